@@ -1,0 +1,40 @@
+#include "app/command_line.h"
+
+#include <string>
+
+namespace rr {
+namespace {
+
+constexpr std::string_view kVersion = "roster-report 1.0.0\n";
+
+constexpr std::string_view kHelp =
+    "Usage: roster-report\n"
+    "\n"
+    "Walks the pilots of the career roster ROSTER.DAT in the current folder\n"
+    "one by one and writes a report for each pilot you ask for: the long\n"
+    "stats sheet or a one-line table row, to the printer or to a text file.\n"
+    "The program asks its questions on the screen; it takes no arguments and\n"
+    "never writes to the roster.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n";
+
+}  // namespace
+
+RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform) {
+  if (arguments.empty()) return runRosterReport(platform);
+  if (arguments.size() == 1 && arguments[0] == "--help") {
+    platform.standardOutput.write(kHelp);
+    return {};
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    platform.standardOutput.write(kVersion);
+    return {};
+  }
+  platform.standardError.write(
+      "roster-report: takes no arguments; it works on ROSTER.DAT in the current folder "
+      "(see roster-report --help)\n");
+  return {kUsageExitStatus, 0};
+}
+
+}  // namespace rr

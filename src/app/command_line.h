@@ -1,0 +1,17 @@
+// The program's arguments: none for a run; --help and --version answer and
+// end without touching any file.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "app/program_flow.h"
+#include "platform/platform.h"
+
+namespace rr {
+
+inline constexpr int kUsageExitStatus = 2;
+
+RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform);
+
+}  // namespace rr

@@ -1,0 +1,114 @@
+#include "app/program_flow.h"
+
+#include "app/run_settings.h"
+#include "output/ask_line.h"
+#include "output/error_stop.h"
+#include "output/output_file.h"
+#include "reports/reports.h"
+#include "roster/roster_file.h"
+
+namespace rr {
+namespace {
+
+constexpr std::string_view kLayoutPrompt = "Do you want wnat the long or short printout (l/s)";
+constexpr std::string_view kChannelPrompt = "Send output to printer or file (p/f)";
+constexpr std::string_view kFileNamePrompt = "What is file name for output";
+constexpr std::string_view kReportPrompt = "Do you wish to print his stats (y/n)";
+
+class RosterWalk {
+ public:
+  explicit RosterWalk(Platform& platform)
+      : platform_(platform),
+        outputs_(platform.screen, platform.printer, platform.files),
+        console_(outputs_.screen(), platform.keyboard),
+        roster_(platform.files) {}
+
+  void run();
+  // Ends the run: the output file closed with what it holds, the printing
+  // finished, the screen shown for the last time.
+  void shutDown();
+  void showErrorStop(const RunStop& stop) { rr::showErrorStop(outputs_.screen(), stop); }
+
+ private:
+  void askSettings();
+  void reportPilot(const Pilot& pilot);
+
+  Platform& platform_;
+  Outputs outputs_;
+  Console console_;
+  RosterFile roster_;
+  RunSettings settings_;
+  ShortReportHeaderMark shortReportHeader_;
+};
+
+void RosterWalk::run() {
+  const int rosterCount = roster_.readRosterCount();
+  console_.clearScreen();
+  askSettings();
+  for (int pilotNumber = 1; pilotNumber <= rosterCount; ++pilotNumber) {
+    const PilotRecord record = roster_.readPilotRecord(pilotNumber);
+    const std::optional<PilotView> view = decodePilot(record);
+    if (view) reportPilot(Pilot{record, *view});
+  }
+  outputs_.file().close();
+}
+
+void RosterWalk::askSettings() {
+  settings_.shortReport = console_.askLine(kLayoutPrompt) == "s";
+  if (console_.askLine(kChannelPrompt) == "p") {
+    settings_.channel = OutputChannel::Printer;
+    return;
+  }
+  settings_.channel = OutputChannel::File;
+  settings_.outputFileName = console_.askLine(kFileNamePrompt);
+  openOutputFile(outputs_.file(), platform_.files, settings_.outputFileName, kRosterFileName);
+}
+
+void RosterWalk::reportPilot(const Pilot& pilot) {
+  console_.clearScreen();
+  ScreenChannel& screen = outputs_.screen();
+  screen.writeText("Next pilot is ");
+  screen.writeText(pilot.view.pilotName);
+  screen.endLine();
+  if (console_.askLine(kReportPrompt) == "n") return;
+  showScreenSummary(pilot, screen);
+  Channel& out = outputs_.get(settings_.channel);
+  if (settings_.shortReport) {
+    writeShortReport(pilot.view, out, shortReportHeader_);
+  } else {
+    writeStatsSheet(pilot, out, screen);
+  }
+  screen.writeText("Hit RETURN for next Pilot");
+  screen.endLine();
+  console_.askLine("");
+}
+
+void RosterWalk::shutDown() {
+  try {
+    outputs_.file().close();
+  } catch (const RunStop&) {
+    // The run is ending already; the error stop has said what went wrong.
+  }
+  platform_.printer.finish();
+  platform_.screen.finish();
+}
+
+}  // namespace
+
+RunOutcome runRosterReport(Platform& platform) {
+  RosterWalk walk(platform);
+  RunOutcome outcome;
+  try {
+    walk.run();
+  } catch (const RunStop& stop) {
+    walk.showErrorStop(stop);
+    outcome.exitStatus = 1;
+  } catch (const RunInterrupted& interrupted) {
+    outcome.exitStatus = 1;
+    outcome.signal = interrupted.signal;
+  }
+  walk.shutDown();
+  return outcome;
+}
+
+}  // namespace rr

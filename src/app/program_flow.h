@@ -1,0 +1,18 @@
+// The whole run: the opening questions, the walk over the roster's pilots,
+// and the end of the run, normal or through the error stop.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace rr {
+
+struct RunOutcome {
+  int exitStatus = 0;  // 0 after a normal end, 1 after the error stop
+  int signal = 0;      // the signal that ended the run, or 0
+};
+
+// Runs the program on the roster in the current folder. Every failure has
+// been shown through the error stop when this returns.
+RunOutcome runRosterReport(Platform& platform);
+
+}  // namespace rr

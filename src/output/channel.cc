@@ -1,0 +1,82 @@
+#include "output/channel.h"
+
+#include "output/file_errors.h"
+#include "output/run_stop.h"
+
+namespace rr {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kHighestColumn = 256;
+
+}  // namespace
+
+void Channel::writeText(std::string_view text) {
+  const int width = lineWidth();
+  if (width > 0 && column() + static_cast<long long>(text.size()) > width) endLine();
+  writeBytes(text);
+}
+
+void Channel::moveToColumn(int n) {
+  int target = (n < 1 || n > kHighestColumn) ? 0 : n - 1;
+  if (lineWidth() > 0) target %= lineWidth();
+  if (column() > target) endLine();
+  if (column() < target) writeBytes(std::string(static_cast<std::size_t>(target - column()), ' '));
+}
+
+void ScreenChannel::writeBytes(std::string_view bytes) {
+  for (const char byte : bytes) screen_.put(static_cast<std::uint8_t>(byte));
+}
+
+void PrinterChannel::writeBytes(std::string_view bytes) {
+  for (const char byte : bytes) {
+    send(static_cast<std::uint8_t>(byte));
+    if (++column_ == kWidth) endLine();
+  }
+}
+
+void PrinterChannel::endLine() {
+  for (const char byte : kLineEnd) send(static_cast<std::uint8_t>(byte));
+  column_ = 0;
+}
+
+// Out of paper goes before a fault, a fault before a time-out.
+void PrinterChannel::send(std::uint8_t byte) {
+  port_.send(byte);
+  const PrinterStatus status = port_.status();
+  if (status.outOfPaper) stopRun(kPrinterOutOfPaper, kAtPrinterByte);
+  if (status.fault) stopRun(kPrinterFault, kAtPrinterByte);
+  if (status.timedOut) stopRun(kPrinterTimeOut, kAtPrinterByte);
+}
+
+void FileChannel::open(const std::string& name) {
+  file_ = guardFile(kAtOutputFileCreate, [&] { return files_.createOutputFile(name); });
+  column_ = 0;
+}
+
+void FileChannel::close() {
+  if (!file_) return;
+  // The file counts as closed even when closing it fails, so that the
+  // error stop does not try again.
+  const std::unique_ptr<OutputFile> file = std::move(file_);
+  guardFile(kAtOutputFileClose, [&] { file->close(); });
+}
+
+void FileChannel::writeBytes(std::string_view bytes) {
+  if (!file_) return;
+  guardFile(kAtOutputFileWrite, [&] { file_->append(bytes); });
+  column_ += static_cast<int>(bytes.size());
+}
+
+void FileChannel::endLine() { writeBytes(kLineEnd); column_ = 0; }
+
+Channel& Outputs::get(OutputChannel channel) {
+  switch (channel) {
+    case OutputChannel::Printer: return printer_;
+    case OutputChannel::File: return file_;
+    case OutputChannel::Screen: break;
+  }
+  return screen_;
+}
+
+}  // namespace rr

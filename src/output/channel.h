@@ -1,0 +1,121 @@
+// The three output channels and the items written to them: a text, a whole
+// number in print style, a move to a column and an end of line. Each channel
+// keeps its current column: the characters written on its current line.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "output/print_style.h"
+#include "platform/file_system.h"
+#include "platform/printer_port.h"
+#include "platform/screen_model.h"
+
+namespace rr {
+
+enum class OutputChannel { Screen, Printer, File };
+
+class Channel {
+ public:
+  virtual ~Channel() = default;
+
+  // One item: on a channel with a line width, an item that does not fit on
+  // the rest of the line starts a new line first.
+  void writeText(std::string_view text);
+  void writeNumber(long long value) { writeText(printStyle(value)); }
+  // Blanks up to column n (counted from 1); a column already passed ends
+  // the line first. n below 1 or above 256 counts as 1.
+  void moveToColumn(int n);
+  virtual void endLine() = 0;
+  virtual int column() const = 0;
+
+ protected:
+  // 0 for a channel without a line width.
+  virtual int lineWidth() const = 0;
+  // Writes the bytes as they are, with the channel's wrap but no fit check.
+  virtual void writeBytes(std::string_view bytes) = 0;
+};
+
+// The text display, at its cursor.
+class ScreenChannel : public Channel {
+ public:
+  explicit ScreenChannel(ScreenModel& screen) : screen_(screen) {}
+
+  void endLine() override { screen_.newLine(); }
+  int column() const override { return screen_.cursorColumn(); }
+  // Bytes shown at the cursor with no fit check, as prompts are.
+  void show(std::string_view bytes) { writeBytes(bytes); }
+  ScreenModel& model() { return screen_; }
+
+ protected:
+  int lineWidth() const override { return ScreenModel::kColumns; }
+  void writeBytes(std::string_view bytes) override;
+
+ private:
+  ScreenModel& screen_;
+};
+
+// The printer port, one byte at a time, its status tested after every byte.
+class PrinterChannel : public Channel {
+ public:
+  static constexpr int kWidth = 80;
+
+  explicit PrinterChannel(PrinterPort& port) : port_(port) {}
+
+  void endLine() override;
+  int column() const override { return column_; }
+
+ protected:
+  int lineWidth() const override { return kWidth; }
+  void writeBytes(std::string_view bytes) override;
+
+ private:
+  void send(std::uint8_t byte);
+
+  PrinterPort& port_;
+  int column_ = 0;
+};
+
+// The output file: no line width; every item is in the file once written.
+class FileChannel : public Channel {
+ public:
+  explicit FileChannel(FileSystem& files) : files_(files) {}
+
+  // Creates the file under the name as given.
+  void open(const std::string& name);
+  // Closes the file; nothing when none is open.
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+
+  void endLine() override;
+  int column() const override { return column_; }
+
+ protected:
+  int lineWidth() const override { return 0; }
+  void writeBytes(std::string_view bytes) override;
+
+ private:
+  FileSystem& files_;
+  std::unique_ptr<OutputFile> file_;
+  int column_ = 0;
+};
+
+// The channels of one run.
+class Outputs {
+ public:
+  Outputs(ScreenModel& screen, PrinterPort& printer, FileSystem& files)
+      : screen_(screen), printer_(printer), file_(files) {}
+
+  ScreenChannel& screen() { return screen_; }
+  PrinterChannel& printer() { return printer_; }
+  FileChannel& file() { return file_; }
+  Channel& get(OutputChannel channel);
+
+ private:
+  ScreenChannel screen_;
+  PrinterChannel printer_;
+  FileChannel file_;
+};
+
+}  // namespace rr

@@ -1,0 +1,13 @@
+// The error stop's message on the screen.
+#pragma once
+
+#include "output/channel.h"
+#include "output/run_stop.h"
+
+namespace rr {
+
+// An end of line, then "Error", the number in print style, " at pgm-ctr:"
+// and the location in print style: "Error 5  at pgm-ctr: 11 ".
+void showErrorStop(ScreenChannel& screen, const RunStop& stop);
+
+}  // namespace rr

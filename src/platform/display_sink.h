@@ -1,0 +1,28 @@
+// Where the screen model's changes are shown: a transcript or a terminal.
+#pragma once
+
+#include <cstdint>
+
+namespace rr {
+
+class ScreenModel;
+
+class DisplaySink {
+ public:
+  virtual ~DisplaySink() = default;
+  // A byte was shown as a character at the cursor.
+  virtual void glyph(std::uint8_t) {}
+  // The cursor went to the start of the next line (an end of line or a wrap).
+  virtual void lineBreak() {}
+  // The screen was cleared.
+  virtual void cleared() {}
+  // The character before the cursor was blanked and the cursor moved onto it.
+  virtual void erased() {}
+  virtual void bell() {}
+  // The program is about to wait for a key: show everything now.
+  virtual void present(const ScreenModel&) {}
+  // The run has ended: show everything for the last time.
+  virtual void finish(const ScreenModel&) {}
+};
+
+}  // namespace rr

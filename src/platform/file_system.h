@@ -1,0 +1,53 @@
+// Files as the program needs them: reads of the roster and one output file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rr {
+
+// Why a file operation failed, told apart as the error numbers need it.
+enum class FileFailure {
+  AccessDenied,
+  PathNotFound,
+  TooManyOpenFiles,
+  DiskFull,
+  ReadOnlyFileSystem,
+  NotReady,
+  IoError,
+  FileNotFound,
+  Other,
+};
+
+// Thrown by the file system on any failure.
+struct FileError {
+  FileFailure failure;
+};
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  // Appends the bytes; they are in the file when this returns.
+  virtual void append(std::string_view bytes) = 0;
+  virtual void close() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens `name` for reading and writing (creating it empty when missing),
+  // reads up to into.size() bytes from `offset`, closes it again.
+  // Returns how many bytes were read: fewer at the end of the file.
+  virtual std::size_t readAt(const std::string& name, std::uint32_t offset,
+                             std::span<std::uint8_t> into) = 0;
+  // Creates `name` for writing, emptying an existing file.
+  virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
+  // True when both names reach one and the same existing file.
+  virtual bool sameFile(const std::string& a, const std::string& b) = 0;
+};
+
+}  // namespace rr

@@ -1,0 +1,17 @@
+// A TextStream on a file descriptor: standard output or standard error.
+#pragma once
+
+#include "platform/text_stream.h"
+
+namespace rr {
+
+class FdStream : public TextStream {
+ public:
+  explicit FdStream(int fd) : fd_(fd) {}
+  void write(std::string_view bytes) override;
+
+ private:
+  int fd_;
+};
+
+}  // namespace rr

@@ -1,0 +1,35 @@
+// The first parallel printer port of a Linux machine, /dev/lp0.
+#pragma once
+
+#include <string>
+
+#include "platform/printer_port.h"
+
+namespace rr {
+
+class LpPrinterPort : public PrinterPort {
+ public:
+  explicit LpPrinterPort(std::string device = "/dev/lp0", int timeoutMilliseconds = 10000)
+      : device_(std::move(device)), timeoutMilliseconds_(timeoutMilliseconds) {}
+  ~LpPrinterPort() override;
+
+  void send(std::uint8_t byte) override;
+  PrinterStatus status() override { return status_; }
+  void finish() override;
+
+ private:
+  bool open();
+  bool writeWithinTimeout(std::uint8_t byte);
+  void readLineStatus();
+
+  std::string device_;
+  int timeoutMilliseconds_;
+  int fd_ = -1;
+  bool opened_ = false;
+  PrinterStatus status_;
+};
+
+// The status that the port's lines (as LPGETSTATUS reports them) stand for.
+PrinterStatus printerStatusFromLines(int lines);
+
+}  // namespace rr

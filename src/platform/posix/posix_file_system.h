@@ -1,0 +1,20 @@
+// Files through POSIX calls: one open, read and close per roster read, one
+// write per appended item.
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace rr {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  std::size_t readAt(const std::string& name, std::uint32_t offset,
+                     std::span<std::uint8_t> into) override;
+  std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  bool sameFile(const std::string& a, const std::string& b) override;
+};
+
+// The failure that an errno value stands for.
+FileFailure fileFailureFor(int errorNumber);
+
+}  // namespace rr

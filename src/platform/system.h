@@ -1,0 +1,22 @@
+// The real machine: the platform pieces that main hands to the program.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace rr {
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual Platform& platform() = 0;
+  // Puts the terminal back as it was; safe to call more than once.
+  virtual void restore() = 0;
+  // Restores, then ends the process by `signal` so its exit status tells.
+  [[noreturn]] virtual void endBySignal(int signal) = 0;
+};
+
+std::unique_ptr<System> openSystem();
+
+}  // namespace rr

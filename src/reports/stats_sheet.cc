@@ -1,0 +1,157 @@
+#include "reports/reports.h"
+
+#include "output/number_mask.h"
+#include "tables/reference_tables.h"
+
+namespace rr {
+namespace {
+
+constexpr char kFormFeed[] = "\f";
+
+// The words that put the aircraft in the present for a pilot still flying.
+struct TensePair {
+  std::string_view adjective;
+  std::string_view verb;
+};
+
+TensePair tensePair(const PilotView& v) {
+  if (v.status == 0) return {"current ", "is "};
+  return {"last ", "was "};
+}
+
+bool hasFrenchUnitsLine(const PilotView& v) { return v.side != kSideGerman; }
+
+std::string frenchUnitsText(const Pilot& pilot) {
+  const int missions = pilot.record.at(kFrenchUnitMissionsAt, kAtStatsSheetByte);
+  if (missions == 0) return "NONE";
+  return " " + std::to_string(missions);
+}
+
+void writeVictoryHeadings(Channel& out) {
+  out.writeText("A/C");
+  out.moveToColumn(10);
+  out.writeText("BALLOONS");
+  out.moveToColumn(20);
+  out.writeText("ZEPPS");
+  out.moveToColumn(30);
+  out.writeText("TOTAL");
+  out.endLine();
+}
+
+void writeVictoryCounts(Channel& out, int aircraft, int balloons, int zeppelins, int total) {
+  out.writeText(formatMask("###", aircraft));
+  out.moveToColumn(12);
+  out.writeText(formatMask("###", balloons));
+  out.moveToColumn(20);
+  out.writeText(formatMask("###", zeppelins));
+  out.moveToColumn(31);
+  out.writeText(formatMask("###", total));
+  out.endLine();
+}
+
+void writeLine(Channel& out, std::string_view text) {
+  out.writeText(text);
+  out.endLine();
+}
+
+void writeServiceLines(const PilotView& v, Channel& out) {
+  out.writeText("Stats for the pilot ");
+  out.writeText(v.rankTitle);
+  out.writeText(" ");
+  writeLine(out, v.pilotName);
+
+  out.writeText("flying with ");
+  out.writeText(SquadronNames[v.squadron]);
+  out.writeText(" since ");
+  out.writeText(MonthLabels[v.joinedMonth]);
+  out.writeText(" and stationed at ");
+  out.writeText(AerodromeNames[v.aerodrome]);
+  writeLine(out, ".");
+
+  const TensePair tense = tensePair(v);
+  out.writeText("This pilot's ");
+  out.writeText(tense.adjective);
+  out.writeText("aircraft ");
+  out.writeText(tense.verb);
+  out.writeText("a");
+  out.writeText(AircraftNames[v.aircraftType]);
+  writeLine(out, ".");
+
+  out.writeText("Status: ");
+  out.writeText(v.statusWord);
+  out.moveToColumn(30);
+  out.writeText("Missions Flown: ");
+  out.writeNumber(v.missionCount);
+  out.endLine();
+
+  out.writeText("Last Mission Flown in ");
+  writeLine(out, v.lastMissionLabel);
+  out.writeText("Points Awarded: ");
+  out.writeNumber(v.points);
+  out.endLine();
+}
+
+void writeVictoryLines(const PilotView& v, Channel& out) {
+  writeLine(out, "Unit Victories ------------");
+  writeVictoryHeadings(out);
+  writeVictoryCounts(out, v.unitAircraft, v.unitBalloons, v.unitZeppelins, v.unitTotal);
+  out.writeText("Unit Losses = ");
+  out.writeNumber(v.unitLosses);
+  out.endLine();
+  out.writeText("KILL/LOSS RATIO = ");
+  writeLine(out, formatMask("##.####", v.killLossRatio));
+  out.endLine();
+
+  writeLine(out, "Personal Victories ----------");
+  writeVictoryHeadings(out);
+  writeVictoryCounts(out, v.personalAircraft, v.personalBalloons, v.personalZeppelins, v.personalTotal);
+  out.writeText("Average points per mission = ");
+  writeLine(out, formatMask("###.###", v.pointsPerMission));
+  out.writeText("Average number of victories per mission = ");
+  writeLine(out, formatMask("#.###", v.victoriesPerMission));
+}
+
+// Lines B1 to B17, shared by the screen summary and the stats sheet.
+void writeBody(const PilotView& v, Channel& out) {
+  writeServiceLines(v, out);
+  writeVictoryLines(v, out);
+}
+
+void writeFrenchUnitsLine(const std::string& text, Channel& out) {
+  out.writeText("Number of missions flown with French units is ");
+  writeLine(out, text);
+}
+
+}  // namespace
+
+void showScreenSummary(const Pilot& pilot, Channel& screen) {
+  const bool french = hasFrenchUnitsLine(pilot.view);
+  const std::string frenchText = french ? frenchUnitsText(pilot) : std::string();
+  writeBody(pilot.view, screen);
+  screen.endLine();
+  if (french) writeFrenchUnitsLine(frenchText, screen);
+}
+
+void writeStatsSheet(const Pilot& pilot, Channel& out, Channel& screen) {
+  const bool french = hasFrenchUnitsLine(pilot.view);
+  const std::string frenchText = french ? frenchUnitsText(pilot) : std::string();
+  writeBody(pilot.view, out);
+  writeDecorations(pilot, out, screen);
+  writeEnemyAces(pilot, out);
+  writeFriendlyFireLines(pilot, out);
+  if (french) writeFrenchUnitsLine(frenchText, out);
+  out.writeText(kFormFeed);
+  out.endLine();
+}
+
+void writeFriendlyFireLines(const Pilot& pilot, Channel& out) {
+  out.endLine();
+  out.writeText("Number of friendly A/C shot down is ");
+  out.writeNumber(pilot.record.at(kFriendlyAircraftDownedAt, kAtStatsSheetByte));
+  out.endLine();
+  out.writeText("Number of Board(s) of Inquiry faced is ");
+  out.writeNumber(pilot.record.at(kBoardsOfInquiryAt, kAtStatsSheetByte));
+  out.endLine();
+}
+
+}  // namespace rr
