@@ -1,0 +1,21 @@
+#include "support/fakes.h"
+
+namespace rr::test {
+
+Key ScriptedKeyboard::readKey() {
+  if (keysRead_++ == interruptAt_) return {KeyKind::Interrupt, 0, signal_};
+  for (;;) {
+    const std::string_view rest = std::string_view(script_).substr(at_);
+    if (rest.empty()) return {KeyKind::Enter};
+    const PipedKeyDecoder::Step step = decoder_.next(rest, true);
+    at_ += step.used;
+    if (step.key) return *step.key;
+  }
+}
+
+void FakePrinterPort::send(std::uint8_t byte) {
+  bytes_ += static_cast<char>(byte);
+  if (failAt_ && bytes_.size() > *failAt_) status_ = failure_;
+}
+
+}  // namespace rr::test

@@ -1,0 +1,70 @@
+// Fakes of the keyboard, the printer port and the text streams, so that
+// tests drive the whole program in-process.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/piped_key_decoder.h"
+#include "platform/printer_port.h"
+#include "platform/text_stream.h"
+
+namespace rr::test {
+
+// Keys typed from a script of bytes, decoded as piped input is; once the
+// script is used up every key is Enter.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(std::string script = {}) : script_(std::move(script)) {}
+
+  bool keyReady() override { return false; }  // every key is waited for
+  Key readKey() override;
+  // A signal arrives before the key with this index (0 is the first key).
+  void interruptAt(int keyIndex, int signal) { interruptAt_ = keyIndex, signal_ = signal; }
+  int keysRead() const { return keysRead_; }
+
+ private:
+  std::string script_;
+  std::size_t at_ = 0;
+  PipedKeyDecoder decoder_;
+  int keysRead_ = 0;
+  int interruptAt_ = -1;
+  int signal_ = 0;
+};
+
+// A printer port that keeps every byte and can fail at any byte.
+class FakePrinterPort : public PrinterPort {
+ public:
+  void send(std::uint8_t byte) override;
+  PrinterStatus status() override { return status_; }
+  void finish() override { ++finishes_; }
+
+  // From the byte with this index on (0 is the first), the port reports
+  // `failure` after the byte.
+  void failAt(std::size_t byteIndex, PrinterStatus failure) { failAt_ = byteIndex, failure_ = failure; }
+
+  const std::string& bytes() const { return bytes_; }
+  int finishes() const { return finishes_; }
+
+ private:
+  std::string bytes_;
+  std::optional<std::size_t> failAt_;
+  PrinterStatus failure_;
+  PrinterStatus status_;
+  int finishes_ = 0;
+};
+
+class StringStream : public TextStream {
+ public:
+  void write(std::string_view bytes) override {
+    text += bytes;
+    ++writes;
+  }
+
+  std::string text;
+  int writes = 0;
+};
+
+}  // namespace rr::test

@@ -1,0 +1,49 @@
+// Runs the whole program in-process in a fresh temporary folder, with
+// scripted keys, a fake printer port and the real file system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/program_flow.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/screen_model.h"
+#include "platform/transcript.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace rr::test {
+
+class ProgramRun {
+ public:
+  ProgramRun();
+
+  // Writes ROSTER.DAT into the run's folder.
+  void writeRoster(const std::string& bytes);
+  RunOutcome run(const std::string& keys);
+
+  // What the screen showed, as the plain transcript writes it.
+  const std::string& transcript() const { return transcript_.text; }
+  // The screen's 25 rows as they stand, NUL bytes as blanks, trailing blanks cut.
+  std::vector<std::string> screenRows() const;
+  std::string fileBytes(const std::string& name) const;
+  bool fileExists(const std::string& name) const;
+
+  FakePrinterPort& printer() { return printer_; }
+  ScriptedKeyboard& keyboard() { return keyboard_; }
+  TempFolder& folder() { return folder_; }
+  StringStream& transcriptStream() { return transcript_; }
+
+ private:
+  TempFolder folder_;
+  StringStream transcript_;
+  StringStream standardOutput_;
+  StringStream standardError_;
+  Transcript sink_{transcript_};
+  ScreenModel screen_{&sink_};
+  ScriptedKeyboard keyboard_;
+  FakePrinterPort printer_;
+  PosixFileSystem files_;
+};
+
+}  // namespace rr::test
