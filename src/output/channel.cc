@@ -11,9 +11,11 @@ constexpr int kHighestColumn = 256;
 
 }  // namespace
 
+// An item longer than a whole line that starts a line runs on from there:
+// ending the line first would only add an empty line.
 void Channel::writeText(std::string_view text) {
   const int width = lineWidth();
-  if (width > 0 && column() + static_cast<long long>(text.size()) > width) endLine();
+  if (width > 0 && column() > 0 && column() + static_cast<long long>(text.size()) > width) endLine();
   writeBytes(text);
 }
 

@@ -108,11 +108,16 @@ void roundToPlaces(Decimal& d, std::size_t places) {
   d.fractionDigits = all.substr(all.size() - places);
 }
 
+// "%" and the print style without its leading blank; a minus stays.
+std::string overflowForm(const std::string& printed) {
+  return "%" + printed.substr(printed.front() == ' ' ? 1 : 0);
+}
+
 std::string applyMask(std::string_view mask, Decimal d, const std::string& printed) {
   const MaskShape shape = shapeOf(mask);
   roundToPlaces(d, shape.fractionPlaces);
   const std::string integerText = d.integerDigits.empty() ? "0" : d.integerDigits;
-  if (integerText.size() + (d.negative ? 1 : 0) > shape.integerPlaces) return "%" + printed.substr(1);
+  if (integerText.size() + (d.negative ? 1 : 0) > shape.integerPlaces) return overflowForm(printed);
   std::string text = (d.negative ? "-" : "") + integerText;
   if (shape.fractionPlaces > 0) text += "." + d.fractionDigits;
   if (text.size() < shape.width) text.insert(0, shape.width - text.size(), ' ');

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "output/channel.h"
+#include "output/run_stop.h"
+#include "platform/posix/posix_file_system.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace rr {
+namespace {
+
+using test::FakePrinterPort;
+
+// The printer's bytes, with CR LF shown as "|" to keep the expectations short.
+std::string printed(const FakePrinterPort& port) {
+  std::string text;
+  const std::string& bytes = port.bytes();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes.compare(i, 2, "\r\n") == 0) {
+      text += '|';
+      ++i;
+    } else {
+      text += bytes[i];
+    }
+  }
+  return text;
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string chars(int n, char c = 'x') { return std::string(static_cast<std::size_t>(n), c); }
+
+struct PrinterCase {
+  const char* name;
+  std::function<void(Channel&)> items;
+  std::string expected;
+};
+
+class PrinterItems : public testing::TestWithParam<PrinterCase> {};
+
+TEST_P(PrinterItems, FollowTheLineRules) {
+  FakePrinterPort port;
+  PrinterChannel printer(port);
+  GetParam().items(printer);
+  EXPECT_EQ(printed(port), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrinterItems,
+    testing::Values(
+        PrinterCase{"ElevenCharactersAfter75StartANewLine",
+                    [](Channel& c) { c.writeText(chars(75)); c.writeText(chars(11, 'y')); },
+                    chars(75) + "|" + chars(11, 'y')},
+        PrinterCase{"FiveCharactersAfter75FillTheLineWhichEndsByItself",
+                    [](Channel& c) { c.writeText(chars(75)); c.writeText("yyyyy"); c.endLine(); },
+                    chars(75) + "yyyyy||"},
+        PrinterCase{"AnItemLongerThanTheLineRunsOn",
+                    [](Channel& c) { c.writeText(chars(170)); },
+                    chars(80) + "|" + chars(80) + "|" + chars(10)},
+        PrinterCase{"MoveOnAnEmptyLineWritesBlanks",
+                    [](Channel& c) { c.moveToColumn(20); c.writeText("S"); },
+                    blanks(19) + "S"},
+        PrinterCase{"MoveAfterSixteenWritesThree",
+                    [](Channel& c) { c.writeText(chars(16)); c.moveToColumn(20); c.writeText("S"); },
+                    chars(16) + blanks(3) + "S"},
+        PrinterCase{"MoveToTheCurrentColumnWritesNothing",
+                    [](Channel& c) { c.writeText(chars(41)); c.moveToColumn(42); c.writeText("M"); },
+                    chars(41) + "M"},
+        PrinterCase{"MoveToAPassedColumnEndsTheLineFirst",
+                    [](Channel& c) { c.writeText(chars(25)); c.moveToColumn(20); c.writeText("S"); },
+                    chars(25) + "|" + blanks(19) + "S"},
+        PrinterCase{"ColumnsOutsideOneTo256CountAsOne",
+                    [](Channel& c) { c.writeText("ab"); c.moveToColumn(0); c.writeText("c"); c.moveToColumn(300); },
+                    "ab|c|"},
+        PrinterCase{"ColumnsBeyondTheWidthWrapAround",
+                    [](Channel& c) { c.moveToColumn(85); c.writeText("x"); },
+                    blanks(4) + "x"},
+        PrinterCase{"NumbersInPrintStyle",
+                    [](Channel& c) { c.writeNumber(7); c.writeNumber(-7); c.writeNumber(0); c.endLine(); },
+                    " 7 -7  0 |"},
+        PrinterCase{"ControlBytesCountOneColumnEach",
+                    [](Channel& c) { c.writeText(std::string("\f\0", 2)); c.moveToColumn(4); c.writeText("x"); },
+                    std::string("\f\0", 2) + " x"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(PrinterStatus, FailureEndsTheRunRightAfterTheFailingByte) {
+  struct Case {
+    PrinterStatus status;
+    int error;
+  };
+  const Case cases[] = {
+      {{true, false, false}, kPrinterOutOfPaper},
+      {{false, true, false}, kPrinterFault},
+      {{false, false, true}, kPrinterTimeOut},
+      {{true, true, true}, kPrinterOutOfPaper},  // paper before fault before time-out
+      {{false, true, true}, kPrinterFault},
+  };
+  for (const Case& c : cases) {
+    FakePrinterPort port;
+    port.failAt(3, c.status);
+    PrinterChannel printer(port);
+    try {
+      printer.writeText("abcdefgh");
+      FAIL() << "the run went on";
+    } catch (const RunStop& stop) {
+      EXPECT_EQ(stop.error, c.error);
+      EXPECT_EQ(stop.location, kAtPrinterByte);
+    }
+    EXPECT_EQ(port.bytes(), "abcd");
+  }
+}
+
+TEST(ScreenChannel, FitCheckAndWrapFollowTheCursor) {
+  ScreenModel screen;
+  ScreenChannel channel(screen);
+  channel.writeText(chars(75));
+  channel.writeText(chars(11, 'y'));
+  EXPECT_EQ(screen.cursorRow(), 1);
+  EXPECT_EQ(channel.column(), 11);
+  channel.writeText(chars(69));  // fills the line to column 80: the cursor wraps
+  EXPECT_EQ(screen.cursorRow(), 2);
+  EXPECT_EQ(channel.column(), 0);
+  channel.moveToColumn(42);
+  EXPECT_EQ(channel.column(), 41);
+}
+
+class FileChannelTest : public testing::Test {
+ protected:
+  test::TempFolder folder_;
+  PosixFileSystem files_;
+  FileChannel file_{files_};
+};
+
+TEST_F(FileChannelTest, HasNoWidthAndEndsLinesWithCrLf) {
+  file_.open("OUT.TXT");
+  file_.writeText(chars(75));
+  file_.writeText(chars(11, 'y'));
+  file_.moveToColumn(100);
+  file_.writeText("z");
+  file_.endLine();
+  file_.moveToColumn(5);
+  file_.close();
+  EXPECT_EQ(folder_.read("OUT.TXT"), chars(75) + chars(11, 'y') + blanks(13) + "z\r\n" + blanks(4));
+}
+
+TEST_F(FileChannelTest, EveryItemIsInTheFileOnceWritten) {
+  file_.open("OUT.TXT");
+  file_.writeText("Stats");
+  EXPECT_EQ(folder_.read("OUT.TXT"), "Stats");
+  file_.moveToColumn(8);
+  EXPECT_EQ(folder_.read("OUT.TXT"), "Stats  ");
+  file_.close();
+  EXPECT_FALSE(file_.isOpen());
+  file_.close();  // closing again does nothing
+}
+
+TEST_F(FileChannelTest, CreateInAMissingFolderIsPathNotFound) {
+  try {
+    file_.open("NOWHERE/OUT.TXT");
+    FAIL() << "the file was created";
+  } catch (const RunStop& stop) {
+    EXPECT_EQ(stop.error, kPathNotFound);
+    EXPECT_EQ(stop.location, kAtOutputFileCreate);
+  }
+}
+
+}  // namespace
+}  // namespace rr
