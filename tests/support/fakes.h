@@ -19,6 +19,13 @@ class ScriptedKeyboard : public Keyboard {
  public:
   explicit ScriptedKeyboard(std::string script = {}) : script_(std::move(script)) {}
 
+  // Replaces the script; a planned signal stays planned.
+  void setScript(std::string script) {
+    script_ = std::move(script);
+    at_ = 0;
+    decoder_ = PipedKeyDecoder();
+  }
+
   bool keyReady() override { return false; }  // every key is waited for
   Key readKey() override;
   // A signal arrives before the key with this index (0 is the first key).

@@ -10,7 +10,7 @@ ProgramRun::ProgramRun() = default;
 void ProgramRun::writeRoster(const std::string& bytes) { folder_.write("ROSTER.DAT", bytes); }
 
 RunOutcome ProgramRun::run(const std::string& keys) {
-  keyboard_ = ScriptedKeyboard(keys);
+  keyboard_.setScript(keys);
   Platform platform{screen_, keyboard_, printer_, files_, standardOutput_, standardError_};
   return runRosterReport(platform);
 }

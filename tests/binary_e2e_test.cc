@@ -1,0 +1,106 @@
+// End-to-end runs of the built program in a temporary folder, with answers
+// piped into it as a user's script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "sample_roster.h"
+#include "support/temp_folder.h"
+
+namespace rr::test {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs the shell command `command` in the current folder; its standard
+// output and error are kept in files beside it.
+Result shell(const TempFolder& folder, const std::string& command) {
+  const std::string line = "(" + command + ") >.stdout 2>.stderr </dev/null";
+  const int raw = std::system(line.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read(".stdout"), folder.read(".stderr")};
+}
+
+const std::string kProgram = ROSTER_REPORT_BINARY;
+
+TEST(Binary, PipedAnswersReportEveryPilotAsAShortTable) {
+  TempFolder folder;
+  ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + kProgram);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string table = folder.read("OUT.TXT");
+  EXPECT_TRUE(table.starts_with("\r\nPILOT NAME         SCORE  KILLS   MSNS   MONTH     RATIO\r\n")) << table;
+  std::size_t lines = 0;
+  for (const char c : table) lines += c == '\n' ? 1 : 0;
+  EXPECT_EQ(lines, 3U + 11U);  // the header, then the sample's eleven pilots
+  EXPECT_TRUE(r.out.ends_with("Hit RETURN for next Pilot\n? \n")) << r.out;
+}
+
+TEST(Binary, HelpAndVersionTouchNoFile) {
+  TempFolder folder;
+  for (const std::string argument : {"--help", "--version"}) {
+    const Result r = shell(folder, kProgram + " " + argument);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with(argument == "--help" ? "Usage: roster-report" : "roster-report ")) << r.out;
+    EXPECT_FALSE(folder.exists("ROSTER.DAT"));
+  }
+}
+
+TEST(Binary, AnyOtherArgumentIsAUsageError) {
+  TempFolder folder;
+  const Result r = shell(folder, kProgram + " $'\\x1b[2J' ROSTER.DAT");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);  // the argument is not echoed
+  EXPECT_EQ(r.err.back(), '\n');
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+  EXPECT_FALSE(folder.exists("ROSTER.DAT"));
+}
+
+TEST(Binary, AMissingRosterEndsWithTheErrorStop) {
+  TempFolder folder;
+  const Result r = shell(folder, kProgram);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "\nError 5  at pgm-ctr: 11 \n");
+  EXPECT_TRUE(folder.exists("ROSTER.DAT"));
+}
+
+TEST(Binary, TheTranscriptCarriesNoControlBytesFromTheRoster) {
+  TempFolder folder;
+  const std::string name = std::string("\x1b[31mRed\a\x0c\x1b]0;x\x07", 16);
+  folder.write("ROSTER.DAT", sample::rosterBytes({sample::PilotBuilder().name(name).missions(2)}));
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + kProgram);
+  EXPECT_EQ(r.status, 0);
+  for (const char c : r.out) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(byte >= 32 || byte == '\n' || byte == '\f') << "byte " << int(byte);
+  }
+  EXPECT_NE(r.out.find("←[31mRed"), std::string::npos) << r.out;
+}
+
+TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
+  TempFolder folder;
+  ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
+  ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
+  std::string prefix;
+  if (::geteuid() == 0) {
+    if (std::system("command -v runuser >/dev/null && id nobody >/dev/null 2>&1") != 0) {
+      GTEST_SKIP() << "running as root without runuser or user nobody: permission bits do not stop root";
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    prefix = "runuser -u nobody -- ";
+  }
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + prefix + kProgram);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
+}
+
+}  // namespace
+}  // namespace rr::test

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "output/run_stop.h"
+#include "sample_roster.h"
+#include "support/program_run.h"
+
+namespace rr::test {
+namespace {
+
+using sample::PilotBuilder;
+using sample::rosterBytes;
+
+const std::string kOpening =
+    "\fDo you want wnat the long or short printout (l/s)? s\n"
+    "Send output to printer or file (p/f)? f\n"
+    "What is file name for output? out.txt\n";
+
+std::vector<PilotBuilder> twoPilots() {
+  return {PilotBuilder().name("Anna Erst").side(0).missions(3),
+          PilotBuilder().name("Bert Zweit").side(1).missions(4)};
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(ProgramFlow, CountZeroAsksTheQuestionsCreatesTheFileAndEnds) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes({}, 0));
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0);
+  EXPECT_EQ(run.transcript(), kOpening);
+  EXPECT_TRUE(run.fileExists("OUT.TXT"));
+  EXPECT_EQ(run.fileBytes("OUT.TXT"), "");
+}
+
+TEST(ProgramFlow, AllEmptySlotsAskNothingMore) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes({PilotBuilder().missions(0), PilotBuilder().missions(0).status(3)}));
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0);
+  EXPECT_EQ(run.transcript(), kOpening);
+}
+
+TEST(ProgramFlow, EachPilotIsNamedAfterAScreenClear) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes(twoPilots()));
+  run.run("s\nf\nout.txt\nn\ny\n\n");
+  const std::string pilots = run.transcript().substr(kOpening.size());
+  const std::string first = "\fNext pilot is Anna Erst" + std::string(7, ' ') +
+                            "\nDo you wish to print his stats (y/n)? n\n\fNext";
+  EXPECT_EQ(pilots.substr(0, first.size()), first);
+  EXPECT_EQ(count(pilots, "Hit RETURN for next Pilot\n? \n"), 1U);  // not after the "n"
+  EXPECT_TRUE(pilots.ends_with("Hit RETURN for next Pilot\n? \n"));
+  EXPECT_EQ(count(run.fileBytes("OUT.TXT"), "Bert Zweit"), 1U);
+  EXPECT_FALSE(contains(run.fileBytes("OUT.TXT"), "Anna"));
+}
+
+TEST(ProgramFlow, AnswersAreComparedExactly) {
+  struct Case {
+    std::string keys;
+    bool shortReport;
+    bool toFile;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"S\nP\nout.txt\nN\n", false, true, true},  // capitals match nothing
+      {" s\nf\nout.txt\ny\n", true, true, true},   // leading blanks are dropped
+      {"s \nf\nout.txt\ny\n", false, true, true},  // a trailing blank counts
+      {"s,hort\nf\nout.txt\n y\n", true, true, true},
+      {"s\nf\nout.txt\nn,o\n", true, true, false},
+      {"l\np\n\n", false, false, true},
+      {"\n\nout.txt\n\n", false, true, true},  // empty answers: long, file, report
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.writeRoster(rosterBytes({PilotBuilder().name("Carl").missions(2)}));
+    EXPECT_EQ(run.run(c.keys).exitStatus, 0) << c.keys;
+    const std::string out = c.toFile ? run.fileBytes("OUT.TXT") : run.printer().bytes();
+    EXPECT_EQ(c.toFile, run.fileExists("OUT.TXT")) << c.keys;
+    EXPECT_EQ(contains(out, "PILOT NAME"), c.shortReport && c.reported) << c.keys;
+    EXPECT_EQ(contains(out, "Stats for the pilot"), !c.shortReport && c.reported) << c.keys;
+    // The screen summary is shown for a reported pilot whatever the layout.
+    EXPECT_EQ(contains(run.transcript(), "Stats for the pilot"), c.reported) << c.keys;
+  }
+}
+
+TEST(ProgramFlow, NothingReachesThePrinterBeforeTheFirstReport) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes(twoPilots()));
+  EXPECT_EQ(run.run("l\np\nn\nn\n").exitStatus, 0);
+  EXPECT_EQ(run.printer().bytes(), "");
+  EXPECT_EQ(run.printer().finishes(), 1);
+}
+
+TEST(ProgramFlow, AnExistingOutputFileIsEmptiedEvenWhenNobodyIsReported) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes(twoPilots()));
+  run.folder().write("OUT.TXT", "old contents");
+  run.run("s\nf\nout.txt\nn\nn\n");
+  EXPECT_EQ(run.fileBytes("OUT.TXT"), "");
+}
+
+TEST(ProgramFlow, OnlyTheLastPathComponentIsUpperCased) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes(twoPilots()));
+  ASSERT_EQ(::mkdir((run.folder().path() + "/reports").c_str(), 0755), 0);
+  EXPECT_EQ(run.run("s\nf\nreports/week1.txt\n").exitStatus, 0);
+  EXPECT_TRUE(run.fileExists("reports/WEEK1.TXT"));
+}
+
+struct StopCase {
+  const char* name;
+  std::string roster;
+  std::string keys;
+  int error;
+  int location;
+  std::string transcriptEnd;
+};
+
+class ErrorStops : public testing::TestWithParam<StopCase> {};
+
+TEST_P(ErrorStops, EndTheRunWithTheMessage) {
+  const StopCase& c = GetParam();
+  ProgramRun run;
+  if (!c.roster.empty()) run.writeRoster(c.roster);
+  EXPECT_EQ(run.run(c.keys).exitStatus, 1);
+  const std::string message = "\nError" + std::string(c.error < 0 ? "-" : " ") + std::to_string(c.error) +
+                              "  at pgm-ctr: " + std::to_string(c.location) + " \n";
+  EXPECT_TRUE(run.transcript().ends_with(c.transcriptEnd + message)) << run.transcript();
+}
+
+const std::string kTwoPilots = rosterBytes(twoPilots());
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorStops,
+    testing::Values(
+        // A missing roster is created empty and has no count byte.
+        StopCase{"MissingRoster", "", "s\nf\nout.txt\n", kRecordTooShort, kAtRosterCountByte, ""},
+        StopCase{"RosterWithoutCountByte", std::string("\0\0", 2), "", kRecordTooShort, kAtRosterCountByte, ""},
+        StopCase{"EmptyFileName", kTwoPilots, "s\nf\n   \n", kEmptyFileName, kAtOutputFileName,
+                 "What is file name for output?    \n"},
+        StopCase{"FileInAMissingFolder", kTwoPilots, "s\nf\nnowhere/out.txt\n", kPathNotFound,
+                 kAtOutputFileCreate, "What is file name for output? nowhere/out.txt\n"},
+        StopCase{"FileNamedAfterTheRoster", kTwoPilots, "s\nf\nroster.dat\n", kAccessDenied,
+                 kAtOutputFileCreate, "What is file name for output? roster.dat\n"},
+        // The count claims three slots; the third is missing: the run ends
+        // before its screen is cleared.
+        StopCase{"RosterShorterThanItsCount", rosterBytes(twoPilots(), 3), "s\nf\nout.txt\ny\n\ny\n\n",
+                 kRecordTooShort, kAtRecordByte, "Hit RETURN for next Pilot\n? \n"},
+        StopCase{"RecordCutShort", kTwoPilots.substr(0, 4 + 124 + 97), "s\nf\nout.txt\nn\n", kRecordTooShort,
+                 kAtRecordByte, "Do you wish to print his stats (y/n)? n\n"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(ProgramFlow, MissingRosterIsLeftBehindEmptyBeforeAnyQuestion) {
+  ProgramRun run;
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+  EXPECT_TRUE(run.fileExists("ROSTER.DAT"));
+  EXPECT_EQ(run.fileBytes("ROSTER.DAT"), "");
+  EXPECT_FALSE(contains(run.transcript(), "?"));
+  EXPECT_FALSE(run.fileExists("OUT.TXT"));
+}
+
+TEST(ProgramFlow, TheRosterSurvivesAnOutputNameThatReachesIt) {
+  // Names that reach ROSTER.DAT: letter case, another spelling, a link, a
+  // path through the parent folder, an absolute path.
+  const std::vector<std::function<std::string(const std::string&)>> names = {
+      [](const std::string&) { return "roster.dat"; },
+      [](const std::string&) { return "./ROSTER.DAT"; },
+      [](const std::string&) { return "link.dat"; },
+      [](const std::string& folder) { return "../" + folder.substr(folder.rfind('/') + 1) + "/roster.dat"; },
+      [](const std::string& folder) { return folder + "/roster.dat"; },
+  };
+  for (const auto& nameIn : names) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    ASSERT_EQ(::symlink("ROSTER.DAT", "LINK.DAT"), 0);
+    const std::string name = nameIn(run.folder().path());
+    EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
+    EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 21 \n")) << name;
+    EXPECT_EQ(run.fileBytes("ROSTER.DAT"), kTwoPilots) << name;
+  }
+}
+
+TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
+  ProgramRun run;
+  run.writeRoster(rosterBytes(twoPilots(), 3));
+  run.run("s\nf\nout.txt\ny\n\ny\n\n");
+  const std::string file = run.fileBytes("OUT.TXT");
+  EXPECT_TRUE(contains(file, "Anna Erst")) << file;
+  EXPECT_TRUE(file.ends_with("99.00\r\n")) << file;
+}
+
+TEST(ProgramFlow, AReadOnlyRosterIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root: permission bits do not stop an open";
+  ProgramRun run;
+  run.writeRoster(kTwoPilots);
+  ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+  EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 10 \n")) << run.transcript();
+}
+
+TEST(ProgramFlow, PrinterFailuresCutTheReportAtTheFailingByte) {
+  struct Case {
+    PrinterStatus status;
+    int error;
+  };
+  for (const Case c : {Case{{true, false, false}, kPrinterOutOfPaper}, Case{{false, true, false}, kPrinterFault},
+                       Case{{false, false, true}, kPrinterTimeOut}}) {
+    for (const std::size_t failingByte : {std::size_t{0}, std::size_t{57}, std::size_t{300}}) {
+      ProgramRun run;
+      run.writeRoster(kTwoPilots);
+      run.printer().failAt(failingByte, c.status);
+      EXPECT_EQ(run.run("l\np\ny\n\ny\n\n").exitStatus, 1);
+      EXPECT_EQ(run.printer().bytes().size(), failingByte + 1);
+      EXPECT_EQ(run.printer().finishes(), 1);
+      EXPECT_TRUE(run.transcript().ends_with("\nError " + std::to_string(c.error) + "  at pgm-ctr: 40 \n"))
+          << run.transcript();
+      EXPECT_FALSE(contains(run.transcript(), "Hit RETURN"));
+    }
+  }
+}
+
+TEST(ProgramFlow, ASignalAtAPromptEndsTheRunKeepingWhatWasWritten) {
+  ProgramRun run;
+  run.writeRoster(kTwoPilots);
+  // Keys: s, Enter, f, Enter, o, Enter, y, Enter, then the wait after the
+  // first pilot's report.
+  run.keyboard().interruptAt(8, 15);
+  const RunOutcome outcome = run.run("s\nf\no\ny\n\ny\n\n");
+  EXPECT_EQ(outcome.signal, 15);
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(run.fileBytes("O").ends_with("99.00\r\n"));
+  EXPECT_EQ(run.printer().finishes(), 1);
+  EXPECT_FALSE(contains(run.transcript(), "Error"));
+}
+
+}  // namespace
+}  // namespace rr::test
