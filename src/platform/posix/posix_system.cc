@@ -1,8 +1,12 @@
 // The machine's platform on a POSIX system: standard input for keys, the
-// screen as a transcript on standard output, /dev/lp0, the file system.
+// screen as a transcript on standard output, the print service's default
+// printer or else /dev/lp0, the file system.
 #include <csignal>
 
 #include "platform/posix/fd_stream.h"
+#ifdef ROSTER_HAVE_CUPS
+#include "platform/posix/cups_printer_port.h"
+#endif
 #include "platform/posix/lp_printer_port.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/signal_flag.h"
@@ -35,7 +39,13 @@ class PosixSystem : public System {
   Transcript transcript_{standardOutput_};
   ScreenModel screen_{&transcript_};
   StdinKeyboard keyboard_;
+#ifdef ROSTER_HAVE_CUPS
+  CupsPrinterPort servicePrinter_;
+  LpPrinterPort parallelPrinter_;
+  PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
+#else
   LpPrinterPort printer_;
+#endif
   PosixFileSystem files_;
   Platform platform_{screen_, keyboard_, printer_, files_, standardOutput_, standardError_};
 };
