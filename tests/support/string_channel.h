@@ -1,0 +1,32 @@
+// A channel that keeps what is written to it as text, each end of line as
+// "\n", with no line width: the items of a report as they come.
+#pragma once
+
+#include <string>
+
+#include "output/channel.h"
+
+namespace rr::test {
+
+class StringChannel : public Channel {
+ public:
+  void endLine() override {
+    text += '\n';
+    column_ = 0;
+  }
+  int column() const override { return column_; }
+
+  std::string text;
+
+ protected:
+  int lineWidth() const override { return 0; }
+  void writeBytes(std::string_view bytes) override {
+    text += bytes;
+    column_ += static_cast<int>(bytes.size());
+  }
+
+ private:
+  int column_ = 0;
+};
+
+}  // namespace rr::test
