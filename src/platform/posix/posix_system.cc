@@ -8,23 +8,28 @@
 #include "platform/posix/cups_printer_port.h"
 #endif
 #include "platform/posix/lp_printer_port.h"
+#include "platform/posix/posix_console.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/signal_flag.h"
-#include "platform/posix/stdin_keyboard.h"
 #include "platform/system.h"
-#include "platform/transcript.h"
 
 namespace rr {
 namespace {
 
 class PosixSystem : public System {
  public:
-  PosixSystem() { catchEndingSignals(); }
+  PosixSystem() {
+    catchEndingSignals();
+    console_.attach(screen_);
+  }
   ~PosixSystem() override { restore(); }
 
   Platform& platform() override { return platform_; }
 
-  void restore() override { restoreSignalHandlers(); }
+  void restore() override {
+    console_.restore();
+    restoreSignalHandlers();
+  }
 
   [[noreturn]] void endBySignal(int signal) override {
     restore();
@@ -36,9 +41,8 @@ class PosixSystem : public System {
  private:
   FdStream standardOutput_{1};
   FdStream standardError_{2};
-  Transcript transcript_{standardOutput_};
-  ScreenModel screen_{&transcript_};
-  StdinKeyboard keyboard_;
+  PosixConsole console_{standardOutput_};
+  ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
   CupsPrinterPort servicePrinter_;
   LpPrinterPort parallelPrinter_;
@@ -47,7 +51,7 @@ class PosixSystem : public System {
   LpPrinterPort printer_;
 #endif
   PosixFileSystem files_;
-  Platform platform_{screen_, keyboard_, printer_, files_, standardOutput_, standardError_};
+  Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
 };
 
 }  // namespace

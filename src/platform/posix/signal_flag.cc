@@ -8,7 +8,7 @@ namespace {
 
 volatile std::sig_atomic_t caughtSignal = 0;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction savedActions[std::size(kEndingSignals)];
 struct sigaction savedPipeAction;
 bool installed = false;

@@ -6,7 +6,7 @@ namespace rr {
 
 // 0 while no signal has come.
 int pendingSignal();
-// Installs the handlers for SIGINT, SIGTERM and SIGHUP (saving the old
+// Installs the handlers for SIGINT, SIGTERM, SIGHUP and SIGQUIT (saving the old
 // ones) and ignores SIGPIPE, so that a closed standard output only loses text.
 void catchEndingSignals();
 // Puts back the handlers that catchEndingSignals() replaced.

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/screen_model.h"
+#include "platform/terminal_renderer.h"
+#include "support/fakes.h"
+
+namespace rr {
+namespace {
+
+using test::StringStream;
+
+// A small xterm-like terminal that runs the renderer's bytes: the sequences
+// that the renderer may send, nothing else. Any other control byte, or a
+// scroll, is a test failure.
+class MiniTerminal {
+ public:
+  MiniTerminal(int rows, int columns)
+      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns), " ") {}
+
+  void run(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte == 0x1b) {
+        i = sequence(bytes, i);
+      } else if (byte == '\r') {
+        column_ = 0, wrapPending_ = false, ++i;
+      } else if (byte == '\n') {
+        lineFeed(), ++i;
+      } else if (byte == '\b') {
+        if (column_ > 0) --column_;
+        wrapPending_ = false, ++i;
+      } else if (byte == '\a') {
+        ++bells, ++i;
+      } else if (byte < 32 || byte == 127) {
+        ADD_FAILURE() << "raw control byte " << int(byte) << " reached the terminal";
+        ++i;
+      } else {
+        std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        glyph(bytes.substr(i, length));
+        i += length;
+      }
+    }
+  }
+
+  std::string cell(int row, int column) const { return cells_[index(row, column)]; }
+  int row() const { return row_; }
+  int column() const { return column_; }
+  bool cursorVisible = true;
+  bool scrolled = false;
+  int bells = 0;
+
+ private:
+  std::size_t index(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
+
+  void glyph(const std::string& text) {
+    if (wrapPending_) {
+      column_ = 0, wrapPending_ = false;
+      lineFeed();
+    }
+    cells_[index(row_, column_)] = text;
+    if (column_ + 1 == columns_) {
+      wrapPending_ = true;
+    } else {
+      ++column_;
+    }
+  }
+
+  void lineFeed() {
+    if (row_ + 1 == rows_) {
+      scrolled = true;
+    } else {
+      ++row_;
+    }
+  }
+
+  std::size_t sequence(const std::string& bytes, std::size_t at) {
+    EXPECT_LT(at + 1, bytes.size());
+    EXPECT_EQ(bytes[at + 1], '[') << "only CSI sequences are sent";
+    std::size_t i = at + 2;
+    bool question = false;
+    if (i < bytes.size() && bytes[i] == '?') question = true, ++i;
+    std::vector<int> numbers(1, -1);
+    while (i < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';')) {
+      if (bytes[i] == ';') {
+        numbers.push_back(-1);
+      } else {
+        numbers.back() = std::max(numbers.back(), 0) * 10 + (bytes[i] - '0');
+      }
+      ++i;
+    }
+    const char final = bytes[i];
+    const auto parameter = [&](std::size_t n, int fallback) {
+      return n < numbers.size() && numbers[n] > 0 ? numbers[n] : fallback;
+    };
+    wrapPending_ = wrapPending_ && (final == 'm' || final == 'h' || final == 'l');
+    switch (final) {
+      case 'H':
+        row_ = std::min(parameter(0, 1), rows_) - 1;
+        column_ = std::min(parameter(1, 1), columns_) - 1;
+        EXPECT_LE(parameter(0, 1), rows_) << "CUP beyond the last line";
+        EXPECT_LE(parameter(1, 1), columns_) << "CUP beyond the last column";
+        break;
+      case 'C': column_ = std::min(column_ + parameter(0, 1), columns_ - 1); break;
+      case 'D': column_ = std::max(column_ - parameter(0, 1), 0); break;
+      case 'K':
+        for (int c = column_; c < columns_; ++c) cells_[index(row_, c)] = " ";
+        break;
+      case 'J':
+        EXPECT_EQ(parameter(0, 0), 2);
+        std::fill(cells_.begin(), cells_.end(), " ");
+        break;
+      case 'm': break;
+      case 'h':
+      case 'l':
+        EXPECT_TRUE(question);
+        EXPECT_EQ(parameter(0, 0), 25);
+        cursorVisible = final == 'h';
+        break;
+      default: ADD_FAILURE() << "unknown sequence ending in " << final;
+    }
+    return i + 1;
+  }
+
+  int rows_;
+  int columns_;
+  std::vector<std::string> cells_;
+  int row_ = 0;
+  int column_ = 0;
+  bool wrapPending_ = false;
+};
+
+std::string expectedGlyph(std::uint8_t byte, bool utf8) {
+  const std::string glyph(cp437Glyph(byte));
+  return utf8 || glyph.size() == 1 ? glyph : "?";
+}
+
+// Checks that the terminal shows what fits of the model, with its cursor.
+void expectSame(const MiniTerminal& terminal, const ScreenModel& model, int rows, int columns, bool utf8) {
+  for (int row = 0; row < std::min(rows, ScreenModel::kRows); ++row) {
+    for (int column = 0; column < std::min(columns, ScreenModel::kColumns); ++column) {
+      ASSERT_EQ(terminal.cell(row, column), expectedGlyph(model.cell(row, column), utf8))
+          << "row " << row << " column " << column;
+    }
+  }
+  const bool cursorFits = model.cursorRow() < rows && model.cursorColumn() < columns;
+  EXPECT_EQ(terminal.cursorVisible, cursorFits);
+  if (cursorFits) {
+    EXPECT_EQ(terminal.row(), model.cursorRow());
+    EXPECT_EQ(terminal.column(), model.cursorColumn());
+  }
+  EXPECT_FALSE(terminal.scrolled);
+}
+
+void show(ScreenModel& model, std::string_view text) {
+  for (const char c : text) model.put(static_cast<std::uint8_t>(c));
+}
+
+TEST(TerminalRenderer, FirstRefreshClearsAndDraws) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "Hi");
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JHi");
+  EXPECT_EQ(out.writes, 1);
+}
+
+TEST(TerminalRenderer, TypingOneCharacterSendsOneByte) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "Do you wish to print his stats (y/n)? ");
+  model.present();
+  out.text.clear();
+  model.put('y');
+  model.present();
+  EXPECT_EQ(out.text, "y");
+  out.text.clear();
+  model.eraseBack();
+  model.present();
+  EXPECT_EQ(out.text, "\b \b");
+}
+
+TEST(TerminalRenderer, NothingChangedWritesNothing) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "abc");
+  model.present();
+  const int writes = out.writes;
+  model.present();
+  model.present();
+  EXPECT_EQ(out.writes, writes);
+}
+
+TEST(TerminalRenderer, SendsOnlyTheCellsThatChanged) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "Hello World");
+  model.present();
+  out.text.clear();
+  model.put(11);  // home
+  for (int i = 0; i < 7; ++i) model.put(28);  // right
+  model.put('x');
+  model.present();
+  // Back four cells from the end of the text, one glyph; the cursor stays.
+  EXPECT_EQ(out.text, "\x1b[4Dx");
+}
+
+TEST(TerminalRenderer, AShortGapIsSentAgainRatherThanJumpedOver) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "abcdef");
+  model.present();
+  out.text.clear();
+  model.put(11);
+  model.put('X');
+  model.put(28);
+  model.put('Y');
+  model.present();
+  EXPECT_EQ(out.text, "\rXbY");
+}
+
+TEST(TerminalRenderer, ARowThatEmptiesIsErased) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "Next pilot is Arthur Pemberley\n");
+  model.present();
+  out.text.clear();
+  model.clear();
+  show(model, "Next pilot is Kurt");
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[1;15HKurt\x1b[K");
+}
+
+TEST(TerminalRenderer, ControlGlyphsAndBell) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "Esc\x1bName\x01");
+  model.put(0x82);
+  model.put(0);
+  model.put(0xC4);
+  model.put(7);
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JEsc←Name☺é ─\a");
+}
+
+TEST(TerminalRenderer, ByteTwelveClearsTheModelNotTheTerminal) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "Next pilot is Bad\x0cName");
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JName");
+  EXPECT_EQ(out.text.find('\f'), std::string::npos);
+}
+
+TEST(TerminalRenderer, QuestionMarksWhenNotUtf8) {
+  StringStream out;
+  TerminalRenderer renderer(out, false);
+  ScreenModel model(&renderer);
+  show(model, "A\x1b");
+  model.put(0x82);
+  model.put(255);
+  model.put('z');
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JA?? z");
+}
+
+TEST(TerminalRenderer, UtfEightLocaleNames) {
+  EXPECT_TRUE(isUtf8Locale("", "", "en_GB.UTF-8"));
+  EXPECT_TRUE(isUtf8Locale("", "C.utf8", ""));
+  EXPECT_TRUE(isUtf8Locale("de_DE.UTF-8", "C", "C"));
+  EXPECT_FALSE(isUtf8Locale("C", "en_US.UTF-8", "en_US.UTF-8"));
+  EXPECT_FALSE(isUtf8Locale("", "", ""));
+  EXPECT_FALSE(isUtf8Locale("", "", "POSIX"));
+  EXPECT_FALSE(isUtf8Locale("", "", "en_US.ISO-8859-1"));
+}
+
+TEST(TerminalRenderer, FinishPutsTheCursorBelowTheTextArea) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  renderer.resize(40, 100);
+  ScreenModel model(&renderer);
+  show(model, "Hit RETURN for next Pilot\n? ");
+  model.present();
+  out.text.clear();
+  model.finish();
+  EXPECT_EQ(out.text, "\x1b[25H");
+}
+
+TEST(TerminalRenderer, FinishOnAShortTerminalMakesALine) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  renderer.resize(20, 80);
+  ScreenModel model(&renderer);
+  show(model, "x");
+  model.present();
+  out.text.clear();
+  model.finish();
+  EXPECT_EQ(out.text, "\x1b[20H\r\n");
+}
+
+TEST(TerminalRenderer, RepaintAllDrawsEverythingAgain) {
+  StringStream out;
+  TerminalRenderer renderer(out);
+  ScreenModel model(&renderer);
+  show(model, "ab\ncd");
+  model.present();
+  out.text.clear();
+  renderer.repaintAll();
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
+}
+
+// Random screens on terminals of several sizes: after every refresh the
+// terminal shows what fits of the model, never scrolls, never gets a raw
+// control byte, and the cursor is where the model's is.
+TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
+  const std::pair<int, int> sizes[] = {{25, 80}, {30, 120}, {24, 80}, {10, 40}, {5, 12}, {1, 1}, {25, 79}};
+  for (const bool utf8 : {true, false}) {
+    for (const auto& [rows, columns] : sizes) {
+      SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(columns) + (utf8 ? " utf8" : " ascii"));
+      std::mt19937 random(static_cast<unsigned>(rows * 1000 + columns));
+      StringStream out;
+      TerminalRenderer renderer(out, utf8);
+      renderer.resize(rows, columns);
+      ScreenModel model(&renderer);
+      MiniTerminal terminal(rows, columns);
+      for (int step = 0; step < 150; ++step) {
+        const int kind = static_cast<int>(random() % 10);
+        const int count = static_cast<int>(random() % 120);
+        for (int i = 0; i < count; ++i) {
+          if (kind == 0) {
+            model.put(static_cast<std::uint8_t>(random() % 256));
+          } else if (kind == 1) {
+            model.eraseBack();
+          } else {
+            model.put(static_cast<std::uint8_t>(random() % 3 == 0 ? 'A' + random() % 26 : ' ' + random() % 95));
+          }
+        }
+        if (random() % 17 == 0) model.put(12);
+        if (random() % 5 == 0) model.newLine();
+        out.text.clear();
+        model.present();
+        terminal.run(out.text);
+        expectSame(terminal, model, rows, columns, utf8);
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rr
