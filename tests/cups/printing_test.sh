@@ -8,7 +8,11 @@ source "$(dirname "$0")/private_print_service.sh"
 
 print_service_usable || { echo "no private print service here (needs cupsd, lpadmin, lpstat, root)"; exit $SKIPPED; }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s ${WORK:-}/errors.txt ]] && { echo "the program's errors:" >&2; cat "$WORK/errors.txt" >&2; }
+  exit 1
+}
 
 # Answers to decline every pilot after the settings.
 declines() { printf 'n\n%.0s' {1..100}; }
@@ -54,6 +58,7 @@ expect_no_job() {
 
 # Starts the program on answers written as the test goes: PROGRAM_PID, fd 3.
 start_fed_run() {
+  rm -f "$WORK/answers" "$WORK/screen.txt"  # nothing of an earlier run is waited on
   mkfifo "$WORK/answers"
   (cd "$WORK" && exec "$PROGRAM" <"$WORK/answers" >"$WORK/screen.txt" 2>"$WORK/errors.txt") &
   PROGRAM_PID=$!
@@ -64,7 +69,7 @@ start_fed_run() {
 wait_for_pilot_end() {
   local count=$1 i
   for ((i = 0; i < 100; i++)); do
-    (($(grep -c "Hit RETURN for next Pilot" "$WORK/screen.txt") >= count)) && return 0
+    (($(cat "$WORK/screen.txt" 2>/dev/null | grep -c "Hit RETURN for next Pilot") >= count)) && return 0
     sleep 0.1
   done
   fail "the program never finished pilot $count"
@@ -161,19 +166,38 @@ case $CASE in
     expect_error_stop 57
     cmp "$(printf '%s/spool/d%05d-001' "$PRINT_DIR" 1)" "$WORK/expected" || fail "the job holds other bytes"
     ;;
-  interrupt_delivers_what_was_written)
+  ending_signals_deliver_what_was_written)
+    # Ctrl-C, SIGTERM and SIGHUP while the program waits after the first pilot.
     lpadmin -d rrtest
     file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/expected"
+    job=0
+    for signal in INT TERM HUP; do
+      job=$((job + 1))
+      start_fed_run
+      printf 'l\np\n\n' >&3
+      wait_for_pilot_end 1
+      kill -"$signal" "$PROGRAM_PID"
+      wait "$PROGRAM_PID"
+      RUN_STATUS=$?
+      exec 3>&-
+      [[ $RUN_STATUS == $((128 + $(kill -l "$signal"))) ]] || fail "SIG$signal: the run ended with $RUN_STATUS"
+      print_service_wait_printed "$PRINT_DIR/printed-rrtest.$job" || exit 1
+      cmp "$PRINT_DIR/printed-rrtest.$job" "$WORK/expected" || fail "SIG$signal: the printer got other bytes"
+    done
+    ;;
+  service_not_answering_mid_run_stops_with_24)
+    # The service freezes while the program waits after the first pilot.
+    lpadmin -d rrtest
     start_fed_run
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
-    kill -INT "$PROGRAM_PID"
+    kill -STOP "$PRINT_PID"
+    printf '\n\n' >&3
+    exec 3>&-
     wait "$PROGRAM_PID"
     RUN_STATUS=$?
-    exec 3>&-
-    [[ $RUN_STATUS == 130 ]] || fail "the run ended with $RUN_STATUS, not by its signal"
-    print_service_wait_printed "$PRINT_DIR/printed-rrtest.1" || exit 1
-    cmp "$PRINT_DIR/printed-rrtest.1" "$WORK/expected" || fail "the printer got other bytes"
+    kill -CONT "$PRINT_PID"
+    expect_error_stop 24
     ;;
   no_service_stops_with_24)
     no_parallel_port

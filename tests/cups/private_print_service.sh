@@ -99,6 +99,7 @@ print_service_start() {
 print_service_stop() {
   [[ -n ${PRINT_PID:-} ]] || return 0
   kill -TERM "$PRINT_PID" 2>/dev/null
+  kill -CONT "$PRINT_PID" 2>/dev/null  # a service that a test froze must see its end
   wait "$PRINT_PID" 2>/dev/null
   PRINT_PID=
 }
