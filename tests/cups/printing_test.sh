@@ -6,7 +6,7 @@ set -uo pipefail
 readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3
 source "$(dirname "$0")/private_print_service.sh"
 
-print_service_usable || { echo "no private print service here (needs cupsd, lpadmin, lpstat, root)"; exit $SKIPPED; }
+print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -43,13 +43,15 @@ expect_error_stop() {
   }
 }
 
-# The run's job, held by a queue that does not print it, holds a start of
-# what the file run writes: what was sent before the stop was handed over.
-expect_job_holds_start_of() {
+# The queue's state is asked for as the run's job starts, so the first byte
+# stops the run; that byte is handed to the job all the same, which waits
+# in the queue that does not print it.
+expect_job_holds_first_byte() {
   local job=$1 expected=$2 document
   document=$(printf '%s/spool/d%05d-001' "$PRINT_DIR" "$job")
-  [[ -s $document ]] || fail "job $job has no document"
-  cmp -n "$(stat -c %s "$document")" "$document" "$expected" || fail "job $job holds other bytes"
+  [[ -e $document ]] || fail "job $job has no document"
+  [[ $(stat -c %s "$document") == 1 ]] || fail "job $job holds $(stat -c %s "$document") bytes, not 1"
+  cmp -n 1 "$document" "$expected" || fail "job $job holds another byte"
 }
 
 expect_no_job() {
@@ -121,7 +123,7 @@ case $CASE in
     file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
     printer_run "printf 'l\np\n'"
     expect_error_stop 27
-    expect_job_holds_start_of 2 "$WORK/expected"
+    expect_job_holds_first_byte 2 "$WORK/expected"
     ;;
   offline_stops_with_24)
     lpadmin -d rrtest
@@ -130,7 +132,7 @@ case $CASE in
     file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
-    expect_job_holds_start_of 2 "$WORK/expected"
+    expect_job_holds_first_byte 2 "$WORK/expected"
     ;;
   fault_stops_with_57)
     lpadmin -d rrtest
@@ -139,7 +141,7 @@ case $CASE in
     file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
     printer_run "printf 'l\np\n'"
     expect_error_stop 57
-    expect_job_holds_start_of 2 "$WORK/expected"
+    expect_job_holds_first_byte 2 "$WORK/expected"
     ;;
   queue_refusing_jobs_stops_with_57)
     lpadmin -d rrtest

@@ -12,8 +12,11 @@
 readonly SKIPPED=77
 
 print_service_usable() {
-  command -v cupsd >/dev/null && command -v lpadmin >/dev/null && command -v lpstat >/dev/null &&
-    [[ $(id -u) == 0 ]]  # the service runs its backends as root and its helpers as lp
+  local tool
+  for tool in cupsd lpadmin lpstat lpoptions lp cupsdisable cupsreject; do
+    command -v "$tool" >/dev/null || return 1
+  done
+  [[ $(id -u) == 0 ]]  # the service runs its backends as root and its helpers as lp
 }
 
 print_service_write_config() {
@@ -73,7 +76,8 @@ EOF
 
 # Starts the service and points every client of this shell at it.
 print_service_start() {
-  PRINT_DIR=$(mktemp -d "${TMPDIR:-/tmp}/roster-print.XXXXXX")
+  # In /tmp: the socket path must stay short, and user lp must reach the folder.
+  PRINT_DIR=$(mktemp -d /tmp/roster-print.XXXXXX)
   chmod 755 "$PRINT_DIR"  # the service's helpers run as user lp
   PRINT_SOCKET=$PRINT_DIR/cups.sock
   mkdir -p "$PRINT_DIR"/{spool,tmp,cache,state,log,home}
