@@ -15,7 +15,7 @@ constexpr std::size_t kLongestPending = 4096;
 
 struct CupsPrinterPort::Service {
   HttpConnection job;     // carries the document while it is open
-  HttpConnection status;  // asks about the queue meanwhile
+  HttpConnection status;  // asks about the queue meanwhile: the other one can ask nothing then
   Destination destination;
   std::string queueUri;
   int jobId = 0;
