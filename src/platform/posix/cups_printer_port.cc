@@ -56,7 +56,7 @@ void CupsPrinterPort::startJob() {
   Service& service = *service_;
   service.status = connectToPrintService(timeoutMilliseconds_);
   const char* queue = service.destination->name;
-  service.jobId = cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
+  service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
                                 service.destination->options);
   if (service.jobId == 0) {
     // A refused job is a fault unless the queue tells a closer reason.
@@ -64,9 +64,9 @@ void CupsPrinterPort::startJob() {
     if (!status_.outOfPaper && !status_.timedOut) status_.fault = true;
     return;
   }
-  if (cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
+  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
-    cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
+    cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
     status_.timedOut = true;
     return;
   }
@@ -76,7 +76,8 @@ void CupsPrinterPort::startJob() {
 
 bool CupsPrinterPort::writePending() {
   if (pending_.empty()) return true;
-  const http_status_t written = cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
+  const http_status_t written =
+      cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
   pending_.clear();
   if (written != HTTP_STATUS_CONTINUE) status_.timedOut = true;
   return written == HTTP_STATUS_CONTINUE;
@@ -92,7 +93,7 @@ void CupsPrinterPort::checkQueue() {
 void CupsPrinterPort::finish() {
   if (documentOpen_) {
     documentOpen_ = false;
-    if (writePending()) cupsFinishDocument(service_->job.get(), service_->destination->name);
+    if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
   }
   service_.reset();
 }

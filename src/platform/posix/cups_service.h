@@ -2,7 +2,7 @@
 // destination and what the service says about a queue and a job.
 #pragma once
 
-#include <cups/cups.h>
+#include "platform/posix/cups_library.h"
 
 #include <memory>
 #include <string>
@@ -12,12 +12,12 @@
 namespace rr {
 
 struct HttpCloser {
-  void operator()(http_t* http) const { httpClose(http); }
+  void operator()(http_t* http) const { cups().httpClose(http); }
 };
 using HttpConnection = std::unique_ptr<http_t, HttpCloser>;
 
 struct DestinationFreer {
-  void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
+  void operator()(cups_dest_t* destination) const { cups().cupsFreeDests(1, destination); }
 };
 using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 

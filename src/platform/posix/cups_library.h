@@ -1,0 +1,53 @@
+// libcups, loaded the first time the printer is used. A run that writes
+// only files maps none of the print service's libraries, which would more
+// than double the program's memory and slow every start.
+#pragma once
+
+#include <cups/cups.h>
+
+namespace rr {
+
+// Every libcups call that the printer port makes.
+#define ROSTER_CUPS_CALLS(CALL) \
+  CALL(cupsCancelJob2) \
+  CALL(cupsCreateJob) \
+  CALL(cupsDoRequest) \
+  CALL(cupsEncryption) \
+  CALL(cupsFinishDocument) \
+  CALL(cupsFreeDests) \
+  CALL(cupsGetNamedDest) \
+  CALL(cupsGetOption) \
+  CALL(cupsServer) \
+  CALL(cupsSetPasswordCB2) \
+  CALL(cupsStartDocument) \
+  CALL(cupsUser) \
+  CALL(cupsWriteRequestData) \
+  CALL(httpAssembleURIf) \
+  CALL(httpClose) \
+  CALL(httpConnect2) \
+  CALL(httpSetTimeout) \
+  CALL(ippAddInteger) \
+  CALL(ippAddString) \
+  CALL(ippAddStrings) \
+  CALL(ippDelete) \
+  CALL(ippFindAttribute) \
+  CALL(ippGetBoolean) \
+  CALL(ippGetCount) \
+  CALL(ippGetInteger) \
+  CALL(ippGetStatusCode) \
+  CALL(ippGetString) \
+  CALL(ippNewRequest) \
+  CALL(ippPort)
+
+struct CupsLibrary {
+#define ROSTER_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+  ROSTER_CUPS_CALLS(ROSTER_CUPS_POINTER)
+#undef ROSTER_CUPS_POINTER
+};
+
+// Loads libcups once; null when it is not installed or lacks a call.
+const CupsLibrary* loadCupsLibrary();
+// The loaded library: only after loadCupsLibrary() gave one.
+const CupsLibrary& cups();
+
+}  // namespace rr
