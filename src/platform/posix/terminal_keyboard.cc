@@ -112,7 +112,10 @@ Key TerminalKeyboard::readKey() {
   for (;;) {
     if (decoder_.hasKey()) return decoder_.takeKey();
     if (const int signal = pendingSignal(); signal != 0) return {KeyKind::Interrupt, 0, signal};
-    if (ended_) return {KeyKind::Enter};
+    // A terminal that has gone (hung up, or unreadable to us) ends the run
+    // as a hangup does: answering Enter to every question from now on
+    // would report every pilot unasked.
+    if (ended_) return {KeyKind::Interrupt, 0, SIGHUP};
     if (stopCount() != seenStops_) {
       seenStops_ = stopCount();
       suspend();
@@ -149,7 +152,7 @@ Key TerminalKeyboard::readKey() {
     if (got > 0) {
       feed(bytes, got);
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      ended_ = true;  // the terminal has gone: input has ended
+      ended_ = true;
     }
   }
 }

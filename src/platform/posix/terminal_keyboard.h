@@ -7,7 +7,8 @@
 // The wait for a key is also where the signals are acted on: an ending
 // signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) gives the Interrupt key; a
 // stop (Ctrl-Z) puts the terminal back, stops, and on continue enters raw
-// mode again and has the screen repainted; a resize has it repainted.
+// mode again and has the screen repainted; a resize has it repainted. A
+// terminal that can no longer be read (hung up) gives Interrupt by SIGHUP.
 #pragma once
 
 #include <termios.h>
@@ -39,7 +40,7 @@ class TerminalKeyboard : public Keyboard {
  private:
   void enterRaw();
   void applyRaw();
-  // Reads what is there without waiting; false at the end of input.
+  // Reads what is there without waiting.
   void readAvailable();
   void feed(const char* bytes, long count);
   void suspend();
@@ -50,7 +51,7 @@ class TerminalKeyboard : public Keyboard {
   termios saved_{};
   bool raw_ = false;
   bool started_ = false;
-  bool ended_ = false;
+  bool ended_ = false;  // the terminal can no longer be read
   int seenResizes_ = 0;
   int seenStops_ = 0;
   int seenContinues_ = 0;

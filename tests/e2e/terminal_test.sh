@@ -1,0 +1,310 @@
+#!/usr/bin/env bash
+# End-to-end tests of the program on a real terminal: tmux runs the built
+# binary in a detached 80x25 session, send-keys types, capture-pane -p reads
+# the screen back, whole rows are compared. One case per call:
+#   terminal_test.sh CASE ROSTER_REPORT MAKE_SAMPLE_ROSTER MAKE_TERMINAL_ROSTER
+# Exit status 77 (skipped) when tmux is not installed.
+set -u
+case_name=$1
+binary=$(realpath "$2") sample_maker=$(realpath "$3") terminal_maker=$(realpath "$4")
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIPPED: tmux is not installed (Debian package tmux); the terminal tests need it"
+  exit 77
+fi
+
+dir=$(mktemp -d)
+socket="$dir/tmux.sock"
+tm() { tmux -S "$socket" -f /dev/null "$@" 2>/dev/null; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The pane's screen, 25 rows, trailing blanks cut (capture-pane cuts them).
+screen() { tm capture-pane -t e2e -p; }
+row() { screen | sed -n "${1}p"; }
+cursor() { tm display -t e2e -p '#{cursor_x},#{cursor_y}'; }
+
+# Waits up to 5 s until row N reads TEXT exactly.
+wait_row() {
+  local n=$1 text=$2
+  for _ in $(seq 100); do
+    [[ "$(row "$n")" == "$text" ]] && return 0
+    sleep 0.05
+  done
+  fail "row $n: expected [$text], got [$(row "$n")]"
+  screen | sed 's/^/    | /'
+  echo "$case_name: stopped at the first screen that did not come"
+  exit 1
+}
+
+# Waits until a file exists (the run's end).
+wait_file() {
+  for _ in $(seq 100); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.05
+  done
+  fail "no $1: the run did not end"
+  return 1
+}
+
+# Compares the whole screen with the lines of a file (missing rows blank).
+expect_screen() {
+  local expected=$1 what=$2
+  if ! diff <(screen) <(cat "$expected"; yes '' | head -n $((25 - $(wc -l <"$expected")))) >"$dir/screen.diff"; then
+    fail "$what: the screen differs (< terminal, > expected)"
+    sed 's/^/    | /' "$dir/screen.diff"
+  fi
+}
+
+# Starts the run in a fresh session of the given size. The wrapper keeps the
+# terminal's modes before and after the run, the exit status, the program's
+# pid, then prints a prompt as a shell would and waits.
+start() {
+  local columns=${1:-80} rows=${2:-25}
+  # The wrapper runs the program as a job of its own (set -m), as a shell
+  # does: Ctrl-C and Ctrl-Z reach the program alone, and a stop is a real
+  # stop (the kernel drops stops sent to an orphaned process group). A
+  # stopped job is brought back with fg once the test creates "resume"
+  # (one stop per run).
+  # The trap keeps the wrapper alive when its job dies by SIGINT.
+  cat >"$dir/run.sh" <<SCRIPT
+set -m
+trap : INT
+cd "$dir/work"
+stty -g > "$dir/modes.before"
+sh -c 'echo \$\$ > "$dir/pid"; exec env LANG=C.UTF-8 ${ROSTER_E2E_WRAP:-} "\$0"' "$binary"
+status=\$?
+[ "\$status" = 148 ] && stty -g > "$dir/modes.stopped"
+[ "\$status" = 148 ] && while [ ! -e "$dir/resume" ]; do sleep 0.05; done
+# A simple command, not a compound one (bash leaves a compound command when
+# its job dies by SIGINT), and fg's standard error untouched (bash gives
+# the job the terminal through it).
+resume=true
+[ "\$status" = 148 ] && resume=fg
+\$resume >/dev/null
+resumed=\$?
+[ "\$status" = 148 ] && status=\$resumed
+echo \$status > "$dir/status"
+stty -g > "$dir/modes.after"
+printf 'PROMPT\$ '
+
+sleep 600
+SCRIPT
+  tm new-session -d -s e2e -x "$columns" -y "$rows" "bash --norc --noprofile $dir/run.sh"
+  tm set -t e2e window-size manual
+  tm pipe-pane -t e2e -o "cat >> $dir/traffic"
+}
+
+keys() { tm send-keys -t e2e "$@"; }
+
+expect_modes_restored() {
+  if [[ "$(cat "$dir/modes.before")" != "$(cat "$dir/modes.after")" ]]; then
+    fail "stty -g differs after the run: before $(cat "$dir/modes.before"), after $(cat "$dir/modes.after")"
+  fi
+}
+
+expect_status() {
+  wait_file "$dir/status" || return
+  [[ "$(cat "$dir/status")" == "$1" ]] || fail "exit status $(cat "$dir/status"), expected $1"
+}
+
+# The screens that the transcript of a piped run shows for the same keys:
+# page N of it (pages part at each screen clear; the opening questions are
+# page 1, the first pilot page 2), as the terminal shows it.
+transcript_page() {
+  local keys=$1 page=$2
+  local piped="$dir/piped"
+  rm -rf "$piped" && mkdir "$piped" && cp "$dir/work/ROSTER.DAT" "$piped/"
+  (cd "$piped" && printf '%b' "$keys" | LANG=C.UTF-8 "$binary" >"$dir/transcript")
+  # A page ends with the Enter that left it: that last line break is no row.
+  awk -v RS='\f' -v page="$page" 'NR == page + 1 { printf "%s", $0 }' "$dir/transcript" \
+    | sed 's/ *$//' | sed '$ { /^$/d }'
+}
+
+mkdir "$dir/work"
+case "$case_name" in
+  opening_questions_and_line_keys)
+    (cd "$dir/work" && "$sample_maker")
+    start
+    question="Do you want wnat the long or short printout (l/s)?"
+    wait_row 1 "$question"
+    # The cursor stands after the "? ", where the answer comes.
+    [[ "$(cursor)" == "$((${#question} + 1)),0" ]] || fail "cursor at $(cursor), expected after the prompt"
+    keys s BSpace l x Left
+    wait_row 1 "$question l"
+    [[ "$(cursor)" == "$((${#question} + 2)),0" ]] || fail "cursor at $(cursor), expected after the l"
+    keys Enter
+    wait_row 2 "Send output to printer or file (p/f)?"
+    keys p r i n t
+    wait_row 2 "Send output to printer or file (p/f)? print"
+    keys Escape
+    wait_row 2 "Send output to printer or file (p/f)?"
+    # Keys that do nothing: other arrows, Home, function keys, a modifier
+    # form of Left, a character outside 32 to 126.
+    keys f Up Down Right Home End F1 F5 C-Left é Enter
+    wait_row 2 "Send output to printer or file (p/f)? f"
+    wait_row 3 "What is file name for output?"
+    keys out.txt Enter
+    wait_row 1 "Next pilot is Arthur Pemberley"
+    [[ -e "$dir/work/OUT.TXT" ]] || fail "OUT.TXT was not created"
+    ;;
+
+  pilot_screens_and_normal_end)
+    (cd "$dir/work" && "$sample_maker")
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys l Enter f Enter out.txt Enter
+    # The screen is cleared before each pilot: the whole screen is his.
+    wait_row 1 "Next pilot is Arthur Pemberley"
+    transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 | sed '/^Do you/ s/? .*/?/' | head -2 >"$dir/expected"
+    expect_screen "$dir/expected" "the first pilot's question"
+    keys y Enter
+    wait_row 23 "Hit RETURN for next Pilot"
+    transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
+    expect_screen "$dir/expected" "the first pilot's summary"
+    keys Enter
+    wait_row 1 "Next pilot is Kurt Haselbach"
+    transcript_page 'l\nf\nout.txt\ny\n\nn\n' 3 | head -2 | sed '/^Do you/ s/? .*/?/' >"$dir/expected"
+    expect_screen "$dir/expected" "the second pilot's question"
+    # Every other pilot: n, until the run ends.
+    for _ in $(seq 20); do
+      [[ -s "$dir/status" ]] && break
+      keys n Enter
+      sleep 0.15
+    done
+    expect_status 0
+    expect_modes_restored
+    # The last pilot's screen stays; the prompt comes below the text area.
+    [[ "$(row 1)" == "Next pilot is "* ]] || fail "the last pilot's screen is gone: [$(row 1)]"
+    wait_row 25 'PROMPT$'
+    ;;
+
+  ctrl_c_keeps_the_file_and_restores)
+    (cd "$dir/work" && "$sample_maker")
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys l Enter f Enter out.txt Enter
+    wait_row 1 "Next pilot is Arthur Pemberley"
+    keys y Enter
+    wait_row 23 "Hit RETURN for next Pilot"
+    keys a b C-c
+    expect_status 130
+    expect_modes_restored
+    wait_row 23 "Hit RETURN for next Pilot"
+    wait_row 25 'PROMPT$'
+    [[ -s "$dir/work/OUT.TXT" ]] || fail "OUT.TXT lost what was written before Ctrl-C"
+    ;;
+
+  sigterm_restores|sighup_restores)
+    (cd "$dir/work" && "$sample_maker")
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys a b
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    if [[ "$case_name" == sigterm_restores ]]; then
+      kill -TERM "$(cat "$dir/pid")"
+      expect_status 143
+    else
+      kill -HUP "$(cat "$dir/pid")"
+      expect_status 129
+    fi
+    expect_modes_restored
+    wait_row 25 'PROMPT$'
+    ;;
+
+  ctrl_z_and_continue)
+    (cd "$dir/work" && "$sample_maker")
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys a b
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    tty=$(tm display -t e2e -p '#{pane_tty}')
+    keys C-z
+    wait_file "$dir/modes.stopped" || exit 1
+    state=$(ps -o stat= -p "$(cat "$dir/pid")")
+    [[ "$state" == T* ]] || fail "the program did not stop on Ctrl-Z (state $state)"
+    [[ "$(cat "$dir/modes.stopped")" == "$(cat "$dir/modes.before")" ]] || fail "the modes are not restored while stopped"
+    # Someone writes on the terminal meanwhile; continuing repaints.
+    printf '\033[H\033[2Jgarbage' >"$tty"
+    touch "$dir/resume"
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    [[ "$(stty -g <"$tty")" != "$(cat "$dir/modes.before")" ]] || fail "raw mode did not come back on continue"
+    keys c Enter
+    wait_row 2 "Send output to printer or file (p/f)?"
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? abc"
+    keys C-c
+    expect_status 130
+    expect_modes_restored
+    ;;
+
+  resize_repaints)
+    (cd "$dir/work" && "$sample_maker")
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys l Enter f Enter out.txt Enter
+    wait_row 1 "Next pilot is Arthur Pemberley"
+    keys y Enter
+    wait_row 23 "Hit RETURN for next Pilot"
+    transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
+    # Smaller than 80x25: what fits, nothing scrolled.
+    tm resize-window -t e2e -x 40 -y 12
+    sleep 0.5
+    if ! diff <(screen) <(head -12 "$dir/expected" | cut -c1-40 | sed 's/ *$//') >"$dir/screen.diff"; then
+      fail "at 40x12 the screen is not the top-left of the model"
+      sed 's/^/    | /' "$dir/screen.diff"
+    fi
+    tm resize-window -t e2e -x 80 -y 25
+    sleep 0.5
+    expect_screen "$dir/expected" "after growing back to 80x25"
+    keys Enter
+    wait_row 1 "Next pilot is Kurt Haselbach"
+    ;;
+
+  glyphs_control_bytes_and_error_stop)
+    (cd "$dir/work" && "$terminal_maker")
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys l Enter f Enter out.txt Enter
+    # Byte 27 shows as its glyph.
+    wait_row 1 "Next pilot is Esc←Name"
+    keys n Enter
+    # Byte 12 clears the screen model in the middle of the name.
+    wait_row 1 "Name"
+    wait_row 2 "Do you wish to print his stats (y/n)?"
+    [[ "$(row 3)" == "" ]] || fail "row 3 should be blank: [$(row 3)]"
+    keys n Enter
+    # The roster claims a third record that is not there: the error stop.
+    expect_status 1
+    expect_modes_restored
+    wait_row 2 "Do you wish to print his stats (y/n)? n"
+    [[ "$(row 4)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 4 is not the error stop: [$(row 4)]"
+    wait_row 25 'PROMPT$'
+    # Neither byte reached the terminal raw: no form feed, and every ESC in
+    # the traffic starts a CSI sequence.
+    sleep 0.2
+    traffic=$(tr -d '\n' <"$dir/traffic" | od -An -tx1 | tr -s ' \n' ' ')
+    [[ "$traffic" != *" 0c "* ]] || fail "a form feed reached the terminal"
+    escapes=$(grep -o $'\e.' "$dir/traffic" | grep -vc $'\e\\[')
+    [[ "$escapes" == 0 ]] || fail "$escapes ESC bytes reached the terminal outside CSI sequences"
+    ;;
+
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+
+if ((failures)); then
+  echo "$case_name: $failures failure(s)"
+  exit 1
+fi
+echo "$case_name: passed"
