@@ -3,7 +3,8 @@
 # binary in a detached 80x25 session, send-keys types, capture-pane -p reads
 # the screen back, whole rows are compared. One case per call:
 #   terminal_test.sh CASE ROSTER_REPORT MAKE_SAMPLE_ROSTER MAKE_TERMINAL_ROSTER
-# Exit status 77 (skipped) when tmux is not installed.
+# Exit status 77 (skipped) when tmux is not installed. ROSTER_E2E_WRAP, when
+# set, is put before the program (for instance "valgrind -q").
 set -u
 case_name=$1
 binary=$(realpath "$2") sample_maker=$(realpath "$3") terminal_maker=$(realpath "$4")
