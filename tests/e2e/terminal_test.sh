@@ -132,6 +132,13 @@ transcript_page() {
 }
 
 mkdir "$dir/work"
+# The program on the sample roster, waiting at its first question.
+start_on_sample() {
+  (cd "$dir/work" && "$sample_maker")
+  start
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+}
+
 case "$case_name" in
   opening_questions_and_line_keys)
     (cd "$dir/work" && "$sample_maker")
@@ -160,9 +167,7 @@ case "$case_name" in
     ;;
 
   pilot_screens_and_normal_end)
-    (cd "$dir/work" && "$sample_maker")
-    start
-    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    start_on_sample
     keys l Enter f Enter out.txt Enter
     # The screen is cleared before each pilot: the whole screen is his.
     wait_row 1 "Next pilot is Arthur Pemberley"
@@ -190,9 +195,7 @@ case "$case_name" in
     ;;
 
   ctrl_c_keeps_the_file_and_restores)
-    (cd "$dir/work" && "$sample_maker")
-    start
-    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    start_on_sample
     keys l Enter f Enter out.txt Enter
     wait_row 1 "Next pilot is Arthur Pemberley"
     keys y Enter
@@ -206,9 +209,7 @@ case "$case_name" in
     ;;
 
   sigterm_restores|sighup_restores)
-    (cd "$dir/work" && "$sample_maker")
-    start
-    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    start_on_sample
     keys a b
     wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
     if [[ "$case_name" == sigterm_restores ]]; then
@@ -223,9 +224,7 @@ case "$case_name" in
     ;;
 
   ctrl_z_and_continue)
-    (cd "$dir/work" && "$sample_maker")
-    start
-    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    start_on_sample
     keys a b
     wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
     tty=$(tm display -t e2e -p '#{pane_tty}')
@@ -248,9 +247,7 @@ case "$case_name" in
     ;;
 
   resize_repaints)
-    (cd "$dir/work" && "$sample_maker")
-    start
-    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    start_on_sample
     keys l Enter f Enter out.txt Enter
     wait_row 1 "Next pilot is Arthur Pemberley"
     keys y Enter
