@@ -1,16 +1,11 @@
 #include "platform/piped_key_decoder.h"
 
+#include "platform/plain_key.h"
+
 namespace rr {
 namespace {
 
 constexpr char kEscape = 27;
-
-Key plainKey(unsigned char byte) {
-  if (byte >= 32 && byte <= 126) return {KeyKind::Character, byte};
-  if (byte == 8 || byte == 127) return {KeyKind::Backspace};
-  if (byte == 13 || byte == 10) return {KeyKind::Enter};
-  return {KeyKind::Ignored};
-}
 
 bool isLeftArrow(std::string_view bytes) {
   return bytes.substr(0, 3) == "\x1b[D" || bytes.substr(0, 3) == "\x1bOD";

@@ -1,5 +1,7 @@
 #include "platform/terminal_key_decoder.h"
 
+#include "platform/plain_key.h"
+
 namespace rr {
 namespace {
 
@@ -59,17 +61,11 @@ void TerminalKeyDecoder::ground(std::uint8_t byte) {
   const bool lineFeedAfterReturn = afterCarriageReturn_ && byte == 10;
   afterCarriageReturn_ = byte == 13;
   if (lineFeedAfterReturn) return;
-  if (byte >= 32 && byte <= 126) {
-    keys_.push_back(Key{KeyKind::Character, byte});
-  } else if (byte == 127 || byte == 8) {
-    keys_.push_back(Key{KeyKind::Backspace});
-  } else if (byte == 13 || byte == 10) {
-    keys_.push_back(Key{KeyKind::Enter});
-  } else if (byte == kEscape) {
+  if (byte == kEscape) {
     state_ = State::Escape;
     length_ = 1;
   } else if (!startUtf8(byte, State::Utf8)) {
-    keys_.push_back(Key{KeyKind::Ignored});
+    keys_.push_back(plainKey(byte));
   }
 }
 

@@ -183,10 +183,13 @@ std::string TerminalRenderer::finishing(const ScreenModel& model) {
   return bytes;
 }
 
-std::string TerminalRenderer::leaving(const ScreenModel& model) {
-  std::string bytes = finishing(model);
+void TerminalRenderer::leave(const ScreenModel& model) {
+  send(finishing(model));
   drawn_ = false;  // the shell writes on the terminal meanwhile
-  return bytes;
+}
+
+void TerminalRenderer::restoreCursor() {
+  if (cursorHidden_) send(std::string(showCursor()));
 }
 
 void TerminalRenderer::send(const std::string& bytes) {

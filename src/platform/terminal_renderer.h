@@ -44,7 +44,6 @@ class TerminalRenderer : public DisplaySink {
   // someone else, as after Ctrl-Z).
   void repaintAll() { drawn_ = false; }
   bool hasDrawn() const { return everDrawn_; }
-  bool cursorHidden() const { return cursorHidden_; }
   static std::string_view showCursor() { return "\x1b[?25h"; }
 
   // The bytes that bring the terminal up to date with `model`; remembers
@@ -53,9 +52,12 @@ class TerminalRenderer : public DisplaySink {
   // refresh(), then the cursor to the start of the line below the text area
   // (scrolling one line there when the terminal has no such line).
   std::string finishing(const ScreenModel& model);
-  // What makes the terminal fit for the shell while the program is
-  // stopped: the cursor below the text area and visible.
-  std::string leaving(const ScreenModel& model);
+  // Makes the terminal fit for the shell while the program is stopped:
+  // the cursor below the text area and visible; the next refresh draws
+  // everything anew.
+  void leave(const ScreenModel& model);
+  // Shows the cursor again if the renderer hid it.
+  void restoreCursor();
 
   void bell() override { ++bells_; }
   void present(const ScreenModel& model) override { send(refresh(model)); }

@@ -1,5 +1,6 @@
 #include "reports/reports.h"
 
+#include "reports/write_line.h"
 #include "tables/reference_tables.h"
 
 namespace rr {
@@ -9,11 +10,6 @@ constexpr int kBarsColumn = 30;
 
 std::uint8_t decorationByte(const Pilot& pilot, int position) {
   return pilot.record.at(position, kAtDecorationsByte);
-}
-
-void writeLine(Channel& out, std::string_view text) {
-  out.writeText(text);
-  out.endLine();
 }
 
 void writeWithBars(Channel& out, int entry, int bars) {

@@ -1,5 +1,6 @@
 #include "reports/reports.h"
 
+#include "reports/write_line.h"
 #include "tables/reference_tables.h"
 
 namespace rr {
@@ -24,12 +25,10 @@ void writeKilledAces(const Pilot& pilot, Channel& out, const AceRun (&runs)[N], 
       if (pilot.record.at(position, kAtEnemyAcesByte) == 0) continue;
       if (!headingWritten) {
         out.endLine();
-        out.writeText("Enemy Aces Killed thus far in this campaign:");
-        out.endLine();
+        writeLine(out, "Enemy Aces Killed thus far in this campaign:");
         headingWritten = true;
       }
-      out.writeText(aces[run.firstEntry + position - run.firstPosition]);
-      out.endLine();
+      writeLine(out, aces[run.firstEntry + position - run.firstPosition]);
     }
   }
 }

@@ -1,6 +1,9 @@
 #include "reports/reports.h"
 
+#include <optional>
+
 #include "output/number_mask.h"
+#include "reports/write_line.h"
 #include "tables/reference_tables.h"
 
 namespace rr {
@@ -19,9 +22,9 @@ TensePair tensePair(const PilotView& v) {
   return {"last ", "was "};
 }
 
-bool hasFrenchUnitsLine(const PilotView& v) { return v.side != kSideGerman; }
-
-std::string frenchUnitsText(const Pilot& pilot) {
+// The French-units text, for a pilot off the German side only.
+std::optional<std::string> frenchUnitsText(const Pilot& pilot) {
+  if (pilot.view.side == kSideGerman) return std::nullopt;
   const int missions = pilot.record.at(kFrenchUnitMissionsAt, kAtStatsSheetByte);
   if (missions == 0) return "NONE";
   return " " + std::to_string(missions);
@@ -46,11 +49,6 @@ void writeVictoryCounts(Channel& out, int aircraft, int balloons, int zeppelins,
   out.writeText(formatMask("###", zeppelins));
   out.moveToColumn(31);
   out.writeText(formatMask("###", total));
-  out.endLine();
-}
-
-void writeLine(Channel& out, std::string_view text) {
-  out.writeText(text);
   out.endLine();
 }
 
@@ -117,29 +115,28 @@ void writeBody(const PilotView& v, Channel& out) {
   writeVictoryLines(v, out);
 }
 
-void writeFrenchUnitsLine(const std::string& text, Channel& out) {
+void writeFrenchUnitsLine(const std::optional<std::string>& text, Channel& out) {
+  if (!text) return;
   out.writeText("Number of missions flown with French units is ");
-  writeLine(out, text);
+  writeLine(out, *text);
 }
 
 }  // namespace
 
 void showScreenSummary(const Pilot& pilot, Channel& screen) {
-  const bool french = hasFrenchUnitsLine(pilot.view);
-  const std::string frenchText = french ? frenchUnitsText(pilot) : std::string();
+  const std::optional<std::string> french = frenchUnitsText(pilot);
   writeBody(pilot.view, screen);
   screen.endLine();
-  if (french) writeFrenchUnitsLine(frenchText, screen);
+  writeFrenchUnitsLine(french, screen);
 }
 
 void writeStatsSheet(const Pilot& pilot, Channel& out, Channel& screen) {
-  const bool french = hasFrenchUnitsLine(pilot.view);
-  const std::string frenchText = french ? frenchUnitsText(pilot) : std::string();
+  const std::optional<std::string> french = frenchUnitsText(pilot);
   writeBody(pilot.view, out);
   writeDecorations(pilot, out, screen);
   writeEnemyAces(pilot, out);
   writeFriendlyFireLines(pilot, out);
-  if (french) writeFrenchUnitsLine(frenchText, out);
+  writeFrenchUnitsLine(french, out);
   out.writeText(kFormFeed);
   out.endLine();
 }

@@ -17,14 +17,10 @@ void TerminalScreen::finish(const ScreenModel& model) {
 }
 
 void TerminalScreen::leave(const ScreenModel& model) {
-  if (!renderer_.hasDrawn()) return;
-  const std::string bytes = renderer_.leaving(model);
-  if (!bytes.empty()) out_.write(bytes);
+  if (renderer_.hasDrawn()) renderer_.leave(model);
 }
 
-void TerminalScreen::restore() {
-  if (renderer_.cursorHidden()) out_.write(renderer_.showCursor());
-}
+void TerminalScreen::restore() { renderer_.restoreCursor(); }
 
 void TerminalScreen::update() {
   if (!started_) {

@@ -11,7 +11,7 @@ namespace rr {
 
 class TerminalScreen : public DisplaySink {
  public:
-  TerminalScreen(TextStream& out, int fd, bool utf8) : out_(out), fd_(fd), renderer_(out, utf8) {}
+  TerminalScreen(TextStream& out, int fd, bool utf8) : fd_(fd), renderer_(out, utf8) {}
 
   void bell() override { renderer_.bell(); }
   void present(const ScreenModel& model) override;
@@ -25,7 +25,6 @@ class TerminalScreen : public DisplaySink {
   void update();
   void querySize();
 
-  TextStream& out_;
   int fd_;
   TerminalRenderer renderer_;
   bool started_ = false;

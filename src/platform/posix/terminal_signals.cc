@@ -1,7 +1,6 @@
 #include "platform/posix/terminal_signals.h"
 
-#include <csignal>
-#include <iterator>
+#include "platform/posix/signal_handlers.h"
 
 namespace rr {
 namespace {
@@ -10,9 +9,7 @@ volatile std::sig_atomic_t resizes = 0;
 volatile std::sig_atomic_t stops = 0;
 volatile std::sig_atomic_t continues = 0;
 
-constexpr int kSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-struct sigaction savedActions[std::size(kSignals)];
-bool installed = false;
+SignalHandlers terminalSignals(std::array{SIGWINCH, SIGTSTP, SIGCONT});
 
 extern "C" void countSignal(int signal) {
   if (signal == SIGWINCH) resizes = resizes + 1;
@@ -22,21 +19,9 @@ extern "C" void countSignal(int signal) {
 
 }  // namespace
 
-void catchTerminalSignals() {
-  if (installed) return;
-  struct sigaction action {};
-  action.sa_handler = countSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: the key wait must wake up
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &savedActions[i]);
-  installed = true;
-}
+void catchTerminalSignals() { terminalSignals.install(countSignal); }
 
-void restoreTerminalSignals() {
-  if (!installed) return;
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &savedActions[i], nullptr);
-  installed = false;
-}
+void restoreTerminalSignals() { terminalSignals.restore(); }
 
 int resizeCount() { return resizes; }
 int stopCount() { return stops; }

@@ -1,0 +1,39 @@
+// Handlers put in place of a set of signals' actions, and the old actions
+// put back. No SA_RESTART: a waiting read or select returns when one comes.
+#pragma once
+
+#include <array>
+#include <csignal>
+#include <cstddef>
+
+namespace rr {
+
+template <std::size_t N>
+class SignalHandlers {
+ public:
+  explicit constexpr SignalHandlers(const std::array<int, N>& signals) : signals_(signals) {}
+
+  // Installs `handler` (or SIG_IGN) for every signal, once.
+  void install(void (*handler)(int)) {
+    if (installed_) return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    for (std::size_t i = 0; i < N; ++i) sigaction(signals_[i], &action, &saved_[i]);
+    installed_ = true;
+  }
+
+  void restore() {
+    if (!installed_) return;
+    for (std::size_t i = 0; i < N; ++i) sigaction(signals_[i], &saved_[i], nullptr);
+    installed_ = false;
+  }
+
+ private:
+  std::array<int, N> signals_;
+  std::array<struct sigaction, N> saved_{};
+  bool installed_ = false;
+};
+
+}  // namespace rr
