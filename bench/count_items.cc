@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/program_flow.h"
-#include "platform/piped_key_decoder.h"
-#include "platform/posix/posix_file_system.h"
+#include "console/piped_key_decoder.h"
+#include "posix/posix_file_system.h"
 
 namespace {
 

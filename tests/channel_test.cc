@@ -4,8 +4,8 @@
 #include <string>
 
 #include "output/channel.h"
-#include "output/run_stop.h"
-#include "platform/posix/posix_file_system.h"
+#include "failure/run_stop.h"
+#include "posix/posix_file_system.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 

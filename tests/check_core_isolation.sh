@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Fails when a core folder includes an operating-system or I/O header, or
-# names a call that reaches the machine directly.
+# A cheap first look at the wall: fails when a core or console folder names
+# an operating-system or I/O header, or a call that reaches the machine, in
+# the plain ways a grep can see. It proves nothing more; the build's include
+# roots and the symbol check of the built libraries keep the wall.
 set -u
 src="$1"
-core=("$src/app" "$src/roster" "$src/tables" "$src/output" "$src/reports")
+core=("$src/app" "$src/failure" "$src/formats" "$src/roster" "$src/tables" "$src/output" "$src/reports" "$src/console" "$src/platform")
 forbidden='#include <(unistd\.h|termios\.h|windows\.h|fcntl\.h|sys/[a-z_]+\.h|poll\.h|signal\.h|csignal|cstdio|stdio\.h|iostream|fstream|filesystem|cstdlib)>'
 calls='(\b(std::cout|std::cerr|printf|fopen|getenv|isatty|std::exit)\b|(^|[^A-Za-z0-9_])::(write|read|open|close)\()'
 status=0

@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "output/number_mask.h"
-#include "output/print_style.h"
+#include "formats/number_mask.h"
+#include "formats/print_style.h"
 
 namespace rr {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
 #include "roster/pilot_record.h"
 #include "sample_roster.h"
 #include "tables/reference_tables.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/piped_key_decoder.h"
+#include "console/piped_key_decoder.h"
 
 namespace rr {
 namespace {

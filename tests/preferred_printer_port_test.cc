@@ -1,4 +1,4 @@
-#include "platform/preferred_printer_port.h"
+#include "console/preferred_printer_port.h"
 
 #include <gtest/gtest.h>
 

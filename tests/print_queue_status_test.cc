@@ -1,4 +1,4 @@
-#include "platform/posix/print_queue_status.h"
+#include "posix/print_queue_status.h"
 
 #include <gtest/gtest.h>
 

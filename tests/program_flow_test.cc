@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
 #include "reports/reports.h"
 #include "support/fakes.h"
 #include "support/string_channel.h"

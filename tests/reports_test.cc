@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
 #include "reports/reports.h"
 #include "sample_roster.h"
 #include "support/program_run.h"

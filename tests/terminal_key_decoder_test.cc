@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/terminal_key_decoder.h"
+#include "console/terminal_key_decoder.h"
 
 namespace rr {
 namespace {

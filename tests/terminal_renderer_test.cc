@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/screen_model.h"
-#include "platform/terminal_renderer.h"
+#include "console/cp437.h"
+#include "console/screen_model.h"
+#include "console/terminal_renderer.h"
 #include "support/fakes.h"
 
 namespace rr {

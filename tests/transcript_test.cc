@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
-#include "platform/screen_model.h"
-#include "platform/transcript.h"
+#include "console/cp437.h"
+#include "console/screen_model.h"
+#include "console/transcript.h"
 #include "support/fakes.h"
 
 namespace rr {

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
+#include "roster/record_layout.h"
+
 namespace rr::sample {
-namespace {
-
-constexpr int kNameLength = 16;
-
-}  // namespace
 
 PilotBuilder::PilotBuilder() { missions(1); }
 
@@ -23,36 +20,36 @@ PilotBuilder& PilotBuilder::word(int lowPosition, int value) {
 }
 
 PilotBuilder& PilotBuilder::name(std::string_view name) {
-  for (int i = 0; i < kNameLength; ++i) {
-    byte(i + 1, i < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[static_cast<std::size_t>(i)]) : 0);
+  for (int i = 0; i < record::kPilotName.width; ++i) {
+    byte(record::kPilotName.position + i, i < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[static_cast<std::size_t>(i)]) : 0);
   }
   return *this;
 }
 
-PilotBuilder& PilotBuilder::side(int v) { return byte(18, v); }
-PilotBuilder& PilotBuilder::rank(int v) { return byte(19, v); }
-PilotBuilder& PilotBuilder::status(int v) { return byte(20, v); }
-PilotBuilder& PilotBuilder::aircraft(int v) { return byte(21, v); }
-PilotBuilder& PilotBuilder::lastMission(int v) { return byte(24, v); }
-PilotBuilder& PilotBuilder::missions(int v) { return byte(26, v); }
-PilotBuilder& PilotBuilder::squadron(int v) { return byte(31, v); }
-PilotBuilder& PilotBuilder::joined(int v) { return byte(33, v); }
-PilotBuilder& PilotBuilder::frenchUnitMissions(int v) { return byte(39, v); }
-PilotBuilder& PilotBuilder::boardsOfInquiry(int v) { return byte(41, v); }
-PilotBuilder& PilotBuilder::points(int v) { return word(80, v); }
-PilotBuilder& PilotBuilder::friendlyDowned(int v) { return byte(96, v); }
-PilotBuilder& PilotBuilder::unitLosses(int v) { return byte(98, v); }
+PilotBuilder& PilotBuilder::side(int v) { return byte(record::kSide.position, v); }
+PilotBuilder& PilotBuilder::rank(int v) { return byte(record::kRank.position, v); }
+PilotBuilder& PilotBuilder::status(int v) { return byte(record::kStatus.position, v); }
+PilotBuilder& PilotBuilder::aircraft(int v) { return byte(record::kAircraftType.position, v); }
+PilotBuilder& PilotBuilder::lastMission(int v) { return byte(record::kLastMissionMonth.position, v); }
+PilotBuilder& PilotBuilder::missions(int v) { return byte(record::kMissionsFlown.position, v); }
+PilotBuilder& PilotBuilder::squadron(int v) { return byte(record::kSquadron.position, v); }
+PilotBuilder& PilotBuilder::joined(int v) { return byte(record::kJoinedMonth.position, v); }
+PilotBuilder& PilotBuilder::frenchUnitMissions(int v) { return byte(record::kFrenchUnitMissions.position, v); }
+PilotBuilder& PilotBuilder::boardsOfInquiry(int v) { return byte(record::kBoardsOfInquiry.position, v); }
+PilotBuilder& PilotBuilder::points(int v) { return word(record::kPoints.position, v); }
+PilotBuilder& PilotBuilder::friendlyDowned(int v) { return byte(record::kFriendlyAircraftDowned.position, v); }
+PilotBuilder& PilotBuilder::unitLosses(int v) { return byte(record::kUnitLosses.position, v); }
 
 PilotBuilder& PilotBuilder::personal(int aircraft, int balloons, int zeppelins) {
-  word(84, aircraft);
-  byte(86, balloons);
-  return byte(88, zeppelins);
+  word(record::kPersonalAircraft.position, aircraft);
+  byte(record::kPersonalBalloons.position, balloons);
+  return byte(record::kPersonalZeppelins.position, zeppelins);
 }
 
 PilotBuilder& PilotBuilder::unit(int aircraft, int balloons, int zeppelins) {
-  word(90, aircraft);
-  byte(92, balloons);
-  return byte(94, zeppelins);
+  word(record::kUnitAircraft.position, aircraft);
+  byte(record::kUnitBalloons.position, balloons);
+  return byte(record::kUnitZeppelins.position, zeppelins);
 }
 
 std::string rosterBytes(const std::vector<PilotBuilder>& pilots) {

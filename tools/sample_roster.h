@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "roster/record_layout.h"
+
 namespace rr::sample {
 
-inline constexpr int kRecordSize = 124;
+inline constexpr int kRecordSize = record::kSize;
 
 // One 124-byte pilot record, set field by field; positions count from 1.
 class PilotBuilder {

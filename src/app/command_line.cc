@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/version.h"
+
 namespace rr {
 namespace {
-
-constexpr std::string_view kVersion = "roster-report 1.0.0\n";
 
 constexpr std::string_view kHelp =
     "Usage: roster-report\n"
@@ -28,7 +28,7 @@ RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platfo
     return {};
   }
   if (arguments.size() == 1 && arguments[0] == "--version") {
-    platform.standardOutput.write(kVersion);
+    platform.standardOutput.write("roster-report " + std::string(kProgramVersion) + "\n");
     return {};
   }
   platform.standardError.write(

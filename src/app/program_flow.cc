@@ -1,7 +1,7 @@
 #include "app/program_flow.h"
 
 #include "app/run_settings.h"
-#include "output/ask_line.h"
+#include "output/prompt_console.h"
 #include "output/error_stop.h"
 #include "output/output_file.h"
 #include "reports/reports.h"
@@ -35,7 +35,7 @@ class RosterWalk {
 
   Platform& platform_;
   Outputs outputs_;
-  Console console_;
+  PromptConsole console_;
   RosterFile roster_;
   RunSettings settings_;
   ShortReportHeaderMark shortReportHeader_;
@@ -72,7 +72,7 @@ void RosterWalk::reportPilot(const Pilot& pilot) {
   screen.endLine();
   if (console_.askLine(kReportPrompt) == "n") return;
   showScreenSummary(pilot, screen);
-  Channel& out = outputs_.get(settings_.channel);
+  Channel& out = outputs_.channel(settings_.channel);
   if (settings_.shortReport) {
     writeShortReport(pilot.view, out, shortReportHeader_);
   } else {

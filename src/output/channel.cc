@@ -1,7 +1,7 @@
 #include "output/channel.h"
 
-#include "output/file_errors.h"
-#include "output/run_stop.h"
+#include "failure/file_errors.h"
+#include "failure/run_stop.h"
 
 namespace rr {
 namespace {
@@ -72,8 +72,8 @@ void FileChannel::writeBytes(std::string_view bytes) {
 
 void FileChannel::endLine() { writeBytes(kLineEnd); column_ = 0; }
 
-Channel& Outputs::get(OutputChannel channel) {
-  switch (channel) {
+Channel& Outputs::channel(OutputChannel which) {
+  switch (which) {
     case OutputChannel::Printer: return printer_;
     case OutputChannel::File: return file_;
     case OutputChannel::Screen: break;

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "output/print_style.h"
+#include "formats/print_style.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
-#include "platform/screen_model.h"
+#include "console/screen_model.h"
 
 namespace rr {
 
@@ -110,7 +110,7 @@ class Outputs {
   ScreenChannel& screen() { return screen_; }
   PrinterChannel& printer() { return printer_; }
   FileChannel& file() { return file_; }
-  Channel& get(OutputChannel channel);
+  Channel& channel(OutputChannel which);
 
  private:
   ScreenChannel screen_;

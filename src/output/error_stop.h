@@ -2,7 +2,7 @@
 #pragma once
 
 #include "output/channel.h"
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
 
 namespace rr {
 

@@ -1,6 +1,6 @@
 #include "output/output_file.h"
 
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
 
 namespace rr {
 

@@ -1,4 +1,5 @@
 // Files as the program needs them: reads of the roster and one output file.
+// Every call throws FileError on failure.
 #pragma once
 
 #include <cstddef>
@@ -8,25 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "failure/file_failure.h"
+
 namespace rr {
-
-// Why a file operation failed, told apart as the error numbers need it.
-enum class FileFailure {
-  AccessDenied,
-  PathNotFound,
-  TooManyOpenFiles,
-  DiskFull,
-  ReadOnlyFileSystem,
-  NotReady,
-  IoError,
-  FileNotFound,
-  Other,
-};
-
-// Thrown by the file system on any failure.
-struct FileError {
-  FileFailure failure;
-};
 
 class OutputFile {
  public:

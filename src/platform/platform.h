@@ -4,7 +4,7 @@
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
-#include "platform/screen_model.h"
+#include "console/screen_model.h"
 #include "platform/text_stream.h"
 
 namespace rr {

@@ -12,34 +12,38 @@ std::uint8_t decorationByte(const Pilot& pilot, int position) {
   return pilot.record.at(position, kAtDecorationsByte);
 }
 
-void writeWithBars(Channel& out, int entry, int bars) {
-  out.writeText(AlliedDecorations[entry]);
-  out.moveToColumn(kBarsColumn);
-  writeLine(out, barText(bars));
+bool alliedHeld(const Pilot& pilot, int entry) {
+  return decorationByte(pilot, record::kAlliedDecorationHeld[entry]) != 0;
 }
 
-// German decorations: position 42 + k - 1 holds entry k when it is exactly 1.
+void writeWithBars(const Pilot& pilot, Channel& out, int entry) {
+  out.writeText(AlliedDecorations[entry]);
+  out.moveToColumn(kBarsColumn);
+  writeLine(out, barText(decorationByte(pilot, record::kAlliedDecorationBars[entry])));
+}
+
 void writeGermanList(const Pilot& pilot, Channel& out) {
   writeLine(out, "AWARD___________________");
   for (int entry = GermanDecorations.first; entry <= GermanDecorations.last; ++entry) {
-    if (decorationByte(pilot, 41 + entry) == 1) writeLine(out, GermanDecorations[entry]);
+    if (decorationByte(pilot, record::germanDecorationHeld(entry)) == 1) writeLine(out, GermanDecorations[entry]);
   }
 }
 
 // Allied decorations, in table order; any non-zero byte means held. Without
-// entry 1 nothing is listed, and without entry 5 entry 6 is not shown.
+// entry 1 nothing is listed, and without entry 5 entry 6 is not shown. The
+// bytes are read in the order the entries are listed.
 void writeAlliedList(const Pilot& pilot, Channel& out) {
-  if (decorationByte(pilot, 42) == 0) return;
+  if (!alliedHeld(pilot, 1)) return;
   out.writeText("AWARD__________________");
   out.moveToColumn(kBarsColumn);
   writeLine(out, "BARS");
-  writeWithBars(out, 1, decorationByte(pilot, 48));
-  if (decorationByte(pilot, 44) != 0) writeWithBars(out, 2, decorationByte(pilot, 50));
-  if (decorationByte(pilot, 46) != 0) writeLine(out, AlliedDecorations[3]);
-  if (decorationByte(pilot, 47) != 0) writeLine(out, AlliedDecorations[4]);
-  if (decorationByte(pilot, 45) == 0) return;
+  writeWithBars(pilot, out, 1);
+  if (alliedHeld(pilot, 2)) writeWithBars(pilot, out, 2);
+  if (alliedHeld(pilot, 3)) writeLine(out, AlliedDecorations[3]);
+  if (alliedHeld(pilot, 4)) writeLine(out, AlliedDecorations[4]);
+  if (!alliedHeld(pilot, 5)) return;
   writeLine(out, AlliedDecorations[5]);
-  if (decorationByte(pilot, 49) != 0) writeWithBars(out, 6, decorationByte(pilot, 43));
+  if (alliedHeld(pilot, 6)) writeWithBars(pilot, out, 6);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/number_mask.h"
+#include "formats/number_mask.h"
 
 namespace rr {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "output/number_mask.h"
+#include "formats/number_mask.h"
 #include "reports/write_line.h"
 #include "tables/reference_tables.h"
 
@@ -25,7 +25,7 @@ TensePair tensePair(const PilotView& v) {
 // The French-units text, for a pilot off the German side only.
 std::optional<std::string> frenchUnitsText(const Pilot& pilot) {
   if (pilot.view.side == kSideGerman) return std::nullopt;
-  const int missions = pilot.record.at(kFrenchUnitMissionsAt, kAtStatsSheetByte);
+  const int missions = pilot.record.at(record::kFrenchUnitMissions.position, kAtStatsSheetByte);
   if (missions == 0) return "NONE";
   return " " + std::to_string(missions);
 }
@@ -109,7 +109,7 @@ void writeVictoryLines(const PilotView& v, Channel& out) {
   writeLine(out, formatMask("#.###", v.victoriesPerMission));
 }
 
-// Lines B1 to B17, shared by the screen summary and the stats sheet.
+// The seventeen body lines, shared by the screen summary and the stats sheet.
 void writeBody(const PilotView& v, Channel& out) {
   writeServiceLines(v, out);
   writeVictoryLines(v, out);
@@ -144,10 +144,10 @@ void writeStatsSheet(const Pilot& pilot, Channel& out, Channel& screen) {
 void writeFriendlyFireLines(const Pilot& pilot, Channel& out) {
   out.endLine();
   out.writeText("Number of friendly A/C shot down is ");
-  out.writeNumber(pilot.record.at(kFriendlyAircraftDownedAt, kAtStatsSheetByte));
+  out.writeNumber(pilot.record.at(record::kFriendlyAircraftDowned.position, kAtStatsSheetByte));
   out.endLine();
   out.writeText("Number of Board(s) of Inquiry faced is ");
-  out.writeNumber(pilot.record.at(kBoardsOfInquiryAt, kAtStatsSheetByte));
+  out.writeNumber(pilot.record.at(record::kBoardsOfInquiry.position, kAtStatsSheetByte));
   out.endLine();
 }
 

@@ -7,20 +7,21 @@
 namespace rr {
 namespace {
 
-constexpr int kMissionsFlownAt = 26;
-constexpr int kNameLength = 16;
 constexpr int kAssignedAircraft = 33;
 constexpr int kLastGridMonth = 35;
 constexpr int kEndOfWarMonth = 36;
 constexpr float kRatioWithoutLosses = 99.0F;
 
-int unsignedWord(const PilotRecord& record, int lowPosition) {
-  const int low = record.at(lowPosition);
-  return record.at(lowPosition + 1) * 256 + low;
+int byteOf(const PilotRecord& record, record::Field field) { return record.at(field.position); }
+
+// A two-byte field, low byte first.
+int unsignedWord(const PilotRecord& record, record::Field field) {
+  const int low = record.at(field.position);
+  return record.at(field.position + 1) * 256 + low;
 }
 
-int signedWord(const PilotRecord& record, int lowPosition) {
-  const int word = unsignedWord(record, lowPosition);
+int signedWord(const PilotRecord& record, record::Field field) {
+  const int word = unsignedWord(record, field);
   return word >= 0x8000 ? word - 0x10000 : word;
 }
 
@@ -49,31 +50,31 @@ std::string_view PilotRecord::bytes(int position, int count) const {
 
 std::optional<PilotView> decodePilot(const PilotRecord& record) {
   PilotView v;
-  v.missionsFlown = record.at(kMissionsFlownAt);
+  v.missionsFlown = byteOf(record, record::kMissionsFlown);
   if (v.missionsFlown == 0) return std::nullopt;
-  v.pilotName = std::string(record.bytes(1, kNameLength));
-  v.side = record.at(18);
-  v.rank = record.at(19);
+  v.pilotName = std::string(record.bytes(record::kPilotName.position, record::kPilotName.width));
+  v.side = byteOf(record, record::kSide);
+  v.rank = byteOf(record, record::kRank);
   v.rankTitle = RankTitles(v.side, v.rank);
-  v.status = record.at(20);
+  v.status = byteOf(record, record::kStatus);
   v.statusWord = StatusWords[v.status];
   v.missionCount = v.missionsFlown + (v.status == kStatusDead ? 1 : 0);
   // Every type above 32 stands for entry 33, "s assigned".
-  v.aircraftType = std::min<int>(record.at(21), kAssignedAircraft);
-  v.lastMissionMonth = record.at(24);
+  v.aircraftType = std::min<int>(byteOf(record, record::kAircraftType), kAssignedAircraft);
+  v.lastMissionMonth = byteOf(record, record::kLastMissionMonth);
   const bool retiredAtWarsEnd = v.lastMissionMonth == kLastGridMonth && v.status == kStatusRetired;
   v.lastMissionLabel = MonthLabels[retiredAtWarsEnd ? kEndOfWarMonth : v.lastMissionMonth];
-  v.squadron = record.at(31);
+  v.squadron = byteOf(record, record::kSquadron);
   v.aerodrome = AerodromeBySquadronMonth(v.squadron, v.lastMissionMonth);
-  v.joinedMonth = record.at(33);
-  v.points = unsignedWord(record, 80);
-  v.personalAircraft = signedWord(record, 84);
-  v.personalBalloons = record.at(86);
-  v.personalZeppelins = record.at(88);
-  v.unitAircraft = signedWord(record, 90);
-  v.unitBalloons = record.at(92);
-  v.unitZeppelins = record.at(94);
-  v.unitLosses = record.at(98);
+  v.joinedMonth = byteOf(record, record::kJoinedMonth);
+  v.points = unsignedWord(record, record::kPoints);
+  v.personalAircraft = signedWord(record, record::kPersonalAircraft);
+  v.personalBalloons = byteOf(record, record::kPersonalBalloons);
+  v.personalZeppelins = byteOf(record, record::kPersonalZeppelins);
+  v.unitAircraft = signedWord(record, record::kUnitAircraft);
+  v.unitBalloons = byteOf(record, record::kUnitBalloons);
+  v.unitZeppelins = byteOf(record, record::kUnitZeppelins);
+  v.unitLosses = byteOf(record, record::kUnitLosses);
   v.personalTotal = v.personalBalloons + v.personalAircraft + v.personalZeppelins;
   v.unitTotal = v.unitBalloons + v.unitAircraft + v.unitZeppelins;
   v.killLossRatio = v.unitLosses == 0 ? kRatioWithoutLosses : ratio(v.unitTotal, v.unitLosses);

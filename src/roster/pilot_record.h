@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "output/run_stop.h"
+#include "failure/run_stop.h"
+#include "roster/record_layout.h"
 
 namespace rr {
 
@@ -16,7 +17,7 @@ namespace rr {
 // past the end of the file holds fewer than 124 bytes, possibly none.
 class PilotRecord {
  public:
-  static constexpr int kSize = 124;
+  static constexpr int kSize = record::kSize;
 
   PilotRecord() = default;
   PilotRecord(const std::uint8_t* bytes, std::size_t count);
@@ -33,13 +34,6 @@ class PilotRecord {
   std::size_t size_ = 0;
 };
 
-// Record positions that the reports read directly.
-enum RecordPosition : int {
-  kFrenchUnitMissionsAt = 39,
-  kBoardsOfInquiryAt = 41,
-  kFriendlyAircraftDownedAt = 96,
-};
-
 inline constexpr int kStatusRetired = 1;
 inline constexpr int kStatusDead = 3;
 inline constexpr int kSideGerman = 0;
@@ -52,8 +46,8 @@ struct PilotView {
   std::string_view rankTitle;
   int status = 0;
   std::string_view statusWord;
-  int missionsFlown = 0;
-  int missionCount = 0;
+  int missionsFlown = 0;  // as stored: never 0 in a view
+  int missionCount = 0;   // the divisor of the per-mission ratios: one more for a pilot who died on his last mission
   int aircraftType = 0;
   int lastMissionMonth = 0;
   std::string_view lastMissionLabel;

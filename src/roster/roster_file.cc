@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "output/file_errors.h"
+#include "failure/file_errors.h"
 
 namespace rr {
 namespace {

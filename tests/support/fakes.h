@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
-#include "platform/piped_key_decoder.h"
+#include "console/piped_key_decoder.h"
 #include "platform/printer_port.h"
 #include "platform/text_stream.h"
 

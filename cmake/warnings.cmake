@@ -1,0 +1,21 @@
+# The warnings every target of ours is built with, as an interface target so
+# that no flag leaks into code we do not own.
+add_library(roster_warnings INTERFACE)
+target_compile_options(roster_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+  -Wcast-qual -Wformat=2)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(roster_warnings INTERFACE
+    -Wuseless-cast -Wduplicated-cond -Wlogical-op)
+  # GCC 12 reports a false overlap in std::string's operator+ with a literal
+  # first operand when optimising (its bug 105651); later compilers do not.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(roster_warnings INTERFACE -Wno-restrict)
+  endif()
+endif()
+if(ROSTER_WARNINGS_AS_ERRORS)
+  target_compile_options(roster_warnings INTERFACE -Werror)
+endif()
+# The library's own checks of bounds and preconditions in the debug builds.
+target_compile_definitions(roster_warnings INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)

@@ -1,0 +1,18 @@
+#include "console/preferred_printer_port.h"
+
+namespace rr {
+
+void PreferredPrinterPort::send(std::uint8_t byte) {
+  if (chosen_ == nullptr) chosen_ = preferred_.find() ? &preferred_ : &fallback_;
+  chosen_->send(byte);
+}
+
+PrinterStatus PreferredPrinterPort::status() {
+  return chosen_ != nullptr ? chosen_->status() : PrinterStatus{};
+}
+
+void PreferredPrinterPort::finish() {
+  if (chosen_ != nullptr) chosen_->finish();
+}
+
+}  // namespace rr

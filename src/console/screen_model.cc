@@ -1,0 +1,108 @@
+#include "console/screen_model.h"
+
+#include <algorithm>
+
+namespace rr {
+namespace {
+
+DisplaySink& nullSink() {
+  static DisplaySink sink;
+  return sink;
+}
+
+constexpr std::uint8_t kBlank = ' ';
+constexpr int kTabWidth = 8;
+
+}  // namespace
+
+ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) {
+  cells_.fill(kBlank);
+}
+
+void ScreenModel::setSink(DisplaySink* sink) { sink_ = sink ? sink : &nullSink(); }
+
+void ScreenModel::put(std::uint8_t byte) {
+  switch (byte) {
+    case 7: sink_->bell(); break;
+    case 9: tab(); break;
+    case 10:
+    case 13: newLine(); break;
+    case 11: row_ = 0; col_ = 0; break;
+    case 12: clear(); break;
+    case 28: cursorRight(); break;
+    case 29: cursorLeft(); break;
+    case 30: row_ = std::max(row_ - 1, 0); break;
+    case 31: row_ = std::min(row_ + 1, kTextRows - 1); break;
+    default: showCharacter(byte); break;
+  }
+}
+
+void ScreenModel::showCharacter(std::uint8_t byte) {
+  cells_[index(row_, col_)] = byte;
+  sink_->glyph(byte);
+  if (++col_ == kColumns) newLine();
+}
+
+// Blanks up to the next of the columns 9, 17, 25 and so on.
+void ScreenModel::tab() {
+  const int blanks = kTabWidth - col_ % kTabWidth;
+  for (int i = 0; i < blanks; ++i) showCharacter(kBlank);
+}
+
+void ScreenModel::newLine() {
+  col_ = 0;
+  advanceLine();
+  sink_->lineBreak();
+}
+
+void ScreenModel::advanceLine() {
+  if (row_ + 1 < kTextRows) {
+    ++row_;
+    return;
+  }
+  const auto textEnd = cells_.begin() + kTextRows * kColumns;
+  std::copy(cells_.begin() + kColumns, textEnd, cells_.begin());
+  std::fill(textEnd - kColumns, textEnd, kBlank);
+}
+
+// Past the last column the cursor goes on at the start of the next line.
+void ScreenModel::cursorRight() {
+  if (++col_ < kColumns) return;
+  col_ = 0;
+  row_ = std::min(row_ + 1, kTextRows - 1);
+}
+
+// Before the first column the cursor goes back to the end of the line above.
+void ScreenModel::cursorLeft() {
+  if (col_ > 0) {
+    --col_;
+  } else if (row_ > 0) {
+    --row_;
+    col_ = kColumns - 1;
+  }
+}
+
+void ScreenModel::clear() {
+  cells_.fill(kBlank);
+  row_ = 0;
+  col_ = 0;
+  sink_->cleared();
+}
+
+void ScreenModel::eraseBack() {
+  if (row_ == 0 && col_ == 0) return;
+  cursorLeft();
+  cells_[index(row_, col_)] = kBlank;
+  sink_->erased();
+}
+
+void ScreenModel::present() { sink_->present(*this); }
+
+void ScreenModel::finish() { sink_->finish(*this); }
+
+std::string ScreenModel::rowBytes(int row) const {
+  const auto begin = cells_.begin() + row * kColumns;
+  return std::string(begin, begin + kColumns);
+}
+
+}  // namespace rr

@@ -1,0 +1,199 @@
+#include "console/terminal_renderer.h"
+
+#include <algorithm>
+
+#include "console/cp437.h"
+
+namespace rr {
+namespace {
+
+constexpr std::uint8_t kBlank = ' ';
+// Tail blanks cheaper to send as blanks than with an erase (EL, 3 bytes,
+// plus a cursor move).
+constexpr int kBlanksBeforeErase = 3;
+
+std::string number(int value) { return std::to_string(value); }
+
+// CUP to a 0-based cell, in its shortest form.
+std::string cursorPosition(int row, int column) {
+  if (column == 0) return row == 0 ? "\x1b[H" : "\x1b[" + number(row + 1) + "H";
+  return "\x1b[" + number(row + 1) + ";" + number(column + 1) + "H";
+}
+
+std::string cursorForward(int count) { return count == 1 ? "\x1b[C" : "\x1b[" + number(count) + "C"; }
+
+std::string cursorBack(int count) {
+  if (count <= 3) return std::string(static_cast<std::size_t>(count), '\b');
+  return "\x1b[" + number(count) + "D";
+}
+
+void keepShorter(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
+}  // namespace
+
+bool isUtf8Locale(std::string_view lcAll, std::string_view lcCtype, std::string_view lang) {
+  const std::string_view name = !lcAll.empty() ? lcAll : !lcCtype.empty() ? lcCtype : lang;
+  std::string upper;
+  for (const char c : name) {
+    if (c != '-') upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  }
+  return upper.find("UTF8") != std::string::npos;
+}
+
+void TerminalRenderer::resize(int rows, int columns) {
+  rows = std::max(rows, 1);
+  columns = std::max(columns, 1);
+  if (rows == rows_ && columns == columns_) return;
+  rows_ = rows;
+  columns_ = columns;
+  drawn_ = false;
+}
+
+std::uint8_t TerminalRenderer::shownAs(std::uint8_t byte) const {
+  const std::string_view glyph = cp437Glyph(byte);
+  if (glyph == " ") return kBlank;
+  if (glyph.size() == 1 || utf8_) return byte;
+  return '?';
+}
+
+void TerminalRenderer::appendGlyph(std::string& bytes, std::uint8_t shown) const {
+  bytes += cp437Glyph(shown);
+}
+
+std::string TerminalRenderer::refresh(const ScreenModel& model) {
+  std::string bytes;
+  if (!drawn_) {
+    // Plain attributes, home, the whole terminal blank (also beyond 80x25).
+    bytes += "\x1b[m\x1b[H\x1b[2J";
+    shown_.fill(kBlank);
+    cursorRow_ = 0;
+    cursorColumn_ = 0;
+    drawn_ = true;
+    everDrawn_ = true;
+  }
+  for (int row = 0; row < visibleRows(); ++row) drawRow(bytes, model, row);
+
+  const int row = model.cursorRow();
+  const int column = model.cursorColumn();
+  if (row < visibleRows() && column < visibleColumns()) {
+    if (cursorHidden_) bytes += showCursor();
+    cursorHidden_ = false;
+    moveTo(bytes, row, column);
+  } else if (!cursorHidden_) {
+    // The model's cursor lies beyond a small terminal: no cursor at all
+    // rather than one in the wrong place.
+    bytes += "\x1b[?25l";
+    cursorHidden_ = true;
+  }
+  bytes.append(static_cast<std::size_t>(bells_), '\a');
+  bells_ = 0;
+  return bytes;
+}
+
+void TerminalRenderer::drawRow(std::string& bytes, const ScreenModel& model, int row) {
+  const int width = visibleColumns();
+  std::array<std::uint8_t, kColumns> want{};
+  int wantEnd = 0;
+  int shownEnd = 0;
+  std::uint8_t* shown = shown_.data() + row * kColumns;
+  for (int column = 0; column < width; ++column) {
+    want[static_cast<std::size_t>(column)] = shownAs(model.cell(row, column));
+    if (want[static_cast<std::size_t>(column)] != kBlank) wantEnd = column + 1;
+    if (shown[column] != kBlank) shownEnd = column + 1;
+  }
+  int limit = std::max(wantEnd, shownEnd);
+  int eraseFrom = -1;
+  if (shownEnd > wantEnd) {
+    const int stale = static_cast<int>(std::count_if(shown + wantEnd, shown + shownEnd,
+                                                     [](std::uint8_t cell) { return cell != kBlank; }));
+    if (stale > kBlanksBeforeErase) {
+      eraseFrom = wantEnd;
+      limit = wantEnd;
+    }
+  }
+  for (int column = 0; column < limit; ++column) {
+    const std::uint8_t cell = want[static_cast<std::size_t>(column)];
+    if (cell == shown[column]) continue;
+    // Go to the cell: by a cursor move, or by sending again the unchanged
+    // cells between the cursor and it when that is no longer.
+    std::string move = moveCode(row, column);
+    if (cursorRow_ == row && cursorColumn_ >= 0 && cursorColumn_ < column) {
+      std::string gap;
+      for (int between = cursorColumn_; between < column; ++between) appendGlyph(gap, shown[between]);
+      if (gap.size() <= move.size()) move = std::move(gap);
+    }
+    bytes += move;
+    appendGlyph(bytes, cell);
+    shown[column] = cell;
+    if (column + 1 < columns_) {
+      cursorRow_ = row;
+      cursorColumn_ = column + 1;
+    } else {
+      cursorRow_ = cursorColumn_ = -1;  // the pending wrap of the last column
+    }
+  }
+  if (eraseFrom >= 0) {
+    moveTo(bytes, row, eraseFrom);
+    bytes += "\x1b[K";
+    std::fill(shown + eraseFrom, shown + kColumns, kBlank);
+  }
+}
+
+// The shortest move from the known cursor to the cell.
+std::string TerminalRenderer::moveCode(int row, int column) const {
+  if (cursorRow_ == row && cursorColumn_ == column) return {};
+  std::string best = cursorPosition(row, column);
+  if (cursorRow_ == row && cursorColumn_ >= 0) {
+    if (column > cursorColumn_) keepShorter(best, cursorForward(column - cursorColumn_));
+    if (column < cursorColumn_) keepShorter(best, cursorBack(cursorColumn_ - column));
+    if (column == 0) keepShorter(best, "\r");
+  }
+  if (cursorRow_ >= 0 && cursorColumn_ >= 0 && row == cursorRow_ + 1 && row < rows_) {
+    if (column == 0) keepShorter(best, "\r\n");
+  }
+  return best;
+}
+
+void TerminalRenderer::moveTo(std::string& bytes, int row, int column) {
+  bytes += moveCode(row, column);
+  cursorRow_ = row;
+  cursorColumn_ = column;
+}
+
+std::string TerminalRenderer::belowTextArea() {
+  std::string bytes;
+  if (rows_ > ScreenModel::kTextRows) {
+    moveTo(bytes, ScreenModel::kTextRows, 0);
+  } else {
+    // No line below the text area: make one, scrolling by one line.
+    moveTo(bytes, rows_ - 1, 0);
+    bytes += "\r\n";
+    drawn_ = false;
+  }
+  if (cursorHidden_) bytes += showCursor();
+  cursorHidden_ = false;
+  return bytes;
+}
+
+std::string TerminalRenderer::finishing(const ScreenModel& model) {
+  std::string bytes = refresh(model);
+  bytes += belowTextArea();
+  return bytes;
+}
+
+void TerminalRenderer::leave(const ScreenModel& model) {
+  send(finishing(model));
+  drawn_ = false;  // the shell writes on the terminal meanwhile
+}
+
+void TerminalRenderer::restoreCursor() {
+  if (cursorHidden_) send(std::string(showCursor()));
+}
+
+void TerminalRenderer::send(const std::string& bytes) {
+  if (!bytes.empty()) out_.write(bytes);
+}
+
+}  // namespace rr

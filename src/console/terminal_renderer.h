@@ -1,0 +1,101 @@
+// Draws the screen model on a VT100/ANSI terminal (xterm and the like) in
+// its top-left 80x25 cells. Pure: it composes the bytes and hands them to a
+// TextStream in one write per refresh; it never asks the terminal anything.
+//
+// A refresh compares the model's cells with what the renderer drew before
+// and sends only the cells that changed (positioned with CUP and CUF, runs
+// of blanks at the end of a line with EL), then puts the terminal's cursor
+// where the model's cursor is and sends a BEL for each bell since the last
+// refresh. The first refresh, and the one after repaintAll() or resize(),
+// clears the terminal and draws everything. No byte of the model ever
+// reaches the terminal as a control code: every cell is sent as its code
+// page 437 glyph in UTF-8, or as "?" when the glyph is not ASCII and the
+// terminal is not UTF-8.
+//
+// A terminal smaller than 80x25 shows what fits: no cell is sent beyond its
+// last column or line, so the terminal never scrolls. No alternate screen:
+// at the end the text stays and the cursor goes to the line below the text
+// area, where the shell's prompt comes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/display_sink.h"
+#include "console/screen_model.h"
+#include "platform/text_stream.h"
+
+namespace rr {
+
+// True when the locale that the environment names (the first set of
+// LC_ALL, LC_CTYPE and LANG) is UTF-8.
+bool isUtf8Locale(std::string_view lcAll, std::string_view lcCtype, std::string_view lang);
+
+class TerminalRenderer : public DisplaySink {
+ public:
+  explicit TerminalRenderer(TextStream& out, bool utf8 = true) : out_(out), utf8_(utf8) {}
+
+  // The terminal's size in cells; a change repaints everything at the next
+  // refresh.
+  void resize(int rows, int columns);
+  // The next refresh draws everything anew (after the terminal was used by
+  // someone else, as after Ctrl-Z).
+  void repaintAll() { drawn_ = false; }
+  bool hasDrawn() const { return everDrawn_; }
+  static std::string_view showCursor() { return "\x1b[?25h"; }
+
+  // The bytes that bring the terminal up to date with `model`; remembers
+  // them as drawn. Exposed for tests; present() writes them.
+  std::string refresh(const ScreenModel& model);
+  // refresh(), then the cursor to the start of the line below the text area
+  // (scrolling one line there when the terminal has no such line).
+  std::string finishing(const ScreenModel& model);
+  // Makes the terminal fit for the shell while the program is stopped:
+  // the cursor below the text area and visible; the next refresh draws
+  // everything anew.
+  void leave(const ScreenModel& model);
+  // Shows the cursor again if the renderer hid it.
+  void restoreCursor();
+
+  void bell() override { ++bells_; }
+  void present(const ScreenModel& model) override { send(refresh(model)); }
+  void finish(const ScreenModel& model) override { send(finishing(model)); }
+
+ private:
+  static constexpr int kRows = ScreenModel::kRows;
+  static constexpr int kColumns = ScreenModel::kColumns;
+
+  // What a cell looks like: 0 and 255 as a blank, non-ASCII glyphs as "?"
+  // on a terminal that is not UTF-8. Two bytes that look alike never need
+  // to be sent again.
+  std::uint8_t shownAs(std::uint8_t byte) const;
+  void appendGlyph(std::string& bytes, std::uint8_t shown) const;
+  void drawRow(std::string& bytes, const ScreenModel& model, int row);
+  std::string moveCode(int row, int column) const;
+  // Appends moveCode() and takes the cursor there.
+  void moveTo(std::string& bytes, int row, int column);
+  std::string belowTextArea();
+  void send(const std::string& bytes);
+
+  int visibleRows() const { return rows_ < kRows ? rows_ : kRows; }
+  int visibleColumns() const { return columns_ < kColumns ? columns_ : kColumns; }
+
+  TextStream& out_;
+  bool utf8_;
+  int rows_ = kRows;
+  int columns_ = kColumns;
+  // What the terminal shows, as shownAs() bytes; valid only while drawn_.
+  std::array<std::uint8_t, kRows * kColumns> shown_{};
+  bool drawn_ = false;
+  bool everDrawn_ = false;
+  // The terminal's cursor; -1 when unknown (after a glyph in the last
+  // column, where terminals differ).
+  int cursorRow_ = -1;
+  int cursorColumn_ = -1;
+  bool cursorHidden_ = false;
+  int bells_ = 0;
+};
+
+}  // namespace rr

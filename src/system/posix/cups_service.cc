@@ -1,0 +1,102 @@
+#include "posix/cups_service.h"
+
+#include <sys/socket.h>
+
+namespace rr {
+namespace {
+
+struct IppFreer {
+  void operator()(ipp_t* message) const { cups().ippDelete(message); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppFreer>;
+
+constexpr const char* kQueueAttributes[] = {"printer-state", "printer-state-reasons",
+                                            "printer-is-accepting-jobs"};
+constexpr const char* kJobAttributes[] = {"job-state"};
+
+// The run never asks for a password: a service that wants one refuses the
+// job, and no prompt reaches the screen.
+const char* refusePassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+template <std::size_t N>
+IppMessage ask(http_t* http, ipp_op_t operation, const std::string& uri, int jobId,
+               const char* const (&attributes)[N]) {
+  ipp_t* request = cups().ippNewRequest(operation);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+  if (jobId != 0) cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups().cupsUser());
+  cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                static_cast<int>(N), nullptr, attributes);
+  IppMessage response(cups().cupsDoRequest(http, request, "/"));  // frees the request
+  if (!response || cups().ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    return nullptr;
+  }
+  return response;
+}
+
+void readQueueState(ipp_t* response, PrintQueueReport& report) {
+  if (ipp_attribute_t* state = cups().ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+    report.stopped = cups().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+  }
+  if (ipp_attribute_t* accepting =
+          cups().ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN)) {
+    report.acceptingJobs = cups().ippGetBoolean(accepting, 0) != 0;
+  }
+  if (ipp_attribute_t* reasons =
+          cups().ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+    for (int i = 0; i < cups().ippGetCount(reasons); ++i) {
+      const char* reason = cups().ippGetString(reasons, i, nullptr);
+      if (reason != nullptr) report.reasons.emplace_back(reason);
+    }
+  }
+}
+
+bool jobHalted(ipp_t* response) {
+  ipp_attribute_t* state = cups().ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+  if (state == nullptr) return false;
+  const int value = cups().ippGetInteger(state, 0);
+  return value == IPP_JSTATE_STOPPED || value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED;
+}
+
+}  // namespace
+
+HttpConnection connectToPrintService(int timeoutMilliseconds) {
+  if (loadCupsLibrary() == nullptr) return nullptr;  // no libcups: no print service
+  cups().cupsSetPasswordCB2(refusePassword, nullptr);
+  HttpConnection http(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                          cups().cupsEncryption(), 1, timeoutMilliseconds, nullptr));
+  if (http) cups().httpSetTimeout(http.get(), timeoutMilliseconds / 1000.0, nullptr, nullptr);
+  return http;
+}
+
+Destination defaultDestination(http_t* http) {
+  return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
+}
+
+std::string queueUri(const cups_dest_t& destination) {
+  if (const char* uri =
+          cups().cupsGetOption("printer-uri-supported", destination.num_options, destination.options)) {
+    return uri;
+  }
+  char uri[HTTP_MAX_URI];
+  cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
+                   "/printers/%s", destination.name);
+  return uri;
+}
+
+PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId) {
+  PrintQueueReport report;
+  const IppMessage queue = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, uri, 0, kQueueAttributes);
+  if (!queue) return report;
+  readQueueState(queue.get(), report);
+  if (jobId != 0) {
+    const IppMessage job = ask(http, IPP_OP_GET_JOB_ATTRIBUTES, uri, jobId, kJobAttributes);
+    if (!job) return report;
+    report.jobHalted = jobHalted(job.get());
+  }
+  report.answered = true;
+  return report;
+}
+
+}  // namespace rr

@@ -1,0 +1,38 @@
+// The print service as libcups reaches it: connections, the default
+// destination and what the service says about a queue and a job.
+#pragma once
+
+#include "posix/cups_library.h"
+
+#include <memory>
+#include <string>
+
+#include "posix/print_queue_status.h"
+
+namespace rr {
+
+struct HttpCloser {
+  void operator()(http_t* http) const { cups().httpClose(http); }
+};
+using HttpConnection = std::unique_ptr<http_t, HttpCloser>;
+
+struct DestinationFreer {
+  void operator()(cups_dest_t* destination) const { cups().cupsFreeDests(1, destination); }
+};
+using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
+
+// Connects to the service that libcups is set up to use (CUPS_SERVER, the
+// client configuration, the local socket). Null when it does not answer
+// within the timeout, which also bounds every later request on it.
+HttpConnection connectToPrintService(int timeoutMilliseconds);
+
+// The user's default destination by libcups' own rules; null when none.
+Destination defaultDestination(http_t* http);
+
+// The URI that the service gives for the destination's queue.
+std::string queueUri(const cups_dest_t& destination);
+
+// Asks for the queue's state and, when jobId is not 0, the job's.
+PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId);
+
+}  // namespace rr

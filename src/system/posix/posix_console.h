@@ -1,0 +1,45 @@
+// The console halves on a POSIX system, each decided on its own: keys from
+// a terminal in raw mode when standard input is one, else piped keys; the
+// screen drawn on the terminal when standard output is one, else the plain
+// transcript.
+#pragma once
+
+#include "console/display_sink.h"
+#include "platform/keyboard.h"
+#include "posix/stdin_keyboard.h"
+#include "posix/terminal_keyboard.h"
+#include "posix/terminal_screen.h"
+#include "console/screen_model.h"
+#include "platform/text_stream.h"
+#include "console/transcript.h"
+
+namespace rr {
+
+class PosixConsole : private TerminalHooks {
+ public:
+  // Only asks isatty() and the environment: the terminal is touched at the
+  // first key read (raw mode) and the first refresh (drawing).
+  explicit PosixConsole(TextStream& standardOutput, int inputFd = 0, int outputFd = 1);
+
+  DisplaySink& display();
+  Keyboard& keyboard();
+  // The model that a repaint in the key wait draws.
+  void attach(ScreenModel& model) { model_ = &model; }
+  // The terminal's modes as saved, the cursor visible, the signal handlers
+  // as they were; safe to call more than once.
+  void restore();
+
+ private:
+  void suspending() override;
+  void redraw() override;
+
+  bool keysFromTerminal_;
+  bool screenOnTerminal_;
+  Transcript transcript_;
+  TerminalScreen terminalScreen_;
+  StdinKeyboard stdinKeyboard_;
+  TerminalKeyboard terminalKeyboard_;
+  ScreenModel* model_ = nullptr;
+};
+
+}  // namespace rr

@@ -1,0 +1,125 @@
+#include "posix/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace rr {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+
+[[noreturn]] void failWithErrno() { throw FileError{fileFailureFor(errno)}; }
+
+int openOrFail(const std::string& name, int flags) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) failWithErrno();
+  return fd;
+}
+
+void closeOrFail(int fd) {
+  if (::close(fd) != 0 && errno != EINTR) failWithErrno();
+}
+
+class PosixOutputFile : public OutputFile {
+ public:
+  explicit PosixOutputFile(int fd) : fd_(fd) {}
+  ~PosixOutputFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  void append(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) failWithErrno();
+      if (written == 0) throw FileError{FileFailure::DiskFull};
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+  void close() override {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    closeOrFail(fd);
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+FileFailure fileFailureFor(int errorNumber) {
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY:
+    case EEXIST:
+      return FileFailure::AccessDenied;
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return FileFailure::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return FileFailure::TooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FileFailure::DiskFull;
+    case EROFS:
+      return FileFailure::ReadOnlyFileSystem;
+    case EAGAIN:
+    case EBUSY:
+      return FileFailure::NotReady;
+    case EIO:
+      return FileFailure::IoError;
+    case ENXIO:
+    case ENODEV:
+      return FileFailure::DeviceNotFound;
+    default:
+      return FileFailure::Other;
+  }
+}
+
+std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) {
+  const int fd = openOrFail(name, O_RDWR | O_CREAT);
+  std::size_t total = 0;
+  while (total < into.size()) {
+    const ssize_t got = ::pread(fd, into.data() + total, into.size() - total,
+                                static_cast<off_t>(offset + total));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int readError = errno;
+      ::close(fd);
+      throw FileError{fileFailureFor(readError)};
+    }
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  closeOrFail(fd);
+  return total;
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
+  return std::make_unique<PosixOutputFile>(openOrFail(name, O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+bool PosixFileSystem::sameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace rr

@@ -1,0 +1,61 @@
+// The machine's platform on a POSIX system: standard input for keys, the
+// screen drawn on a terminal or written as a transcript, the print service's default
+// printer or else /dev/lp0, the file system.
+#include <csignal>
+
+#include "posix/fd_stream.h"
+#ifdef ROSTER_HAVE_CUPS
+#include "posix/cups_printer_port.h"
+#endif
+#include "posix/lp_printer_port.h"
+#include "posix/posix_console.h"
+#include "posix/posix_file_system.h"
+#include "posix/signal_flag.h"
+#include "platform/system.h"
+
+namespace rr {
+namespace {
+
+class PosixSystem : public System {
+ public:
+  PosixSystem() {
+    catchEndingSignals();
+    console_.attach(screen_);
+  }
+  ~PosixSystem() override { restore(); }
+
+  Platform& platform() override { return platform_; }
+
+  void restore() override {
+    console_.restore();
+    restoreEndingSignalHandlers();
+  }
+
+  [[noreturn]] void endBySignal(int signal) override {
+    restore();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+  }
+
+ private:
+  FdStream standardOutput_{1};
+  FdStream standardError_{2};
+  PosixConsole console_{standardOutput_};
+  ScreenModel screen_{&console_.display()};
+#ifdef ROSTER_HAVE_CUPS
+  CupsPrinterPort servicePrinter_;
+  LpPrinterPort parallelPrinter_;
+  PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
+#else
+  LpPrinterPort printer_;
+#endif
+  PosixFileSystem files_;
+  Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
+};
+
+}  // namespace
+
+std::unique_ptr<System> openSystem() { return std::make_unique<PosixSystem>(); }
+
+}  // namespace rr

@@ -1,0 +1,42 @@
+#include "posix/print_queue_status.h"
+
+#include <array>
+#include <string_view>
+
+namespace rr {
+namespace {
+
+constexpr std::array<std::string_view, 2> kOutOfPaperReasons = {"media-empty", "media-needed"};
+constexpr std::array<std::string_view, 3> kNotAnsweringReasons = {"offline", "timed-out", "shutdown"};
+
+template <std::size_t N>
+bool startsWithAny(std::string_view reason, const std::array<std::string_view, N>& prefixes) {
+  for (const std::string_view prefix : prefixes) {
+    if (reason.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PrinterStatus printerStatusFromQueue(const PrintQueueReport& report) {
+  PrinterStatus status;
+  if (!report.answered) {
+    status.timedOut = true;
+    return status;
+  }
+  status.fault = report.stopped || !report.acceptingJobs || report.jobHalted;
+  for (const std::string& reason : report.reasons) {
+    // A reason that names what is wrong counts as that, whatever its severity.
+    if (startsWithAny(reason, kOutOfPaperReasons)) {
+      status.outOfPaper = true;
+    } else if (startsWithAny(reason, kNotAnsweringReasons)) {
+      status.timedOut = true;
+    } else if (std::string_view(reason).ends_with("-error")) {
+      status.fault = true;
+    }
+  }
+  return status;
+}
+
+}  // namespace rr

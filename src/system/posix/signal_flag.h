@@ -1,0 +1,15 @@
+// The signal that asked the run to end, stored by the handler and acted on
+// by the key read that waits for the user.
+#pragma once
+
+namespace rr {
+
+// 0 while no signal has come.
+int pendingSignal();
+// Installs the handlers for SIGINT, SIGTERM, SIGHUP and SIGQUIT (saving the old
+// ones) and ignores SIGPIPE, so that a closed standard output only loses text.
+void catchEndingSignals();
+// Puts back the handlers that catchEndingSignals() replaced.
+void restoreEndingSignalHandlers();
+
+}  // namespace rr

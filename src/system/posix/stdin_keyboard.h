@@ -1,0 +1,29 @@
+// Keys from standard input read as plain bytes (piped or redirected input).
+#pragma once
+
+#include <string>
+
+#include "platform/keyboard.h"
+#include "console/piped_key_decoder.h"
+
+namespace rr {
+
+class StdinKeyboard : public Keyboard {
+ public:
+  explicit StdinKeyboard(int fd = 0) : fd_(fd) {}
+
+  bool keyReady() override;
+  Key readKey() override;
+
+ private:
+  // Reads more bytes into the buffer; false at the end of input.
+  bool fill();
+
+  int fd_;
+  std::string buffer_;
+  std::size_t at_ = 0;
+  bool ended_ = false;
+  PipedKeyDecoder decoder_;
+};
+
+}  // namespace rr

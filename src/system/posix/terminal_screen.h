@@ -1,0 +1,35 @@
+// The screen drawn on the terminal of standard output: the TerminalRenderer
+// fed with the terminal's size (TIOCGWINSZ), asked again at the first
+// refresh and after each resize or continue, which also repaint everything.
+#pragma once
+
+#include "console/display_sink.h"
+#include "console/terminal_renderer.h"
+#include "platform/text_stream.h"
+
+namespace rr {
+
+class TerminalScreen : public DisplaySink {
+ public:
+  TerminalScreen(TextStream& out, int fd, bool utf8) : fd_(fd), renderer_(out, utf8) {}
+
+  void bell() override { renderer_.bell(); }
+  void present(const ScreenModel& model) override;
+  void finish(const ScreenModel& model) override;
+  // Before a stop: the cursor below the text area and visible.
+  void leave(const ScreenModel& model);
+  // The cursor visible, whatever the run left; safe to call twice.
+  void restore();
+
+ private:
+  void update();
+  void querySize();
+
+  int fd_;
+  TerminalRenderer renderer_;
+  bool started_ = false;
+  int seenResizes_ = 0;
+  int seenContinues_ = 0;
+};
+
+}  // namespace rr
