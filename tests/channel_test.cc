@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "output/channel.h"
 #include "failure/run_stop.h"
+#include "output/channel.h"
 #include "posix/posix_file_system.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -47,6 +47,7 @@ TEST_P(PrinterItems, FollowTheLineRules) {
   EXPECT_EQ(printed(port), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, PrinterItems,
     testing::Values(
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Channel& c) { c.writeText(std::string("\f\0", 2)); c.moveToColumn(4); c.writeText("x"); },
                     std::string("\f\0", 2) + " x"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
 
 TEST(PrinterStatus, FailureEndsTheRunRightAfterTheFailingByte) {
   struct Case {

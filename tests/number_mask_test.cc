@@ -26,6 +26,7 @@ class MaskExamples : public testing::TestWithParam<MaskCase> {};
 TEST_P(MaskExamples, GiveTheExactText) { EXPECT_EQ(format(GetParam()), GetParam().expected); }
 
 // The examples of the masks' rules, each result as its exact characters.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"###", 5LL, "  5"},
     MaskCase{"###", 0LL, "  0"},
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"##.##", 1.0F / 3.0F, " 0.33"},
     MaskCase{"###.###", 65535.0F / 1.0F, "%65535 "},
     MaskCase{"###.###", 65535.0F / 7.0F, "%9362.142578125 "}));
+// clang-format on
 
 struct PrintStyleCase {
   float value;
@@ -72,6 +74,7 @@ TEST_P(NonWholePrintStyle, GivesSixteenSignificantDigits) {
   EXPECT_EQ(printStyle(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NonWholePrintStyle, testing::Values(
     PrintStyleCase{0.5F, " .5 "},
     PrintStyleCase{-0.5F, "-.5 "},
@@ -83,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NonWholePrintStyle, testing::Values(
     PrintStyleCase{0.03125F * 3.0F, " 9.375E-002 "},
     PrintStyleCase{12.5F, " 12.5 "},
     PrintStyleCase{2.0F, " 2 "}));
+// clang-format on
 
 TEST(WholePrintStyle, HasSignPositionDigitsAndTrailingBlank) {
   EXPECT_EQ(printStyle(7LL), " 7 ");

@@ -78,7 +78,8 @@ TEST(DecodePilot, NameKeepsItsFillBytes) {
 }
 
 TEST(DecodePilot, ValuesOutsideTheTablesGiveQuestionMarks) {
-  const PilotView v = viewOf(PilotBuilder().side(7).rank(9).status(4).squadron(40).lastMission(50).joined(99));
+  const PilotView v =
+      viewOf(PilotBuilder().side(7).rank(9).status(4).squadron(40).lastMission(50).joined(99));
   EXPECT_EQ(v.rankTitle, "?");
   EXPECT_EQ(v.statusWord, "?");
   EXPECT_EQ(v.lastMissionLabel, "?");

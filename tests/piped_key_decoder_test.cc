@@ -51,6 +51,7 @@ TEST_P(PipedKeys, DecodeWholeAndInPieces) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, PipedKeys,
     testing::Values(
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"OtherBytesIgnored", std::string("\0\x01\x80\xff", 4), {kIgnored, kIgnored, kIgnored, kIgnored}},
         DecodeCase{"CrThenEscIsNotALineFeed", "\r\x1b[D", {kEnter, kLeft}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace rr

@@ -25,7 +25,9 @@ std::vector<PilotBuilder> twoPilots() {
           PilotBuilder().name("Bert Zweit").side(1).missions(4)};
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -54,8 +56,8 @@ TEST(ProgramFlow, EachPilotIsNamedAfterAScreenClear) {
   run.writeRoster(rosterBytes(twoPilots()));
   run.run("s\nf\nout.txt\nn\ny\n\n");
   const std::string pilots = run.transcript().substr(kOpening.size());
-  const std::string first = "\fNext pilot is Anna Erst" + std::string(7, ' ') +
-                            "\nDo you wish to print his stats (y/n)? n\n\fNext";
+  const std::string first =
+      "\fNext pilot is Anna Erst" + std::string(7, ' ') + "\nDo you wish to print his stats (y/n)? n\n\fNext";
   EXPECT_EQ(pilots.substr(0, first.size()), first);
   EXPECT_EQ(count(pilots, "Hit RETURN for next Pilot\n? \n"), 1U);  // not after the "n"
   EXPECT_TRUE(pilots.ends_with("Hit RETURN for next Pilot\n? \n"));
@@ -71,7 +73,7 @@ TEST(ProgramFlow, AnswersAreComparedExactly) {
     bool reported;
   };
   const Case cases[] = {
-      {"S\nP\nout.txt\nN\n", false, true, true},  // capitals match nothing
+      {"S\nP\nout.txt\nN\n", false, true, true},   // capitals match nothing
       {" s\nf\nout.txt\ny\n", true, true, true},   // leading blanks are dropped
       {"s \nf\nout.txt\ny\n", false, true, true},  // a trailing blank counts
       {"s,hort\nf\nout.txt\n y\n", true, true, true},
@@ -139,6 +141,7 @@ TEST_P(ErrorStops, EndTheRunWithTheMessage) {
 
 const std::string kTwoPilots = rosterBytes(twoPilots());
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ErrorStops,
     testing::Values(
@@ -158,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"RecordCutShort", kTwoPilots.substr(0, 4 + 124 + 97), "s\nf\nout.txt\nn\n", kRecordTooShort,
                  kAtRecordByte, "Do you wish to print his stats (y/n)? n\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
 
 TEST(ProgramFlow, MissingRosterIsLeftBehindEmptyBeforeAnyQuestion) {
   ProgramRun run;
@@ -212,8 +216,9 @@ TEST(ProgramFlow, PrinterFailuresCutTheReportAtTheFailingByte) {
     PrinterStatus status;
     int error;
   };
-  for (const Case c : {Case{{true, false, false}, kPrinterOutOfPaper}, Case{{false, true, false}, kPrinterFault},
-                       Case{{false, false, true}, kPrinterTimeOut}}) {
+  for (const Case c :
+       {Case{{true, false, false}, kPrinterOutOfPaper}, Case{{false, true, false}, kPrinterFault},
+        Case{{false, false, true}, kPrinterTimeOut}}) {
     for (const std::size_t failingByte : {std::size_t{0}, std::size_t{57}, std::size_t{300}}) {
       ProgramRun run;
       run.writeRoster(kTwoPilots);

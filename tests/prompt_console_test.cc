@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "output/prompt_console.h"
 #include "failure/run_stop.h"
+#include "output/prompt_console.h"
 #include "support/fakes.h"
 
 namespace rr {
@@ -11,9 +11,9 @@ namespace {
 
 struct AskCase {
   const char* name;
-  std::string typed;     // bytes as piped keys
+  std::string typed;  // bytes as piped keys
   std::string answer;
-  std::string shown;     // the screen's first row after the prompt "Q"
+  std::string shown;  // the screen's first row after the prompt "Q"
 };
 
 class AskLineKeys : public testing::TestWithParam<AskCase> {};
@@ -31,6 +31,7 @@ TEST_P(AskLineKeys, GiveTheAnswerAndTheScreen) {
   EXPECT_EQ(screen.cursorColumn(), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, AskLineKeys,
     testing::Values(
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"CrLfIsOneEnter", "x\r\n", "x", "Q? x"},
         AskCase{"EndOfInputIsEnter", "tail", "tail", "Q? tail"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
 
 TEST(AskLine, KeepsAtMost255Characters) {
   ScreenModel screen;

@@ -3,6 +3,8 @@
 #include "tables/reference_tables.h"
 
 namespace rr {
+// Tables of expected entries, aligned by hand:
+// clang-format off
 namespace {
 
 TEST(ReferenceTables, LookUpTheNamedEntries) {
@@ -111,4 +113,5 @@ TEST(AerodromeGrid, NeverNamesAnEmptyAerodrome) {
 }
 
 }  // namespace
+// clang-format on
 }  // namespace rr

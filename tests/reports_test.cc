@@ -92,6 +92,7 @@ TEST_P(DecorationsBlock, ListsWhatTheSideHolds) {
 
 const std::string kAwardsHeading = "AWARD__________________      BARS\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, DecorationsBlock,
     testing::Values(
@@ -120,10 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "\nDecorations:\n" + kAwardsHeading + "Military Cross" + std::string(15, ' ') +
                       "  4\nDistinguished Service Order    17\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
 
 class EnemyAcesBlock : public testing::TestWithParam<BlockCase> {};
 
-TEST_P(EnemyAcesBlock, NamesTheOtherSidesAces) { EXPECT_EQ(enemyAces(GetParam().pilot), GetParam().expected); }
+TEST_P(EnemyAcesBlock, NamesTheOtherSidesAces) {
+  EXPECT_EQ(enemyAces(GetParam().pilot), GetParam().expected);
+}
 
 const std::string kAcesHeading = "\nEnemy Aces Killed thus far in this campaign:\n";
 
@@ -133,6 +137,7 @@ PilotBuilder allKills(int side, int from, int to) {
   return pilot;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, EnemyAcesBlock,
     testing::Values(
@@ -150,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Lothar v. Richthofen\nErich Loewenhardt\nKurt Wolff\nKarl Allmenroeder\n"
                                  "Josef Jacobs\nRudolf Berthold\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
 
 TEST(EnemyAcesBlock, ARecordWithoutTheAcePositionsEndsTheRunWhenTheBlockReachesThem) {
   const Built b = build(PilotBuilder().side(0).byte(108, 1), 110);
@@ -206,7 +212,8 @@ TEST(ShortReport, OverflowFormsMoveOnlyTheirOwnColumn) {
 
 TEST(ShortReport, HeaderOncePerRun) {
   ProgramRun run;
-  run.writeRoster(sample::rosterBytes({PilotBuilder().name("One").missions(1), PilotBuilder().name("Two").missions(1)}));
+  run.writeRoster(
+      sample::rosterBytes({PilotBuilder().name("One").missions(1), PilotBuilder().name("Two").missions(1)}));
   ASSERT_EQ(run.run("s\nf\nout.txt\ny\n\ny\n\n").exitStatus, 0);
   const std::string file = run.fileBytes("OUT.TXT");
   EXPECT_TRUE(file.starts_with("\r\nPILOT NAME")) << file;
@@ -240,7 +247,8 @@ TEST(StatsSheet, FrenchUnitsLineOffTheGermanSideOnly) {
   const std::string three = "Number of missions flown with French units is  3\n";
   EXPECT_TRUE(screenSummary(PilotBuilder().side(1)).ends_with("0.000\n\n" + none));
   EXPECT_TRUE(screenSummary(PilotBuilder().side(2).frenchUnitMissions(3)).ends_with("0.000\n\n" + three));
-  EXPECT_TRUE(statsSheet(PilotBuilder().side(2).frenchUnitMissions(3)).ends_with("faced is  0 \n" + three + "\f\n"));
+  EXPECT_TRUE(
+      statsSheet(PilotBuilder().side(2).frenchUnitMissions(3)).ends_with("faced is  0 \n" + three + "\f\n"));
 }
 
 TEST(StatsSheet, TenseAndArticleOfTheAircraftLine) {
@@ -271,8 +279,8 @@ TEST(StatsSheet, UnitVictoriesStandInTheirColumns) {
 }
 
 TEST(StatsSheet, ValuesOutsideTheTablesShowQuestionMarks) {
-  const std::string summary =
-      screenSummary(PilotBuilder().name("Odd").side(3).rank(7).status(9).squadron(99).joined(50).lastMission(60));
+  const std::string summary = screenSummary(
+      PilotBuilder().name("Odd").side(3).rank(7).status(9).squadron(99).joined(50).lastMission(60));
   EXPECT_TRUE(summary.starts_with("Stats for the pilot ? Odd")) << summary;
   EXPECT_NE(summary.find("flying with ? since ? and stationed at ?.\n"), std::string::npos) << summary;
   EXPECT_NE(summary.find("Status: ?"), std::string::npos);

@@ -5,6 +5,8 @@
 #include "console/terminal_key_decoder.h"
 
 namespace rr {
+// Byte sequences laid out by hand:
+// clang-format off
 namespace {
 
 // A pause of 60 ms in an input below: longer than the Esc wait. (0xFF is no
@@ -143,4 +145,5 @@ TEST(TerminalKeyDecoder, AnEndlessSequenceIsDroppedAtItsLongest) {
 }
 
 }  // namespace
+// clang-format on
 }  // namespace rr

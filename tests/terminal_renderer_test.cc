@@ -205,7 +205,7 @@ TEST(TerminalRenderer, SendsOnlyTheCellsThatChanged) {
   show(model, "Hello World");
   model.present();
   out.text.clear();
-  model.put(11);  // home
+  model.put(11);                              // home
   for (int i = 0; i < 7; ++i) model.put(28);  // right
   model.put('x');
   model.present();
@@ -345,7 +345,8 @@ TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
           } else if (kind == 1) {
             model.eraseBack();
           } else {
-            model.put(static_cast<std::uint8_t>(random() % 3 == 0 ? 'A' + random() % 26 : ' ' + random() % 95));
+            model.put(
+                static_cast<std::uint8_t>(random() % 3 == 0 ? 'A' + random() % 26 : ' ' + random() % 95));
           }
         }
         if (random() % 17 == 0) model.put(12);

@@ -20,7 +20,9 @@ TEST(Transcript, ShowsGlyphsLineBreaksAndClears) {
   screen.newLine();
   show(screen, std::string(81, 'w'));
   screen.clear();
-  show(screen, "\x07\x1c" "z");
+  show(screen,
+       "\x07\x1c"
+       "z");
   screen.finish();
   EXPECT_EQ(out.text, "A ←☺╔\n" + std::string(80, 'w') + "\nw\fz\n");
   EXPECT_EQ(out.writes, 1);  // nothing is written before the screen is presented

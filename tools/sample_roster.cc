@@ -21,7 +21,9 @@ PilotBuilder& PilotBuilder::word(int lowPosition, int value) {
 
 PilotBuilder& PilotBuilder::name(std::string_view name) {
   for (int i = 0; i < record::kPilotName.width; ++i) {
-    byte(record::kPilotName.position + i, i < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[static_cast<std::size_t>(i)]) : 0);
+    byte(record::kPilotName.position + i, i < static_cast<int>(name.size())
+                                              ? static_cast<unsigned char>(name[static_cast<std::size_t>(i)])
+                                              : 0);
   }
   return *this;
 }
@@ -34,10 +36,14 @@ PilotBuilder& PilotBuilder::lastMission(int v) { return byte(record::kLastMissio
 PilotBuilder& PilotBuilder::missions(int v) { return byte(record::kMissionsFlown.position, v); }
 PilotBuilder& PilotBuilder::squadron(int v) { return byte(record::kSquadron.position, v); }
 PilotBuilder& PilotBuilder::joined(int v) { return byte(record::kJoinedMonth.position, v); }
-PilotBuilder& PilotBuilder::frenchUnitMissions(int v) { return byte(record::kFrenchUnitMissions.position, v); }
+PilotBuilder& PilotBuilder::frenchUnitMissions(int v) {
+  return byte(record::kFrenchUnitMissions.position, v);
+}
 PilotBuilder& PilotBuilder::boardsOfInquiry(int v) { return byte(record::kBoardsOfInquiry.position, v); }
 PilotBuilder& PilotBuilder::points(int v) { return word(record::kPoints.position, v); }
-PilotBuilder& PilotBuilder::friendlyDowned(int v) { return byte(record::kFriendlyAircraftDowned.position, v); }
+PilotBuilder& PilotBuilder::friendlyDowned(int v) {
+  return byte(record::kFriendlyAircraftDowned.position, v);
+}
 PilotBuilder& PilotBuilder::unitLosses(int v) { return byte(record::kUnitLosses.position, v); }
 
 PilotBuilder& PilotBuilder::personal(int aircraft, int balloons, int zeppelins) {
@@ -62,6 +68,7 @@ std::string rosterBytes(const std::vector<PilotBuilder>& pilots, int count) {
   return file;
 }
 
+// clang-format off
 // Every name is invented. Between them the pilots show both sides, every
 // status, all ranks, decorations with bars, ace kills, friendly fire, French
 // units, names padded with NUL bytes, and two empty slots.
@@ -129,11 +136,13 @@ std::vector<PilotBuilder> samplePilots() {
                        .boardsOfInquiry(3).byte(42, 1).byte(43, 1));
   return pilots;
 }
+// clang-format on
 
 std::vector<PilotBuilder> manyPilots(int count) {
   const std::vector<PilotBuilder> sample = samplePilots();
   std::vector<PilotBuilder> pilots;
-  for (int i = 0; i < std::min(count, 255); ++i) pilots.push_back(sample[static_cast<std::size_t>(i) % sample.size()]);
+  for (int i = 0; i < std::min(count, 255); ++i)
+    pilots.push_back(sample[static_cast<std::size_t>(i) % sample.size()]);
   return pilots;
 }
 

@@ -1,9 +1,9 @@
 #include "app/program_flow.h"
 
 #include "app/run_settings.h"
-#include "output/prompt_console.h"
 #include "output/error_stop.h"
 #include "output/output_file.h"
+#include "output/prompt_console.h"
 #include "reports/reports.h"
 #include "roster/roster_file.h"
 

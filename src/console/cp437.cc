@@ -3,6 +3,8 @@
 #include <array>
 
 namespace rr {
+// The glyph table, sixteen to a row:
+// clang-format off
 namespace {
 
 // The glyph of every byte of the PC's code page 437, as UTF-8. Byte 0 and
@@ -46,4 +48,5 @@ constexpr std::array<std::string_view, 256> kGlyphs = {
 
 std::string_view cp437Glyph(std::uint8_t byte) { return kGlyphs[byte]; }
 
+// clang-format on
 }  // namespace rr

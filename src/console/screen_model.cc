@@ -15,9 +15,7 @@ constexpr int kTabWidth = 8;
 
 }  // namespace
 
-ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) {
-  cells_.fill(kBlank);
-}
+ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) { cells_.fill(kBlank); }
 
 void ScreenModel::setSink(DisplaySink* sink) { sink_ = sink ? sink : &nullSink(); }
 
@@ -27,7 +25,10 @@ void ScreenModel::put(std::uint8_t byte) {
     case 9: tab(); break;
     case 10:
     case 13: newLine(); break;
-    case 11: row_ = 0; col_ = 0; break;
+    case 11:
+      row_ = 0;
+      col_ = 0;
+      break;
     case 12: clear(); break;
     case 28: cursorRight(); break;
     case 29: cursorLeft(); break;

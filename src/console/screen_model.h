@@ -42,9 +42,7 @@ class ScreenModel {
   std::string rowBytes(int row) const;
 
  private:
-  static std::size_t index(int row, int column) {
-    return static_cast<std::size_t>(row * kColumns + column);
-  }
+  static std::size_t index(int row, int column) { return static_cast<std::size_t>(row * kColumns + column); }
   void showCharacter(std::uint8_t byte);
   void tab();
   void advanceLine();

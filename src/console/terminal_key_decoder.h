@@ -47,12 +47,12 @@ class TerminalKeyDecoder {
  private:
   enum class State {
     Ground,
-    Escape,        // ESC seen
-    Csi,           // ESC [ and maybe parameters and intermediates
-    CsiBracket,    // ESC [ [: one more byte ends it
-    Ss3,           // ESC O and maybe parameters
-    AltUtf8,       // ESC and a UTF-8 lead byte: its continuation bytes
-    Utf8,          // a UTF-8 lead byte: its continuation bytes
+    Escape,      // ESC seen
+    Csi,         // ESC [ and maybe parameters and intermediates
+    CsiBracket,  // ESC [ [: one more byte ends it
+    Ss3,         // ESC O and maybe parameters
+    AltUtf8,     // ESC and a UTF-8 lead byte: its continuation bytes
+    Utf8,        // a UTF-8 lead byte: its continuation bytes
   };
 
   void ground(std::uint8_t byte);

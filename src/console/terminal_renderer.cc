@@ -106,8 +106,8 @@ void TerminalRenderer::drawRow(std::string& bytes, const ScreenModel& model, int
   int limit = std::max(wantEnd, shownEnd);
   int eraseFrom = -1;
   if (shownEnd > wantEnd) {
-    const int stale = static_cast<int>(std::count_if(shown + wantEnd, shown + shownEnd,
-                                                     [](std::uint8_t cell) { return cell != kBlank; }));
+    const int stale = static_cast<int>(
+        std::count_if(shown + wantEnd, shown + shownEnd, [](std::uint8_t cell) { return cell != kBlank; }));
     if (stale > kBlanksBeforeErase) {
       eraseFrom = wantEnd;
       limit = wantEnd;

@@ -70,7 +70,10 @@ void FileChannel::writeBytes(std::string_view bytes) {
   column_ += static_cast<int>(bytes.size());
 }
 
-void FileChannel::endLine() { writeBytes(kLineEnd); column_ = 0; }
+void FileChannel::endLine() {
+  writeBytes(kLineEnd);
+  column_ = 0;
+}
 
 Channel& Outputs::channel(OutputChannel which) {
   switch (which) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen_model.h"
 #include "formats/print_style.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
-#include "console/screen_model.h"
 
 namespace rr {
 

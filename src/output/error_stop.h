@@ -1,8 +1,8 @@
 // The error stop's message on the screen.
 #pragma once
 
-#include "output/channel.h"
 #include "failure/run_stop.h"
+#include "output/channel.h"
 
 namespace rr {
 

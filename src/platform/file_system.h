@@ -27,8 +27,7 @@ class FileSystem {
   // Opens `name` for reading and writing (creating it empty when missing),
   // reads up to into.size() bytes from `offset`, closes it again.
   // Returns how many bytes were read: fewer at the end of the file.
-  virtual std::size_t readAt(const std::string& name, std::uint32_t offset,
-                             std::span<std::uint8_t> into) = 0;
+  virtual std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) = 0;
   // Creates `name` for writing, emptying an existing file.
   virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
   // True when both names reach one and the same existing file.

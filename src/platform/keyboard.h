@@ -8,7 +8,7 @@ namespace rr {
 enum class KeyKind {
   Character,  // a printable character, 32 to 126
   Backspace,
-  Left,       // the Left-arrow key
+  Left,  // the Left-arrow key
   Escape,
   Enter,
   Interrupt,  // a signal asked the run to end; `signal` tells which

@@ -1,10 +1,10 @@
 // Everything outside the program's core, handed in by main or by a test.
 #pragma once
 
+#include "console/screen_model.h"
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
-#include "console/screen_model.h"
 #include "platform/text_stream.h"
 
 namespace rr {

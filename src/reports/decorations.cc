@@ -25,7 +25,8 @@ void writeWithBars(const Pilot& pilot, Channel& out, int entry) {
 void writeGermanList(const Pilot& pilot, Channel& out) {
   writeLine(out, "AWARD___________________");
   for (int entry = GermanDecorations.first; entry <= GermanDecorations.last; ++entry) {
-    if (decorationByte(pilot, record::germanDecorationHeld(entry)) == 1) writeLine(out, GermanDecorations[entry]);
+    if (decorationByte(pilot, record::germanDecorationHeld(entry)) == 1)
+      writeLine(out, GermanDecorations[entry]);
   }
 }
 

@@ -26,9 +26,7 @@ int signedWord(const PilotRecord& record, record::Field field) {
 }
 
 // The quotient of two whole numbers, rounded once to single precision.
-float ratio(int dividend, int divisor) {
-  return static_cast<float>(dividend) / static_cast<float>(divisor);
-}
+float ratio(int dividend, int divisor) { return static_cast<float>(dividend) / static_cast<float>(divisor); }
 
 }  // namespace
 

@@ -47,7 +47,8 @@ struct PilotView {
   int status = 0;
   std::string_view statusWord;
   int missionsFlown = 0;  // as stored: never 0 in a view
-  int missionCount = 0;   // the divisor of the per-mission ratios: one more for a pilot who died on his last mission
+  int missionCount =
+      0;  // the divisor of the per-mission ratios: one more for a pilot who died on his last mission
   int aircraftType = 0;
   int lastMissionMonth = 0;
   std::string_view lastMissionLabel;

@@ -26,7 +26,7 @@ inline constexpr Field kSquadron{31, 1};
 inline constexpr Field kJoinedMonth{33, 1};
 inline constexpr Field kFrenchUnitMissions{39, 1};
 inline constexpr Field kBoardsOfInquiry{41, 1};
-inline constexpr Field kPoints{80, 2};  // unsigned
+inline constexpr Field kPoints{80, 2};            // unsigned
 inline constexpr Field kPersonalAircraft{84, 2};  // signed
 inline constexpr Field kPersonalBalloons{86, 1};
 inline constexpr Field kPersonalZeppelins{88, 1};

@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 namespace rr {
+// Data tables, aligned by hand:
+// clang-format off
 
 const TextTable<0, 4> StatusWords{{"OK", "RETIRED", "DISCHARGED", "DEAD"}};
 
@@ -150,4 +152,5 @@ const TextTable<1, 14> AlliedAces{{
     "William Barker", "Roderic Dallas",
 }};
 
+// clang-format on
 }  // namespace rr

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "console/piped_key_decoder.h"
+#include "platform/keyboard.h"
 #include "platform/printer_port.h"
 #include "platform/text_stream.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/program_flow.h"
-#include "posix/posix_file_system.h"
 #include "console/screen_model.h"
 #include "console/transcript.h"
+#include "posix/posix_file_system.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 

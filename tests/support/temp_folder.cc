@@ -20,8 +20,8 @@ TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ignored);
   std::filesystem::remove_all(path_, ignored);
 }
 
@@ -35,8 +35,6 @@ std::string TempFolder::read(const std::string& name) const {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-bool TempFolder::exists(const std::string& name) const {
-  return std::filesystem::exists(path_ + "/" + name);
-}
+bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }
 
 }  // namespace rr::test

@@ -21,7 +21,7 @@ const CupsLibrary* load() {
   void* handle = openLibrary();
   if (handle == nullptr) return nullptr;
   bool complete = true;
-#define ROSTER_CUPS_RESOLVE(name)                                                   \
+#define ROSTER_CUPS_RESOLVE(name)                                                  \
   library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, #name)); \
   complete = complete && library.name != nullptr;
   ROSTER_CUPS_CALLS(ROSTER_CUPS_RESOLVE)

@@ -8,6 +8,7 @@
 namespace rr {
 
 // Every libcups call that the printer port makes.
+// clang-format off
 #define ROSTER_CUPS_CALLS(CALL) \
   CALL(cupsCancelJob2) \
   CALL(cupsCreateJob) \
@@ -38,6 +39,7 @@ namespace rr {
   CALL(ippGetString) \
   CALL(ippNewRequest) \
   CALL(ippPort)
+// clang-format on
 
 struct CupsLibrary {
 #define ROSTER_CUPS_POINTER(name) decltype(&::name) name = nullptr;

@@ -57,7 +57,7 @@ void CupsPrinterPort::startJob() {
   service.status = connectToPrintService(timeoutMilliseconds_);
   const char* queue = service.destination->name;
   service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
-                                service.destination->options);
+                                       service.destination->options);
   if (service.jobId == 0) {
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();

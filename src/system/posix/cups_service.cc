@@ -27,7 +27,7 @@ IppMessage ask(http_t* http, ipp_op_t operation, const std::string& uri, int job
   cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                       cups().cupsUser());
   cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                static_cast<int>(N), nullptr, attributes);
+                       static_cast<int>(N), nullptr, attributes);
   IppMessage response(cups().cupsDoRequest(http, request, "/"));  // frees the request
   if (!response || cups().ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
     return nullptr;
@@ -81,7 +81,7 @@ std::string queueUri(const cups_dest_t& destination) {
   }
   char uri[HTTP_MAX_URI];
   cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
-                   "/printers/%s", destination.name);
+                          "/printers/%s", destination.name);
   return uri;
 }
 

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "console/display_sink.h"
+#include "console/screen_model.h"
+#include "console/transcript.h"
 #include "platform/keyboard.h"
+#include "platform/text_stream.h"
 #include "posix/stdin_keyboard.h"
 #include "posix/terminal_keyboard.h"
 #include "posix/terminal_screen.h"
-#include "console/screen_model.h"
-#include "platform/text_stream.h"
-#include "console/transcript.h"
 
 namespace rr {
 

@@ -62,32 +62,23 @@ FileFailure fileFailureFor(int errorNumber) {
     case EPERM:
     case EISDIR:
     case ETXTBSY:
-    case EEXIST:
-      return FileFailure::AccessDenied;
+    case EEXIST: return FileFailure::AccessDenied;
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return FileFailure::PathNotFound;
+    case ELOOP: return FileFailure::PathNotFound;
     case EMFILE:
-    case ENFILE:
-      return FileFailure::TooManyOpenFiles;
+    case ENFILE: return FileFailure::TooManyOpenFiles;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return FileFailure::DiskFull;
-    case EROFS:
-      return FileFailure::ReadOnlyFileSystem;
+    case EFBIG: return FileFailure::DiskFull;
+    case EROFS: return FileFailure::ReadOnlyFileSystem;
     case EAGAIN:
-    case EBUSY:
-      return FileFailure::NotReady;
-    case EIO:
-      return FileFailure::IoError;
+    case EBUSY: return FileFailure::NotReady;
+    case EIO: return FileFailure::IoError;
     case ENXIO:
-    case ENODEV:
-      return FileFailure::DeviceNotFound;
-    default:
-      return FileFailure::Other;
+    case ENODEV: return FileFailure::DeviceNotFound;
+    default: return FileFailure::Other;
   }
 }
 
@@ -96,8 +87,8 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
   const int fd = openOrFail(name, O_RDWR | O_CREAT);
   std::size_t total = 0;
   while (total < into.size()) {
-    const ssize_t got = ::pread(fd, into.data() + total, into.size() - total,
-                                static_cast<off_t>(offset + total));
+    const ssize_t got =
+        ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       const int readError = errno;

@@ -8,8 +8,7 @@ namespace rr {
 
 class PosixFileSystem : public FileSystem {
  public:
-  std::size_t readAt(const std::string& name, std::uint32_t offset,
-                     std::span<std::uint8_t> into) override;
+  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
 };

@@ -7,11 +7,11 @@
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
 #endif
+#include "platform/system.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
 #include "posix/signal_flag.h"
-#include "platform/system.h"
 
 namespace rr {
 namespace {

@@ -10,11 +10,11 @@
 namespace rr {
 
 struct PrintQueueReport {
-  bool answered = false;      // the service answered in time
-  bool stopped = false;       // the queue is stopped (paused, or stopped by a fault)
+  bool answered = false;  // the service answered in time
+  bool stopped = false;   // the queue is stopped (paused, or stopped by a fault)
   bool acceptingJobs = true;
   std::vector<std::string> reasons;  // the queue's state reasons, as keywords
-  bool jobHalted = false;     // the run's job is stopped, canceled or aborted
+  bool jobHalted = false;            // the run's job is stopped, canceled or aborted
 };
 
 // Out of paper for media-empty* and media-needed*; not answering for no

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
 #include "console/piped_key_decoder.h"
+#include "platform/keyboard.h"
 
 namespace rr {
 

@@ -20,7 +20,8 @@ constexpr int kReadSize = 256;
 sigset_t waitSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT}) sigaddset(&set, signal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT})
+    sigaddset(&set, signal);
   return set;
 }
 
@@ -142,7 +143,8 @@ Key TerminalKeyboard::readKey() {
     const int waitMs = decoder_.waitLeftMs();
     timespec wait{waitMs / 1000, static_cast<long>(waitMs % 1000) * 1000000L};
     const long start = nowMs();
-    const int ready = pselect(fd_ + 1, &readable, nullptr, nullptr, waiting ? &wait : nullptr, &blocked.before());
+    const int ready =
+        pselect(fd_ + 1, &readable, nullptr, nullptr, waiting ? &wait : nullptr, &blocked.before());
     if (waiting && ready <= 0) decoder_.timeout(static_cast<int>(nowMs() - start));
     if (ready < 0 && errno != EINTR) ended_ = true;
     if (ready <= 0) continue;
@@ -172,9 +174,9 @@ void TerminalKeyboard::suspend() {
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
-  raise(SIGTSTP);                              // pending while blocked
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);    // the process stops here
-  sigprocmask(SIG_BLOCK, &stop, nullptr);      // continued
+  raise(SIGTSTP);                            // pending while blocked
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // the process stops here
+  sigprocmask(SIG_BLOCK, &stop, nullptr);    // continued
   sigaction(SIGTSTP, &ours, nullptr);
   if (wasRaw) {
     raw_ = true;

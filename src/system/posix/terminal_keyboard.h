@@ -13,8 +13,8 @@
 
 #include <termios.h>
 
-#include "platform/keyboard.h"
 #include "console/terminal_key_decoder.h"
+#include "platform/keyboard.h"
 
 namespace rr {
 
