@@ -102,5 +102,40 @@ TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
   EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
 }
 
+// A standard descriptor that the program was started without is no free
+// number for its files: the output file holds the reports alone.
+TEST(Binary, ClosedStandardDescriptorsTakeNoFileOfTheRun) {
+  TempFolder folder;
+  ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
+  ASSERT_EQ(shell(folder, "printf 'l\\nf\\nclean.txt\\n' | " + kProgram).status, 0);
+  const std::string clean = folder.read("CLEAN.TXT");
+  for (const std::string closing : {">&-", "2>&-", ">&- 2>&-"}) {
+    const Result r = shell(folder, "printf 'l\\nf\\nout.txt\\n' | " + kProgram + " " + closing);
+    EXPECT_EQ(r.status, 0) << closing;
+    EXPECT_EQ(folder.read("OUT.TXT"), clean) << closing;
+  }
+}
+
+// Past the file-size limit a write fails and the run ends with the error
+// stop at that write, the file keeping every byte up to the limit.
+TEST(Binary, AFileSizeLimitEndsTheRunWithError61AtTheWrite) {
+  TempFolder folder;
+  ASSERT_EQ(std::system((std::string(ROSTER_SAMPLE_MAKER) + " ROSTER.DAT --pilots 255").c_str()), 0);
+  folder.write("answers", "l\nf\nclean.txt\n");
+  ASSERT_EQ(shell(folder, kProgram + " <answers >/dev/null").status, 0);
+  const std::string clean = folder.read("CLEAN.TXT");
+  ASSERT_GT(clean.size(), 65536U);
+  folder.write("answers", "l\nf\nout.txt\n");
+  // The screen goes into a pipe, which the limit does not reach.
+  const Result r =
+      shell(folder, "{ (ulimit -f 64; exec " + kProgram + " <answers); echo $? >status; } | cat");
+  EXPECT_EQ(folder.read("status"), "1\n");
+  EXPECT_TRUE(r.out.ends_with("\nError 61  at pgm-ctr: 22 \n")) << r.out.substr(r.out.size() - 200);
+  const std::string out = folder.read("OUT.TXT");
+  EXPECT_GT(out.size(), 0U);
+  EXPECT_LT(out.size(), clean.size());
+  EXPECT_EQ(out, clean.substr(0, out.size()));
+}
+
 }  // namespace
 }  // namespace rr::test

@@ -25,7 +25,23 @@ TEST(Transcript, ShowsGlyphsLineBreaksAndClears) {
        "z");
   screen.finish();
   EXPECT_EQ(out.text, "A ←☺╔\n" + std::string(80, 'w') + "\nw\fz\n");
-  EXPECT_EQ(out.writes, 1);  // nothing is written before the screen is presented
+  EXPECT_EQ(out.writes, 2);  // once at the clear, once at the end
+}
+
+// A batch run whose piped answers are used up never waits for a key: each
+// page must still go out when the next one begins, not at the end.
+TEST(Transcript, WritesOutEachPageAtTheScreenClear) {
+  test::StringStream out;
+  Transcript transcript(out);
+  ScreenModel screen(&transcript);
+  show(screen, "page one");
+  screen.newLine();
+  show(screen, "page t");
+  screen.clear();
+  EXPECT_EQ(out.text, "page one\npage t\f");
+  show(screen, "wo");
+  screen.clear();
+  EXPECT_EQ(out.text, "page one\npage t\fwo\f");
 }
 
 TEST(Transcript, WritesOncePerPresentAndTakesBackUnwrittenErasures) {

@@ -17,10 +17,13 @@ void Transcript::lineBreak() {
   lineStarted_ = false;
 }
 
+// A clear ends a page: the page goes out now, so that a batch run that
+// never waits for a key (its piped answers used up) and is then killed
+// still leaves its transcript behind, up to the last screen begun.
 void Transcript::cleared() {
   pending_ += '\f';
-  pendingGlyphs_.clear();
   lineStarted_ = false;
+  flush();
 }
 
 // Only a glyph that has not been written out yet can be taken back; one

@@ -1,7 +1,8 @@
 // Shows the screen as a plain transcript: what lands on the screen, line by
 // line, each byte as its code-page glyph in UTF-8, each end of line or wrap
 // as "\n" and each screen clear as a form feed. No escape sequence and no
-// raw byte from a roster or the keyboard ever reaches the stream.
+// raw byte from a roster or the keyboard ever reaches the stream. It is
+// written out at every screen clear and whenever the screen is presented.
 #pragma once
 
 #include <string>

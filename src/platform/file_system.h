@@ -1,5 +1,7 @@
 // Files as the program needs them: reads of the roster and one output file.
-// Every call throws FileError on failure.
+// Every call throws FileError on failure, and RunInterrupted when an ending
+// signal has come: a call that waits (an open or a write on a FIFO or a
+// pipe) gives way to it, so the run ends by the signal.
 #pragma once
 
 #include <cstddef>

@@ -296,10 +296,37 @@ case "$case_name" in
     ;;
 
   *)
-    echo "unknown case $case_name"
-    exit 2
+    # A case written as a function below.
+    later_case=$case_name
     ;;
 esac
+
+# A fault kills the program (here a SIGSEGV or SIGABRT sent from outside,
+# which the program cannot tell from its own): the modes and the cursor
+# come back before it dies by that signal.
+case_fatal_signals_restore_the_terminal() {
+  local signal status
+  for signal in SEGV ABRT; do
+    rm -f "$dir/status" "$dir/modes.after"
+    start_on_sample
+    keys a b
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    kill -"$signal" "$(cat "$dir/pid")"
+    status=$((128 + $(kill -l "$signal")))
+    expect_status "$status"
+    expect_modes_restored
+    [[ "$(tm display -t e2e -p '#{cursor_flag}')" == 1 ]] || fail "SIG$signal: the cursor stays hidden"
+    tm kill-server
+  done
+}
+
+if [[ -n "${later_case:-}" ]]; then
+  if ! declare -F "case_$later_case" >/dev/null; then
+    echo "unknown case $later_case"
+    exit 2
+  fi
+  "case_$later_case"
+fi
 
 if ((failures)); then
   echo "$case_name: $failures failure(s)"

@@ -12,6 +12,7 @@ class FdStream : public TextStream {
 
  private:
   int fd_;
+  bool stuck_ = false;  // a write was still waiting when the run began to end
 };
 
 }  // namespace rr

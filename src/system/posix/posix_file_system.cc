@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include "failure/run_stop.h"
+#include "posix/signal_flag.h"
+
 namespace rr {
 namespace {
 
@@ -13,13 +16,20 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
 [[noreturn]] void failWithErrno() { throw FileError{fileFailureFor(errno)}; }
 
+// Called before every call that can wait (a FIFO's open, a pipe's write)
+// and again when one is cut short: an ending signal ends the run rather
+// than letting the call wait on.
+void giveWayToEndingSignal() {
+  if (const int signal = pendingSignal(); signal != 0) throw RunInterrupted{signal};
+}
+
 int openOrFail(const std::string& name, int flags) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) failWithErrno();
-  return fd;
+  for (;;) {
+    giveWayToEndingSignal();
+    const int fd = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
+    if (fd >= 0) return fd;
+    if (errno != EINTR) failWithErrno();
+  }
 }
 
 void closeOrFail(int fd) {
@@ -35,6 +45,7 @@ class PosixOutputFile : public OutputFile {
 
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
+      giveWayToEndingSignal();
       const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
       if (written < 0 && errno == EINTR) continue;
       if (written < 0) failWithErrno();
@@ -86,17 +97,19 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
                                     std::span<std::uint8_t> into) {
   const int fd = openOrFail(name, O_RDWR | O_CREAT);
   std::size_t total = 0;
-  while (total < into.size()) {
-    const ssize_t got =
-        ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int readError = errno;
-      ::close(fd);
-      throw FileError{fileFailureFor(readError)};
+  try {
+    while (total < into.size()) {
+      giveWayToEndingSignal();
+      const ssize_t got =
+          ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) failWithErrno();
+      if (got == 0) break;
+      total += static_cast<std::size_t>(got);
     }
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   closeOrFail(fd);
   return total;

@@ -8,10 +8,12 @@
 #include "posix/cups_printer_port.h"
 #endif
 #include "platform/system.h"
+#include "posix/fatal_signals.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
 #include "posix/signal_flag.h"
+#include "posix/standard_descriptors.h"
 
 namespace rr {
 namespace {
@@ -20,6 +22,7 @@ class PosixSystem : public System {
  public:
   PosixSystem() {
     catchEndingSignals();
+    catchFatalSignals();
     console_.attach(screen_);
   }
   ~PosixSystem() override { restore(); }
@@ -29,6 +32,7 @@ class PosixSystem : public System {
   void restore() override {
     console_.restore();
     restoreEndingSignalHandlers();
+    restoreFatalSignalHandlers();
   }
 
   [[noreturn]] void endBySignal(int signal) override {
@@ -56,6 +60,9 @@ class PosixSystem : public System {
 
 }  // namespace
 
-std::unique_ptr<System> openSystem() { return std::make_unique<PosixSystem>(); }
+std::unique_ptr<System> openSystem() {
+  reserveStandardDescriptors();
+  return std::make_unique<PosixSystem>();
+}
 
 }  // namespace rr

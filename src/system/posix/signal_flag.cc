@@ -8,7 +8,9 @@ namespace {
 volatile std::sig_atomic_t caughtSignal = 0;
 
 SignalHandlers endingSignals(std::array{SIGINT, SIGTERM, SIGHUP, SIGQUIT});
-SignalHandlers closedPipe(std::array{SIGPIPE});
+// A closed pipe and a file-size limit make the write fail (EPIPE, EFBIG)
+// rather than kill the run: the error stop can then say what happened.
+SignalHandlers ignoredSignals(std::array{SIGPIPE, SIGXFSZ});
 
 extern "C" void storeSignal(int signal) { caughtSignal = signal; }
 
@@ -18,12 +20,12 @@ int pendingSignal() { return caughtSignal; }
 
 void catchEndingSignals() {
   endingSignals.install(storeSignal);
-  closedPipe.install(SIG_IGN);
+  ignoredSignals.install(SIG_IGN);
 }
 
 void restoreEndingSignalHandlers() {
   endingSignals.restore();
-  closedPipe.restore();
+  ignoredSignals.restore();
 }
 
 }  // namespace rr

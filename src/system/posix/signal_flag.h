@@ -7,7 +7,8 @@ namespace rr {
 // 0 while no signal has come.
 int pendingSignal();
 // Installs the handlers for SIGINT, SIGTERM, SIGHUP and SIGQUIT (saving the old
-// ones) and ignores SIGPIPE, so that a closed standard output only loses text.
+// ones) and ignores SIGPIPE, so that a closed standard output only loses text,
+// and SIGXFSZ, so that a write past the file-size limit fails with error 61.
 void catchEndingSignals();
 // Puts back the handlers that catchEndingSignals() replaced.
 void restoreEndingSignalHandlers();

@@ -14,12 +14,12 @@ class SignalHandlers {
   explicit constexpr SignalHandlers(const std::array<int, N>& signals) : signals_(signals) {}
 
   // Installs `handler` (or SIG_IGN) for every signal, once.
-  void install(void (*handler)(int)) {
+  void install(void (*handler)(int), int flags = 0) {
     if (installed_) return;
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
+    action.sa_flags = flags;
     for (std::size_t i = 0; i < N; ++i) sigaction(signals_[i], &action, &saved_[i]);
     installed_ = true;
   }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <ctime>
 
+#include "posix/fatal_signals.h"
 #include "posix/signal_flag.h"
 #include "posix/terminal_signals.h"
 
@@ -57,6 +58,7 @@ void TerminalKeyboard::enterRaw() {
   seenSuspends_ = suspendCount();
   seenContinues_ = continueCount();
   if (tcgetattr(fd_, &saved_) != 0) return;  // not a terminal after all: bytes as they come
+  keepModesForRescue(fd_, saved_);
   raw_ = true;
   applyRaw();
 }

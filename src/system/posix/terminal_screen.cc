@@ -2,6 +2,7 @@
 
 #include <sys/ioctl.h>
 
+#include "posix/fatal_signals.h"
 #include "posix/terminal_signals.h"
 
 namespace rr {
@@ -25,6 +26,7 @@ void TerminalScreen::restore() { renderer_.restoreCursor(); }
 void TerminalScreen::update() {
   if (!started_) {
     started_ = true;
+    keepScreenForRescue(fd_);
     catchTerminalSignals();
     seenResizes_ = resizeCount();
     seenContinues_ = continueCount();

@@ -1,0 +1,23 @@
+// The terminal put back when the program dies of a fault: SIGSEGV, SIGABRT,
+// SIGBUS, SIGFPE or std::terminate. The handler does only async-signal-safe
+// work (the modes saved when raw mode began, and a fixed reset string for
+// the screen), once, and the process then dies by the same signal, so its
+// exit status still tells what happened. SIGKILL cannot be caught; `stty
+// sane` gives a usable terminal back after it.
+#pragma once
+
+#include <termios.h>
+
+namespace rr {
+
+// Installs the handlers (saving the old ones) and the terminate handler.
+void catchFatalSignals();
+// Puts back what catchFatalSignals() replaced.
+void restoreFatalSignalHandlers();
+
+// The modes to put back on the terminal `fd`: those before raw mode.
+void keepModesForRescue(int fd, const termios& modes);
+// The screen is drawn on the terminal `fd`: its cursor is shown again.
+void keepScreenForRescue(int fd);
+
+}  // namespace rr

@@ -1,0 +1,76 @@
+#include "support/watched_program.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace rr::test {
+namespace {
+
+constexpr std::chrono::milliseconds kPollStep{10};
+
+// Whether `done` came true before `limit` passed, asking every few ms.
+template <typename Done>
+bool pollUntil(std::chrono::milliseconds limit, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kPollStep);
+  }
+}
+
+}  // namespace
+
+WatchedProgram::WatchedProgram(const std::string& binary, const std::string& input, int output) {
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (in < 0 || null < 0 || ::dup2(in, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(null, 2) < 0) _exit(126);
+    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+WatchedProgram::~WatchedProgram() {
+  if (ended_) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+std::optional<long> WatchedProgram::currentSystemCall() const {
+  // The first field is the number of the call it sleeps in, or "running".
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+  long number = -1;
+  if (!(file >> number)) return std::nullopt;
+  return number;
+}
+
+bool WatchedProgram::waitUntilBlockedIn(long number, std::chrono::milliseconds limit) {
+  return pollUntil(limit, [&] {
+    if (currentSystemCall() != number) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string pid, name, state;
+    stat >> pid >> name >> state;
+    return state == "S";
+  });
+}
+
+void WatchedProgram::signal(int number) const { ::kill(pid_, number); }
+
+std::optional<int> WatchedProgram::waitForEnd(std::chrono::milliseconds limit) {
+  int status = 0;
+  const bool ended = pollUntil(limit, [&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; });
+  if (!ended) return std::nullopt;
+  ended_ = true;
+  return status;
+}
+
+}  // namespace rr::test

@@ -1,0 +1,38 @@
+// The built program started as a child process that a test watches: where
+// it waits (the system call it is blocked in), and how it ends.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace rr::test {
+
+class WatchedProgram {
+ public:
+  // Starts `binary` in the current folder with standard input read from the
+  // file `input` and standard output on the descriptor `output` (the child's
+  // standard error goes to /dev/null).
+  WatchedProgram(const std::string& binary, const std::string& input, int output);
+  // Kills a child that is still running.
+  ~WatchedProgram();
+  WatchedProgram(const WatchedProgram&) = delete;
+  WatchedProgram& operator=(const WatchedProgram&) = delete;
+
+  // Polls until the child sleeps in system call `number` (a SYS_ value);
+  // false when it has not within `limit`.
+  bool waitUntilBlockedIn(long number, std::chrono::milliseconds limit);
+  void signal(int number) const;
+  // The wait status once the child has ended, or nothing within `limit`.
+  std::optional<int> waitForEnd(std::chrono::milliseconds limit);
+
+ private:
+  std::optional<long> currentSystemCall() const;
+
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+}  // namespace rr::test
