@@ -7,6 +7,7 @@
 
 #include "failure/run_stop.h"
 #include "sample_roster.h"
+#include "support/memory_file_system.h"
 #include "support/program_run.h"
 
 namespace rr::test {
@@ -202,13 +203,17 @@ TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
   EXPECT_TRUE(file.ends_with("99.00\r\n")) << file;
 }
 
+// In memory, so that it holds for root too, whom permission bits do not stop.
 TEST(ProgramFlow, AReadOnlyRosterIsAccessDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root: permission bits do not stop an open";
   ProgramRun run;
-  run.writeRoster(kTwoPilots);
-  ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", kTwoPilots);
+  files.makeReadOnly("ROSTER.DAT");
+  run.useFiles(files);
   EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
   EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 10 \n")) << run.transcript();
+  EXPECT_EQ(files.contents("ROSTER.DAT"), kTwoPilots);
+  EXPECT_FALSE(files.exists("OUT.TXT"));
 }
 
 TEST(ProgramFlow, PrinterFailuresCutTheReportAtTheFailingByte) {

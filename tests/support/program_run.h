@@ -1,5 +1,6 @@
 // Runs the whole program in-process in a fresh temporary folder, with
-// scripted keys, a fake printer port and the real file system.
+// scripted keys, a fake printer port and the real file system, or another
+// file system that the test hands in.
 #pragma once
 
 #include <string>
@@ -21,6 +22,8 @@ class ProgramRun {
   // Writes ROSTER.DAT into the run's folder.
   void writeRoster(const std::string& bytes);
   RunOutcome run(const std::string& keys);
+  // The files of the runs from now on, in place of the real ones.
+  void useFiles(FileSystem& files) { files_ = &files; }
 
   // What the screen showed, as the plain transcript writes it.
   const std::string& transcript() const { return transcript_.text; }
@@ -43,7 +46,8 @@ class ProgramRun {
   ScreenModel screen_{&sink_};
   ScriptedKeyboard keyboard_;
   FakePrinterPort printer_;
-  PosixFileSystem files_;
+  PosixFileSystem realFiles_;
+  FileSystem* files_ = &realFiles_;
 };
 
 }  // namespace rr::test

@@ -1,0 +1,153 @@
+// Every failure of the file system, at every place of the run where a file
+// is touched, ends the run with the error stop that the error table gives;
+// the output file keeps a prefix of what a clean run writes, it is closed,
+// and the roster is never changed.
+#include <gtest/gtest.h>
+
+#include "failure/file_errors.h"
+#include "sample_roster.h"
+#include "support/memory_file_system.h"
+#include "support/program_run.h"
+
+namespace rr::test {
+namespace {
+
+struct FailureNumber {
+  const char* name;
+  FileFailure failure;
+  int error;
+};
+
+// The error table of the output channels, failure by failure.
+// clang-format off
+const FailureNumber kFailureNumbers[] = {
+    {"AccessDenied",       FileFailure::AccessDenied,       75},
+    {"PathNotFound",       FileFailure::PathNotFound,       76},
+    {"TooManyOpenFiles",   FileFailure::TooManyOpenFiles,   67},
+    {"DiskFull",           FileFailure::DiskFull,           61},
+    {"ReadOnlyFileSystem", FileFailure::ReadOnlyFileSystem, 70},
+    {"NotReady",           FileFailure::NotReady,           71},
+    {"IoError",            FileFailure::IoError,            72},
+    {"DeviceNotFound",     FileFailure::DeviceNotFound,     53},
+    {"Other",              FileFailure::Other,              51},
+};
+// clang-format on
+
+TEST(FileFailures, MapToTheNumbersOfTheErrorTable) {
+  for (const FailureNumber& f : kFailureNumbers) EXPECT_EQ(errorNumberFor(f.failure), f.error) << f.name;
+}
+
+// Which call of a kind fails: counted in the clean run.
+enum class Which { First, Second, Middle, Last };
+
+struct Place {
+  const char* name;
+  FileCall call;
+  Which which;
+  int location;
+  std::size_t keptBytes = 0;  // of a failing write
+};
+
+// clang-format off
+const Place kPlaces[] = {
+    {"RosterOpenAtTheCount",       FileCall::Open,   Which::First,  kAtRosterCountOpen},
+    {"RosterReadAtTheCount",       FileCall::Read,   Which::First,  kAtRosterCountOpen},
+    {"RosterOpenAtTheFirstRecord", FileCall::Open,   Which::Second, kAtRecordOpen},
+    {"RosterReadAtTheLastRecord",  FileCall::Read,   Which::Last,   kAtRecordOpen},
+    {"OutputCreate",               FileCall::Create, Which::First,  kAtOutputFileCreate},
+    {"WriteOfTheFirstItem",        FileCall::Write,  Which::First,  kAtOutputFileWrite},
+    {"PartWriteOfAMiddleItem",     FileCall::Write,  Which::Middle, kAtOutputFileWrite, 2},
+    {"WriteOfTheLastItem",         FileCall::Write,  Which::Last,   kAtOutputFileWrite},
+    {"OutputClose",                FileCall::Close,  Which::First,  kAtOutputFileClose},
+};
+// clang-format on
+
+const std::string kKeys = "l\nf\nout.txt\n";  // then Enter: every pilot reported
+
+struct CleanRun {
+  std::string roster;
+  std::string output;
+  MemoryFileSystem files;
+};
+
+const CleanRun& cleanRun() {
+  static CleanRun* const clean = [] {
+    auto* result = new CleanRun{sample::rosterBytes(sample::samplePilots()), {}, {}};
+    ProgramRun run;
+    result->files.setFile("ROSTER.DAT", result->roster);
+    run.useFiles(result->files);
+    if (run.run(kKeys).exitStatus != 0) ADD_FAILURE() << run.transcript();
+    result->output = result->files.contents("OUT.TXT");
+    return result;
+  }();
+  return *clean;
+}
+
+int callIndex(const Place& place) {
+  const int calls = cleanRun().files.calls(place.call);
+  switch (place.which) {
+    case Which::First: return 0;
+    case Which::Second: return 1;
+    case Which::Middle: return calls / 2;
+    case Which::Last: return calls - 1;
+  }
+  return 0;
+}
+
+class FailedFileCalls : public testing::TestWithParam<std::tuple<Place, FailureNumber>> {};
+
+TEST_P(FailedFileCalls, EndTheRunWithTheErrorStopKeepingAPrefix) {
+  const auto& [place, failure] = GetParam();
+  const CleanRun& clean = cleanRun();
+  ProgramRun run;
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", clean.roster);
+  files.failAt(place.call, callIndex(place), failure.failure, place.keptBytes);
+  run.useFiles(files);
+
+  const RunOutcome outcome = run.run(kKeys);
+
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.signal, 0);
+  const std::string stop =
+      "\nError " + std::to_string(failure.error) + "  at pgm-ctr: " + std::to_string(place.location) + " \n";
+  EXPECT_TRUE(run.transcript().ends_with(stop)) << run.transcript().substr(run.transcript().size() - 100);
+  EXPECT_EQ(files.contents("ROSTER.DAT"), clean.roster);
+  EXPECT_EQ(files.openOutputFiles(), 0);
+  if (place.location == kAtRosterCountOpen || place.location == kAtOutputFileCreate) {
+    EXPECT_TRUE(!files.exists("OUT.TXT") || files.contents("OUT.TXT").empty());
+    return;
+  }
+  const std::string& output = files.contents("OUT.TXT");
+  EXPECT_TRUE(clean.output.starts_with(output)) << output;
+  if (place.call == FileCall::Close) {
+    EXPECT_EQ(output, clean.output);
+  } else {
+    EXPECT_LT(output.size(), clean.output.size());
+  }
+}
+
+std::string caseName(const testing::TestParamInfo<FailedFileCalls::ParamType>& caseInfo) {
+  return std::string(std::get<0>(caseInfo.param).name) + "_" + std::get<1>(caseInfo.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlaceEveryFailure, FailedFileCalls,
+                         testing::Combine(testing::ValuesIn(kPlaces), testing::ValuesIn(kFailureNumbers)),
+                         caseName);
+
+// A part-written item stays in the file as far as it was written.
+TEST(PartWrites, KeepTheBytesThatLanded) {
+  const CleanRun& clean = cleanRun();
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("ROSTER.DAT", clean.roster);
+    files.failAt(FileCall::Write, 0, FileFailure::DiskFull, kept);
+    run.useFiles(files);
+    run.run(kKeys);
+    EXPECT_EQ(files.contents("OUT.TXT"), clean.output.substr(0, kept));
+  }
+}
+
+}  // namespace
+}  // namespace rr::test

@@ -1,0 +1,76 @@
+#include "support/memory_file_system.h"
+
+#include <algorithm>
+
+namespace rr::test {
+
+class MemoryOutputFile : public OutputFile {
+ public:
+  MemoryOutputFile(MemoryFileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
+  ~MemoryOutputFile() override {
+    if (open_) files_.closed();
+  }
+
+  void append(std::string_view bytes) override { files_.append(name_, bytes); }
+
+  void close() override {
+    if (!open_) return;
+    open_ = false;
+    files_.closed();
+    if (const auto failure = files_.nextCallFails(FileCall::Close)) throw FileError{*failure};
+  }
+
+ private:
+  MemoryFileSystem& files_;
+  std::string name_;
+  bool open_ = true;
+};
+
+void MemoryFileSystem::failAt(FileCall call, int index, FileFailure failure, std::size_t keptBytes) {
+  failingCall_ = call;
+  failingIndex_ = index;
+  failure_ = failure;
+  keptBytes_ = keptBytes;
+}
+
+std::optional<FileFailure> MemoryFileSystem::nextCallFails(FileCall call) {
+  const int number = counts_[index(call)]++;
+  if (failingCall_ != call || failingIndex_ != number) return std::nullopt;
+  return failure_;
+}
+
+std::size_t MemoryFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                     std::span<std::uint8_t> into) {
+  if (const auto failure = nextCallFails(FileCall::Open)) throw FileError{*failure};
+  if (readOnly_.contains(name)) throw FileError{FileFailure::AccessDenied};
+  const std::string& bytes = files_[name];  // created empty when missing
+  if (const auto failure = nextCallFails(FileCall::Read)) throw FileError{*failure};
+  const std::size_t start = std::min<std::size_t>(offset, bytes.size());
+  const std::size_t count = std::min(into.size(), bytes.size() - start);
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), count, into.begin());
+  return count;
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string& name) {
+  if (const auto failure = nextCallFails(FileCall::Create)) throw FileError{*failure};
+  if (readOnly_.contains(name)) throw FileError{FileFailure::AccessDenied};
+  files_[name].clear();
+  ++openOutputs_;
+  return std::make_unique<MemoryOutputFile>(*this, name);
+}
+
+bool MemoryFileSystem::sameFile(const std::string& a, const std::string& b) {
+  return a == b && files_.contains(a);
+}
+
+void MemoryFileSystem::append(const std::string& name, std::string_view bytes) {
+  if (const auto failure = nextCallFails(FileCall::Write)) {
+    files_[name] += bytes.substr(0, keptBytes_);
+    throw FileError{*failure};
+  }
+  files_[name] += bytes;
+}
+
+void MemoryFileSystem::closed() { --openOutputs_; }
+
+}  // namespace rr::test

@@ -1,0 +1,58 @@
+// A file system in memory that can fail any chosen call: the n-th open of a
+// roster read, read, create, write or close, with any failure kind, a
+// write keeping part of its bytes first. So every failure of a file runs
+// in-process, as root too, with no disk.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace rr::test {
+
+enum class FileCall { Open, Read, Create, Write, Close };
+inline constexpr std::size_t kFileCallKinds = 5;
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  void setFile(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
+  // The file exists but cannot be opened for reading and writing.
+  void makeReadOnly(const std::string& name) { readOnly_.insert(name); }
+  // The call of this kind with this index (0 is the first) fails with
+  // `failure`; a failing write first appends `keptBytes` of its bytes.
+  void failAt(FileCall call, int index, FileFailure failure, std::size_t keptBytes = 0);
+
+  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
+  std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  bool sameFile(const std::string& a, const std::string& b) override;
+
+  bool exists(const std::string& name) const { return files_.contains(name); }
+  const std::string& contents(const std::string& name) const { return files_.at(name); }
+  // How many calls of a kind were made, the failing one included.
+  int calls(FileCall call) const { return counts_[index(call)]; }
+  int openOutputFiles() const { return openOutputs_; }
+
+ private:
+  friend class MemoryOutputFile;
+  static std::size_t index(FileCall call) { return static_cast<std::size_t>(call); }
+  // Counts the call; true (with the planned failure) when it is to fail.
+  std::optional<FileFailure> nextCallFails(FileCall call);
+  void append(const std::string& name, std::string_view bytes);
+  void closed();
+
+  std::map<std::string, std::string> files_;
+  std::set<std::string> readOnly_;
+  std::array<int, kFileCallKinds> counts_{};
+  std::optional<FileCall> failingCall_;
+  int failingIndex_ = -1;
+  FileFailure failure_ = FileFailure::Other;
+  std::size_t keptBytes_ = 0;
+  int openOutputs_ = 0;
+};
+
+}  // namespace rr::test
