@@ -6,32 +6,12 @@
 
 #include "failure/file_errors.h"
 #include "sample_roster.h"
+#include "support/failure_numbers.h"
 #include "support/memory_file_system.h"
 #include "support/program_run.h"
 
 namespace rr::test {
 namespace {
-
-struct FailureNumber {
-  const char* name;
-  FileFailure failure;
-  int error;
-};
-
-// The error table of the output channels, failure by failure.
-// clang-format off
-const FailureNumber kFailureNumbers[] = {
-    {"AccessDenied",       FileFailure::AccessDenied,       75},
-    {"PathNotFound",       FileFailure::PathNotFound,       76},
-    {"TooManyOpenFiles",   FileFailure::TooManyOpenFiles,   67},
-    {"DiskFull",           FileFailure::DiskFull,           61},
-    {"ReadOnlyFileSystem", FileFailure::ReadOnlyFileSystem, 70},
-    {"NotReady",           FileFailure::NotReady,           71},
-    {"IoError",            FileFailure::IoError,            72},
-    {"DeviceNotFound",     FileFailure::DeviceNotFound,     53},
-    {"Other",              FileFailure::Other,              51},
-};
-// clang-format on
 
 TEST(FileFailures, MapToTheNumbersOfTheErrorTable) {
   for (const FailureNumber& f : kFailureNumbers) EXPECT_EQ(errorNumberFor(f.failure), f.error) << f.name;

@@ -8,152 +8,17 @@
 #include "console/screen_model.h"
 #include "console/terminal_renderer.h"
 #include "support/fakes.h"
+#include "support/mini_terminal.h"
 
 namespace rr {
 namespace {
 
+using test::MiniTerminal;
 using test::StringStream;
-
-// A small xterm-like terminal that runs the renderer's bytes: the sequences
-// that the renderer may send, nothing else. Any other control byte, or a
-// scroll, is a test failure.
-class MiniTerminal {
- public:
-  MiniTerminal(int rows, int columns)
-      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns), " ") {}
-
-  void run(const std::string& bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-      const auto byte = static_cast<unsigned char>(bytes[i]);
-      if (byte == 0x1b) {
-        i = sequence(bytes, i);
-      } else if (byte == '\r') {
-        column_ = 0, wrapPending_ = false, ++i;
-      } else if (byte == '\n') {
-        lineFeed(), ++i;
-      } else if (byte == '\b') {
-        if (column_ > 0) --column_;
-        wrapPending_ = false, ++i;
-      } else if (byte == '\a') {
-        ++bells, ++i;
-      } else if (byte < 32 || byte == 127) {
-        ADD_FAILURE() << "raw control byte " << int(byte) << " reached the terminal";
-        ++i;
-      } else {
-        std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        glyph(bytes.substr(i, length));
-        i += length;
-      }
-    }
-  }
-
-  std::string cell(int row, int column) const { return cells_[index(row, column)]; }
-  int row() const { return row_; }
-  int column() const { return column_; }
-  bool cursorVisible = true;
-  bool scrolled = false;
-  int bells = 0;
-
- private:
-  std::size_t index(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
-
-  void glyph(const std::string& text) {
-    if (wrapPending_) {
-      column_ = 0, wrapPending_ = false;
-      lineFeed();
-    }
-    cells_[index(row_, column_)] = text;
-    if (column_ + 1 == columns_) {
-      wrapPending_ = true;
-    } else {
-      ++column_;
-    }
-  }
-
-  void lineFeed() {
-    if (row_ + 1 == rows_) {
-      scrolled = true;
-    } else {
-      ++row_;
-    }
-  }
-
-  std::size_t sequence(const std::string& bytes, std::size_t at) {
-    EXPECT_LT(at + 1, bytes.size());
-    EXPECT_EQ(bytes[at + 1], '[') << "only CSI sequences are sent";
-    std::size_t i = at + 2;
-    bool question = false;
-    if (i < bytes.size() && bytes[i] == '?') question = true, ++i;
-    std::vector<int> numbers(1, -1);
-    while (i < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';')) {
-      if (bytes[i] == ';') {
-        numbers.push_back(-1);
-      } else {
-        numbers.back() = std::max(numbers.back(), 0) * 10 + (bytes[i] - '0');
-      }
-      ++i;
-    }
-    const char final = bytes[i];
-    const auto parameter = [&](std::size_t n, int fallback) {
-      return n < numbers.size() && numbers[n] > 0 ? numbers[n] : fallback;
-    };
-    wrapPending_ = wrapPending_ && (final == 'm' || final == 'h' || final == 'l');
-    switch (final) {
-      case 'H':
-        row_ = std::min(parameter(0, 1), rows_) - 1;
-        column_ = std::min(parameter(1, 1), columns_) - 1;
-        EXPECT_LE(parameter(0, 1), rows_) << "CUP beyond the last line";
-        EXPECT_LE(parameter(1, 1), columns_) << "CUP beyond the last column";
-        break;
-      case 'C': column_ = std::min(column_ + parameter(0, 1), columns_ - 1); break;
-      case 'D': column_ = std::max(column_ - parameter(0, 1), 0); break;
-      case 'K':
-        for (int c = column_; c < columns_; ++c) cells_[index(row_, c)] = " ";
-        break;
-      case 'J':
-        EXPECT_EQ(parameter(0, 0), 2);
-        std::fill(cells_.begin(), cells_.end(), " ");
-        break;
-      case 'm': break;
-      case 'h':
-      case 'l':
-        EXPECT_TRUE(question);
-        EXPECT_EQ(parameter(0, 0), 25);
-        cursorVisible = final == 'h';
-        break;
-      default: ADD_FAILURE() << "unknown sequence ending in " << final;
-    }
-    return i + 1;
-  }
-
-  int rows_;
-  int columns_;
-  std::vector<std::string> cells_;
-  int row_ = 0;
-  int column_ = 0;
-  bool wrapPending_ = false;
-};
-
-std::string expectedGlyph(std::uint8_t byte, bool utf8) {
-  const std::string glyph(cp437Glyph(byte));
-  return utf8 || glyph.size() == 1 ? glyph : "?";
-}
 
 // Checks that the terminal shows what fits of the model, with its cursor.
 void expectSame(const MiniTerminal& terminal, const ScreenModel& model, int rows, int columns, bool utf8) {
-  for (int row = 0; row < std::min(rows, ScreenModel::kRows); ++row) {
-    for (int column = 0; column < std::min(columns, ScreenModel::kColumns); ++column) {
-      ASSERT_EQ(terminal.cell(row, column), expectedGlyph(model.cell(row, column), utf8))
-          << "row " << row << " column " << column;
-    }
-  }
-  const bool cursorFits = model.cursorRow() < rows && model.cursorColumn() < columns;
-  EXPECT_EQ(terminal.cursorVisible, cursorFits);
-  if (cursorFits) {
-    EXPECT_EQ(terminal.row(), model.cursorRow());
-    EXPECT_EQ(terminal.column(), model.cursorColumn());
-  }
-  EXPECT_FALSE(terminal.scrolled);
+  EXPECT_EQ(differenceFrom(terminal, model, rows, columns, utf8), "");
 }
 
 void show(ScreenModel& model, std::string_view text) {

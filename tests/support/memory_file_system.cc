@@ -36,6 +36,7 @@ void MemoryFileSystem::failAt(FileCall call, int index, FileFailure failure, std
 std::optional<FileFailure> MemoryFileSystem::nextCallFails(FileCall call) {
   const int number = counts_[index(call)]++;
   if (failingCall_ != call || failingIndex_ != number) return std::nullopt;
+  fired_ = true;
   return failure_;
 }
 

@@ -36,6 +36,8 @@ class MemoryFileSystem : public FileSystem {
   // How many calls of a kind were made, the failing one included.
   int calls(FileCall call) const { return counts_[index(call)]; }
   int openOutputFiles() const { return openOutputs_; }
+  // Whether the planned failure has been thrown.
+  bool failureFired() const { return fired_; }
 
  private:
   friend class MemoryOutputFile;
@@ -53,6 +55,7 @@ class MemoryFileSystem : public FileSystem {
   FileFailure failure_ = FileFailure::Other;
   std::size_t keptBytes_ = 0;
   int openOutputs_ = 0;
+  bool fired_ = false;
 };
 
 }  // namespace rr::test
