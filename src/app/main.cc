@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::unique_ptr<rr::System> system = rr::openSystem();
-  const rr::RunOutcome outcome = rr::runMain(arguments, system->platform());
+  const rr::RunOutcome outcome = rr::runMain(arguments, system->platform(), system->printing());
   if (outcome.signal != 0) system->endBySignal(outcome.signal);
   system->restore();
   return outcome.exitStatus;

@@ -6,7 +6,10 @@ set -uo pipefail
 readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3
 source "$(dirname "$0")/private_print_service.sh"
 
-print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
+[[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
+  { echo "SKIPPED: this roster-report is built without the print service (-DROSTER_PRINT_SERVICE=OFF)"; exit $SKIPPED; }
+print_service_usable ||
+  { echo "SKIPPED: no private print service here (needs the Debian packages cups-daemon and cups-client, and root)"; exit $SKIPPED; }
 
 fail() {
   echo "FAIL: $*" >&2

@@ -66,12 +66,21 @@ class FakePrinterPort : public PrinterPort {
 class StringStream : public TextStream {
  public:
   void write(std::string_view bytes) override {
+    if (!failWith.empty()) {
+      failure_ = failWith;
+      return;
+    }
     text += bytes;
     ++writes;
   }
+  std::string failure() const override { return failure_; }
 
   std::string text;
   int writes = 0;
+  std::string failWith;  // when set, every write fails for this reason
+
+ private:
+  std::string failure_;
 };
 
 }  // namespace rr::test

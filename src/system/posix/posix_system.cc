@@ -26,6 +26,14 @@ class PosixSystem : public System {
 
   Platform& platform() override { return platform_; }
 
+  std::string_view printing() const override {
+#ifdef ROSTER_HAVE_CUPS
+    return "the system print service (CUPS), else the parallel port /dev/lp0";
+#else
+    return "the parallel port /dev/lp0 only (built without the print service)";
+#endif
+  }
+
   void restore() override {
     console_.restore();
     restoreEndingSignalHandlers();
