@@ -57,14 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Options, AnOption,
 TEST(Options, VersionFollowsTheUsualLayoutAndNamesThePrinting) {
   Options options;
   options.run({"--version"});
-  EXPECT_EQ(options.out.text,
-            kVersionLine +
-                "\n"
-                "Printing: the printers of this test\n"
-            "Copyright (C) 2026 The roster-report team.\n"
-            "License MIT: <https://opensource.org/licenses/MIT>.\n"
-            "This is free software: you are free to change and redistribute it.\n"
-            "There is NO WARRANTY, to the extent permitted by law.\n");
+  EXPECT_EQ(options.out.text, kVersionLine +
+                                  "\n"
+                                  "Printing: the printers of this test\n"
+                                  "Copyright (C) 2026 The roster-report team.\n"
+                                  "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                                  "This is free software: you are free to change and redistribute it.\n"
+                                  "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(Options, HelpPointsToTheManual) {
