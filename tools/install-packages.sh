@@ -3,7 +3,7 @@
 # place, and their installation: through apt-get when root, through sudo
 # otherwise; when neither can install them, the exact command to run, and
 # a stop. Packages already there are left alone.
-#   tools/install-packages.sh program|test|ci
+#   tools/install-packages.sh program|test|package|ci
 set -euo pipefail
 
 # Building the program (the quick start): the compiler, the build tools and
@@ -12,12 +12,15 @@ program=(cmake ninja-build g++ libcups2-dev)
 # Every test: GoogleTest, tmux for the terminal tests, strace for the
 # benchmark, a private print service, man for the manual's checks.
 test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client man-db)
-# Continuous integration: the tests and the Debian package's build, check
-# and installation.
+# The Debian package: its library dependencies are found by dpkg-shlibdeps,
+# which needs file.
+package=("${program[@]}" dpkg-dev file)
+# Continuous integration: every test, and the package built, checked by
+# lintian and installed.
 ci=("${test[@]}" dpkg-dev file lintian)
 
 usage() {
-  echo "usage: tools/install-packages.sh program|test|ci" >&2
+  echo "usage: tools/install-packages.sh program|test|package|ci" >&2
   exit 2
 }
 
@@ -25,6 +28,7 @@ usage() {
 case $1 in
   program) wanted=("${program[@]}") ;;
   test) wanted=("${test[@]}") ;;
+  package) wanted=("${package[@]}") ;;
   ci) wanted=("${ci[@]}") ;;
   *) usage ;;
 esac

@@ -11,7 +11,7 @@ bash "$root/tools/install-packages.sh" program
 log="$(mktemp "${TMPDIR:-/tmp}/roster-build-XXXXXX.log")"
 trap 'rm -f "$log"' EXIT
 echo "Building roster-report..." >&2
-if ! { cmake --preset program && cmake --build --preset program --target roster-report make-sample-roster; } >"$log" 2>&1; then
+if ! (cd "$root" && cmake --preset program && cmake --build --preset program --target roster-report make-sample-roster) >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
