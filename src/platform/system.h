@@ -11,6 +11,8 @@ class System {
  public:
   virtual ~System() = default;
   virtual Platform& platform() = 0;
+  // Whether standard error is a terminal, decided once at the start.
+  virtual bool standardErrorIsTerminal() const = 0;
   // Puts the terminal back as it was; safe to call more than once.
   virtual void restore() = 0;
   // Restores, then ends the process by `signal` so its exit status tells.

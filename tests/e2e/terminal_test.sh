@@ -189,9 +189,12 @@ case "$case_name" in
     done
     expect_status 0
     expect_modes_restored
-    # The last pilot's screen stays; the prompt comes below the text area.
-    [[ "$(row 1)" == "Next pilot is "* ]] || fail "the last pilot's screen is gone: [$(row 1)]"
+    # The last pilot's screen stays; below the text area the line that says
+    # where the reports went, then the prompt, which scrolls it by one line.
     wait_row 25 'PROMPT$'
+    [[ "$(row 24)" == "roster-report: 1 stats sheet written to $dir/work/OUT.TXT" ]] ||
+      fail "no line says where the report went: [$(row 24)]"
+    [[ "$(row 1)" == "Do you wish to print his stats (y/n)? n" ]] || fail "the last pilot's screen is gone: [$(row 1)]"
     ;;
 
   ctrl_c_keeps_the_file_and_restores)
@@ -283,9 +286,12 @@ case "$case_name" in
     # The roster claims a third record that is not there: the error stop.
     expect_status 1
     expect_modes_restored
-    wait_row 2 "Do you wish to print his stats (y/n)? n"
-    [[ "$(row 4)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 4 is not the error stop: [$(row 4)]"
+    # Below the text area the error line (two rows) and the prompt scroll
+    # the screen by two lines.
     wait_row 25 'PROMPT$'
+    [[ "$(row 2)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 2 is not the error stop: [$(row 2)]"
+    [[ "$(row 23)$(row 24)" == "roster-report: error 5 at 31: ROSTER.DAT: "* ]] ||
+      fail "no error line below the screen: [$(row 23)$(row 24)]"
     # Neither byte reached the terminal raw: no form feed, and every ESC in
     # the traffic starts a CSI sequence.
     sleep 0.2
