@@ -54,12 +54,16 @@ TEST(PrintableText, KeepsPrintableCharactersAndMasksTheRest) {
       {"plain/OUT.TXT", "plain/OUT.TXT"},
       {"/home/J\xc3\xbcrgen/\xe2\x94\x80", "/home/J\xc3\xbcrgen/\xe2\x94\x80"},  // ü and a box piece
       {std::string("a\0b\tc\x7f", 6), "a?b?c?"},
-      {"\xc2\x9b" "2J", "?2J"},          // C1 CSI in UTF-8
-      {"\x9b" "2J", "?2J"},              // a lone C1 byte
-      {"\xc0\xaf", "??"},                // an overlong slash
-      {"\xed\xa0\x80", "???"},           // a surrogate
-      {"\xe2\x94", "??"},                // cut short at the end
-      {"\xf4\x90\x80\x80", "????"},      // beyond U+10FFFF
+      {"\xc2\x9b"
+       "2J",
+       "?2J"},  // C1 CSI in UTF-8
+      {"\x9b"
+       "2J",
+       "?2J"},                       // a lone C1 byte
+      {"\xc0\xaf", "??"},            // an overlong slash
+      {"\xed\xa0\x80", "???"},       // a surrogate
+      {"\xe2\x94", "??"},            // cut short at the end
+      {"\xf4\x90\x80\x80", "????"},  // beyond U+10FFFF
       {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(printableText(text), shown) << text;

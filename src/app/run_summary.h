@@ -14,9 +14,9 @@ namespace rr {
 struct RunSummary {
   bool shortReport = false;
   OutputChannel channel = OutputChannel::File;
-  int reports = 0;            // the pilots reported
-  std::string filePath;       // the output file's full path, for the file channel
-  PrinterReport printer;      // the printer used and its job, for the printer channel
+  int reports = 0;        // the pilots reported
+  std::string filePath;   // the output file's full path, for the file channel
+  PrinterReport printer;  // the printer used and its job, for the printer channel
 };
 
 // "roster-report: 12 stats sheets written to /home/me/careers/OUT.TXT\n",

@@ -71,7 +71,8 @@ std::string errorLine(const RunStop& stop) {
   std::string line =
       "roster-report: error " + std::to_string(stop.error) + " at " + std::to_string(stop.location);
   appendPart(line, ": ", detail.subject);
-  const std::string_view what = !detail.systemMessage.empty() ? detail.systemMessage : lookUp(kDescriptions, stop);
+  const std::string_view what =
+      !detail.systemMessage.empty() ? detail.systemMessage : lookUp(kDescriptions, stop);
   appendPart(line, ": ", what.empty() ? "failure" : what);
   const std::string_view hint = !detail.hint.empty() ? detail.hint : lookUp(kHints, stop);
   if (!detail.cause.empty() || !hint.empty()) {

@@ -256,11 +256,12 @@ case "$case_name" in
     keys y Enter
     wait_row 23 "Hit RETURN for next Pilot"
     transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
-    # Smaller than 80x25: what fits, nothing scrolled.
+    # Smaller than 80x25: the rows that hold the cursor and a notice below
+    # them, nothing scrolled.
     tm resize-window -t e2e -x 40 -y 12
     sleep 0.5
-    if ! diff <(screen) <(head -12 "$dir/expected" | cut -c1-40 | sed 's/ *$//') >"$dir/screen.diff"; then
-      fail "at 40x12 the screen is not the top-left of the model"
+    if ! diff <(screen) <(sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x25 needed") >"$dir/screen.diff"; then
+      fail "at 40x12 the screen is not the model's rows around the cursor"
       sed 's/^/    | /' "$dir/screen.diff"
     fi
     tm resize-window -t e2e -x 80 -y 25
