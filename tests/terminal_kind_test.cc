@@ -7,8 +7,8 @@ namespace {
 
 TEST(TerminalKind, OnlyANamedTerminalDraws) {
   const std::pair<const char*, bool> cases[] = {
-      {"xterm-256color", true}, {"screen", true}, {"vt100", true}, {"linux", true},
-      {"", false},              {"dumb", false},  {"unknown", false},
+      {"xterm-256color", true}, {"screen", true},   {"vt100", true}, {"linux", true}, {"", false},
+      {"dumb", false},          {"unknown", false},
   };
   for (const auto& [term, draws] : cases) EXPECT_EQ(terminalCanDraw(term), draws) << term;
 }

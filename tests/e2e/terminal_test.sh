@@ -139,6 +139,80 @@ start_on_sample() {
   wait_row 1 "Do you want wnat the long or short printout (l/s)?"
 }
 
+# A 60x15 window: the rows that hold the cursor are in view, the notice on
+# the last row; growing the window brings the whole screen back.
+small_window_follows_the_prompt() {
+  (cd "$dir/work" && "$sample_maker")
+  start 60 15
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  wait_row 15 "window 60x15: 80x25 needed"
+  keys l Enter f Enter out.txt Enter
+  wait_row 1 "Next pilot is Arthur Pemberley"
+  keys y Enter
+  # The wait after the summary is on the model's 24th row: here the 14th.
+  wait_row 13 "Hit RETURN for next Pilot"
+  keys a b
+  wait_row 14 "? ab"
+  [[ "$(cursor)" == "4,13" ]] || fail "cursor at $(cursor), expected after the typed ab"
+  transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 | sed '$ s/?$/? ab/' >"$dir/expected"
+  tm resize-window -t e2e -x 80 -y 25
+  wait_row 24 "? ab"
+  expect_screen "$dir/expected" "after growing to 80x25"
+  keys Enter
+  wait_row 1 "Next pilot is Kurt Haselbach"
+}
+
+# A terminal that cannot draw gets the plain transcript: no escape sequence.
+transcript_for_a_terminal_that_cannot_draw() {
+  (cd "$dir/work" && "$sample_maker")
+  ROSTER_E2E_WRAP="env $1 ${ROSTER_E2E_WRAP:-}" start
+  # The screen clear is a form feed, which the terminal takes as a line feed.
+  wait_row 2 "Do you want wnat the long or short printout (l/s)?"
+  keys s Enter
+  wait_row 2 "Do you want wnat the long or short printout (l/s)? s"
+  wait_row 3 "Send output to printer or file (p/f)?"
+  keys C-c
+  expect_status 130
+  expect_modes_restored
+  if grep -q $'\e' "$dir/traffic"; then
+    fail "an escape sequence reached the terminal: $(od -c "$dir/traffic" | head -5)"
+  fi
+}
+
+# Starts the run with descriptor N written to FILE instead of the terminal.
+start_redirected() {
+  local n=$1 file=$2
+  printf '%s\n' 'n=$1 file=$2' 'shift 2' 'eval "exec \"\$@\" $n>\"\$file\""' >"$dir/redirect.sh"
+  ROSTER_E2E_WRAP="sh $dir/redirect.sh $n $file ${ROSTER_E2E_WRAP:-}" start
+}
+
+# Standard output in a log, no roster: the terminal still learns why.
+error_line_reaches_the_terminal() {
+  start_redirected 1 "$dir/log.txt"
+  expect_status 1
+  wait_row 4 'PROMPT$'
+  [[ "$(row 1)$(row 2)$(row 3)" == "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there was no ROSTER.DAT here; an empty one was created; run roster-report in the folder that holds the game's ROSTER.DAT)" ]] ||
+    fail "no error line on the terminal: [$(row 1)$(row 2)$(row 3)]"
+  [[ "$(cat "$dir/log.txt")" == $'\nError 5  at pgm-ctr: 11 ' ]] || fail "the log holds [$(cat "$dir/log.txt")]"
+}
+
+# Standard error in a file: the end of a normal run says nothing there.
+no_end_of_run_line_off_the_terminal() {
+  (cd "$dir/work" && "$sample_maker")
+  start_redirected 2 "$dir/errors.txt"
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  keys s Enter f Enter out.txt Enter
+  for _ in $(seq 20); do
+    [[ -s "$dir/status" ]] && break
+    keys n Enter
+    sleep 0.15
+  done
+  expect_status 0
+  wait_row 25 'PROMPT$'
+  [[ ! -s "$dir/errors.txt" ]] || fail "standard error got [$(cat "$dir/errors.txt")]"
+  [[ "$(row 24)" == "" ]] || fail "row 24 is not blank: [$(row 24)]"
+}
+
 case "$case_name" in
   opening_questions_and_line_keys)
     (cd "$dir/work" && "$sample_maker")
@@ -301,6 +375,12 @@ case "$case_name" in
     escapes=$(grep -o $'\e.' "$dir/traffic" | grep -vc $'\e\\[')
     [[ "$escapes" == 0 ]] || fail "$escapes ESC bytes reached the terminal outside CSI sequences"
     ;;
+
+  small_window_follows_the_prompt) small_window_follows_the_prompt ;;
+  term_dumb_gives_the_transcript) transcript_for_a_terminal_that_cannot_draw TERM=dumb ;;
+  term_unset_gives_the_transcript) transcript_for_a_terminal_that_cannot_draw "-u TERM" ;;
+  error_line_reaches_the_terminal) error_line_reaches_the_terminal ;;
+  no_end_of_run_line_off_the_terminal) no_end_of_run_line_off_the_terminal ;;
 
   *)
     echo "unknown case $case_name"
