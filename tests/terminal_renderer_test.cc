@@ -392,11 +392,30 @@ TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
 namespace rr {
 namespace {
 
-// The last pilot's screen: 22 lines, then the wait for Enter on the 24th.
-void fillToTheWait(ScreenModel& model) {
-  for (int line = 1; line <= 22; ++line) show(model, "line " + std::to_string(line) + "\n");
-  show(model, "Hit RETURN for next Pilot\n? ");
-}
+// A window of the given size on the last pilot's screen: 22 lines, then
+// the wait for Enter on the 24th, drawn once.
+struct WindowOnTheWait {
+  WindowOnTheWait(int rows, int columns, int terminalRows, int terminalColumns)
+      : terminal(terminalRows, terminalColumns) {
+    renderer.resize(rows, columns);
+    for (int line = 1; line <= 22; ++line) show(model, "line " + std::to_string(line) + "\n");
+    show(model, "Hit RETURN for next Pilot\n? ");
+    draw();
+  }
+  WindowOnTheWait(int rows, int columns) : WindowOnTheWait(rows, columns, rows, columns) {}
+
+  // Presents the model and runs what was sent on the terminal.
+  void draw(bool finish = false) {
+    out.text.clear();
+    finish ? model.finish() : model.present();
+    terminal.run(out.text);
+  }
+
+  StringStream out;
+  TerminalRenderer renderer{out};
+  ScreenModel model{&renderer};
+  MiniTerminal terminal;
+};
 
 std::vector<std::string> terminalRows(const MiniTerminal& terminal, int rows, int columns) {
   std::vector<std::string> texts;
@@ -405,90 +424,59 @@ std::vector<std::string> terminalRows(const MiniTerminal& terminal, int rows, in
 }
 
 TEST(TerminalRenderer, ASmallWindowFollowsTheCursorAndSaysItIsCut) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  renderer.resize(15, 60);
-  ScreenModel model(&renderer);
-  MiniTerminal terminal(15, 60);
-  fillToTheWait(model);
-  model.present();
-  terminal.run(out.text);
+  WindowOnTheWait window(15, 60);
   std::vector<std::string> expected;
   for (int line = 11; line <= 22; ++line) expected.push_back("line " + std::to_string(line));
   expected.insert(expected.end(), {"Hit RETURN for next Pilot", "?", "window 60x15: 80x25 needed"});
-  EXPECT_EQ(terminalRows(terminal, 15, 60), expected);
-  EXPECT_EQ(terminal.row(), 13);
-  EXPECT_EQ(terminal.column(), 2);
+  EXPECT_EQ(terminalRows(window.terminal, 15, 60), expected);
+  EXPECT_EQ(window.terminal.row(), 13);
+  EXPECT_EQ(window.terminal.column(), 2);
   // A screen clear brings the view back to the top, where the next pilot's
   // name and question are.
-  out.text.clear();
-  model.clear();
-  show(model, "Next pilot is Kurt\nDo you wish to print his stats (y/n)? y");
-  model.present();
-  terminal.run(out.text);
-  EXPECT_EQ(terminalRow(terminal, 0, 60), "Next pilot is Kurt");
-  EXPECT_EQ(terminalRow(terminal, 1, 60), "Do you wish to print his stats (y/n)? y");
-  EXPECT_EQ(terminalRow(terminal, 2, 60), "");
-  EXPECT_EQ(terminalRow(terminal, 14, 60), "window 60x15: 80x25 needed");
-  EXPECT_FALSE(terminal.scrolled);
+  window.model.clear();
+  show(window.model, "Next pilot is Kurt\nDo you wish to print his stats (y/n)? y");
+  window.draw();
+  EXPECT_EQ(terminalRow(window.terminal, 0, 60), "Next pilot is Kurt");
+  EXPECT_EQ(terminalRow(window.terminal, 1, 60), "Do you wish to print his stats (y/n)? y");
+  EXPECT_EQ(terminalRow(window.terminal, 2, 60), "");
+  EXPECT_EQ(terminalRow(window.terminal, 14, 60), "window 60x15: 80x25 needed");
+  EXPECT_FALSE(window.terminal.scrolled);
 }
 
 TEST(TerminalRenderer, ANarrowWindowFollowsTheCursorAcross) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  renderer.resize(10, 30);
-  ScreenModel model(&renderer);
-  MiniTerminal terminal(10, 30);
+  WindowOnTheWait window(10, 30);
+  window.model.clear();
   const std::string line = "What is file name for output? careers/out.txt";
-  show(model, line);
-  model.present();
-  terminal.run(out.text);
+  show(window.model, line);
+  window.draw();
   // The last 29 characters, and the cursor after them.
-  EXPECT_EQ(renderer.viewLeft(), static_cast<int>(line.size()) - 29);
-  EXPECT_EQ(terminalRow(terminal, 0, 30), line.substr(line.size() - 29));
-  EXPECT_EQ(terminal.column(), 29);
-  EXPECT_EQ(terminalRow(terminal, 9, 30), "window 30x10: 80x25 needed");
+  EXPECT_EQ(window.renderer.viewLeft(), static_cast<int>(line.size()) - 29);
+  EXPECT_EQ(terminalRow(window.terminal, 0, 30), line.substr(line.size() - 29));
+  EXPECT_EQ(window.terminal.column(), 29);
+  EXPECT_EQ(terminalRow(window.terminal, 9, 30), "window 30x10: 80x25 needed");
 }
 
 TEST(TerminalRenderer, GrowingBackBringsTheWholeScreen) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  renderer.resize(15, 60);
-  ScreenModel model(&renderer);
-  MiniTerminal terminal(25, 80);  // a terminal grows around what it shows
-  fillToTheWait(model);
-  model.present();
-  terminal.run(out.text);
-  out.text.clear();
-  renderer.resize(25, 80);
-  model.present();
-  terminal.run(out.text);
-  EXPECT_EQ(renderer.viewTop(), 0);
+  WindowOnTheWait window(15, 60, 25, 80);  // a terminal grows around what it shows
+  window.renderer.resize(25, 80);
+  window.draw();
+  EXPECT_EQ(window.renderer.viewTop(), 0);
   for (int row = 0; row < ScreenModel::kRows; ++row) {
-    std::string text = model.rowBytes(row);
+    std::string text = window.model.rowBytes(row);
     text.erase(text.find_last_not_of(' ') + 1);
-    EXPECT_EQ(terminalRow(terminal, row, 80), text) << "row " << row;
+    EXPECT_EQ(terminalRow(window.terminal, row, 80), text) << "row " << row;
   }
-  EXPECT_EQ(terminal.row(), 23);
+  EXPECT_EQ(window.terminal.row(), 23);
 }
 
 TEST(TerminalRenderer, FinishInASmallWindowGivesTheNoticesLineToTheShell) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  renderer.resize(15, 60);
-  ScreenModel model(&renderer);
-  MiniTerminal terminal(15, 60);
-  fillToTheWait(model);
-  model.present();
-  terminal.run(out.text);
-  out.text.clear();
-  model.finish();
-  terminal.run(out.text);
-  EXPECT_EQ(terminalRow(terminal, 13, 60), "?");
-  EXPECT_EQ(terminalRow(terminal, 14, 60), "");
-  EXPECT_EQ(terminal.row(), 14);
-  EXPECT_EQ(terminal.column(), 0);
-  EXPECT_TRUE(terminal.cursorVisible);
+  WindowOnTheWait window(15, 60);
+  window.draw(true);
+  EXPECT_EQ(terminalRow(window.terminal, 13, 60), "?");
+  EXPECT_EQ(terminalRow(window.terminal, 14, 60), "");
+  EXPECT_EQ(window.terminal.row(), 14);
+  EXPECT_EQ(window.terminal.column(), 0);
+  EXPECT_TRUE(window.terminal.cursorVisible);
 }
 
 }  // namespace

@@ -104,47 +104,6 @@ stopped_queue_is_named() {
   expect_error_line "roster-report: error 57 at 40: rrtest: printer fault (the queue is stopped"
 }
 
-out_of_paper_is_named() {
-  lpadmin -d rrtest
-  act_out out-of-paper
-  print_service_wait_reason rrtest media-empty-error || exit 1
-  printer_run "printf 'l\np\n'"
-  expect_error_stop 27
-  expect_error_line "roster-report: error 27 at 40: rrtest: the printer is out of paper (the printer reports media-empty-error"
-}
-
-no_service_says_where_it_looked() {
-  no_parallel_port
-  lpadmin -d rrtest
-  print_service_stop
-  printer_run "printf 'l\np\n'"
-  expect_error_stop 24
-  expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (no print service answered at $PRINT_SOCKET; "
-}
-
-no_default_printer_is_said() {
-  no_parallel_port
-  printer_run "printf 'l\np\n'"
-  expect_error_stop 24
-  expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (the print service at $PRINT_SOCKET has no default printer; "
-}
-
-frozen_service_says_where_it_looked() {
-  lpadmin -d rrtest
-  start_fed_run
-  printf 'l\np\n\n' >&3
-  wait_for_pilot_end 1
-  kill -STOP "$PRINT_PID"
-  printf '\n\n' >&3
-  exec 3>&-
-  wait "$PROGRAM_PID"
-  RUN_STATUS=$?
-  kill -CONT "$PRINT_PID"
-  expect_error_stop 24
-  expect_error_line "roster-report: error 24 at 40: rrtest: "
-  expect_error_line "the print service at $PRINT_SOCKET did not answer within 5 s"
-}
-
 # With standard error a terminal the run's end names the queue and the job;
 # with standard error a file it says nothing.
 print_run_names_queue_and_job() {
@@ -190,6 +149,7 @@ case $CASE in
     file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
     printer_run "printf 'l\np\n'"
     expect_error_stop 27
+    expect_error_line "roster-report: error 27 at 40: rrtest: the printer is out of paper (the printer reports media-empty-error"
     expect_job_holds_first_byte 2 "$WORK/expected"
     ;;
   offline_stops_with_24)
@@ -267,6 +227,8 @@ case $CASE in
     RUN_STATUS=$?
     kill -CONT "$PRINT_PID"
     expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: rrtest: "
+    expect_error_line "the print service at $PRINT_SOCKET did not answer within 5 s"
     ;;
   no_service_stops_with_24)
     no_parallel_port
@@ -274,18 +236,16 @@ case $CASE in
     print_service_stop
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (no print service answered at $PRINT_SOCKET; "
     ;;
   no_default_printer_stops_with_24)
     no_parallel_port
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (the print service at $PRINT_SOCKET has no default printer; "
     expect_no_job
     ;;
   stopped_queue_is_named) stopped_queue_is_named ;;
-  out_of_paper_is_named) out_of_paper_is_named ;;
-  no_service_says_where_it_looked) no_service_says_where_it_looked ;;
-  no_default_printer_is_said) no_default_printer_is_said ;;
-  frozen_service_says_where_it_looked) frozen_service_says_where_it_looked ;;
   print_run_names_queue_and_job) print_run_names_queue_and_job ;;
   *) fail "no case $CASE" ;;
 esac

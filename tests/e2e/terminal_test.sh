@@ -198,15 +198,14 @@ error_line_reaches_the_terminal() {
 
 # Standard error in a file: the end of a normal run says nothing there.
 no_end_of_run_line_off_the_terminal() {
-  (cd "$dir/work" && "$sample_maker")
+  (cd "$dir/work" && "$sample_maker" ROSTER.DAT --pilots 1)
   start_redirected 2 "$dir/errors.txt"
   wait_row 1 "Do you want wnat the long or short printout (l/s)?"
-  keys s Enter f Enter out.txt Enter
-  for _ in $(seq 20); do
-    [[ -s "$dir/status" ]] && break
-    keys n Enter
-    sleep 0.15
-  done
+  keys l Enter f Enter out.txt Enter
+  wait_row 2 "Do you wish to print his stats (y/n)?"
+  keys y Enter
+  wait_row 23 "Hit RETURN for next Pilot"
+  keys Enter
   expect_status 0
   wait_row 25 'PROMPT$'
   [[ ! -s "$dir/errors.txt" ]] || fail "standard error got [$(cat "$dir/errors.txt")]"
