@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HintByLocation", {kAccessDenied, kAtOutputFileCreate, {"OUT.TXT", "Permission denied"}},
                  "roster-report: error 75 at 21: OUT.TXT: Permission denied (check the permissions of the file "
                  "and of its folder)\n"},
+        LineCase{"ReadOnlyDiskUnderTheRoster", {kWriteProtected, kAtRecordOpen, {"ROSTER.DAT", "Read-only file system"}},
+                 "roster-report: error 70 at 30: ROSTER.DAT: Read-only file system (the roster is opened for "
+                 "reading and writing; copy it to a writable folder)\n"},
+        LineCase{"DiskFullOnlyHintsForTheOutputFile", {kDiskFull, kAtRosterCountOpen, {"ROSTER.DAT", "No space left on device"}},
+                 "roster-report: error 61 at 10: ROSTER.DAT: No space left on device\n"},
         LineCase{"NoHintNoCause", {kMediaError, kAtRecordOpen, {"ROSTER.DAT", "Input/output error"}},
                  "roster-report: error 72 at 30: ROSTER.DAT: Input/output error\n"},
         LineCase{"CauseWithoutHint", {kRecordTooShort, kAtRecordByte, {"ROSTER.DAT", "", "its count promises 3"}},
