@@ -67,7 +67,8 @@ void LpPrinterPort::readLineStatus() {
 
 PrinterReport LpPrinterPort::report() const {
   PrinterReport report{device_, systemMessage_, {}, 0};
-  if (stalled_) report.cause = "it took no byte within " + std::to_string(timeoutMilliseconds_ / 1000) + " s";
+  if (stalled_)
+    report.cause = "it took no byte within " + std::to_string((timeoutMilliseconds_ + 999) / 1000) + " s";
   return report;
 }
 
