@@ -41,6 +41,7 @@ TEST(Binary, PipedAnswersReportEveryPilotAsAShortTable) {
   for (const char c : table) lines += c == '\n' ? 1 : 0;
   EXPECT_EQ(lines, 3U + 11U);  // the header, then the sample's eleven pilots
   EXPECT_TRUE(r.out.ends_with("Hit RETURN for next Pilot\n? \n")) << r.out;
+  EXPECT_EQ(r.err, "");  // standard error is no terminal: a scripted run stays quiet
 }
 
 TEST(Binary, HelpAndVersionTouchNoFile) {
@@ -85,6 +86,8 @@ TEST(Binary, AMissingRosterEndsWithTheErrorStop) {
   const Result r = shell(folder, kProgram);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\nError 5  at pgm-ctr: 11 \n");
+  EXPECT_TRUE(r.err.starts_with("roster-report: error 5 at 11: ROSTER.DAT: ")) << r.err;
+  EXPECT_NE(r.err.find("an empty one was created"), std::string::npos) << r.err;
   EXPECT_TRUE(folder.exists("ROSTER.DAT"));
 }
 
@@ -116,6 +119,9 @@ TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
   const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + prefix + kProgram);
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
+  EXPECT_EQ(r.err,
+            "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster is opened for reading "
+            "and writing; make it writable)\n");
 }
 
 const std::string kSampleMaker = ROSTER_SAMPLE_MAKER;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/run_summary.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   const rr::RunOutcome outcome = rr::runMain(arguments, system->platform(), system->printing());
   if (outcome.signal != 0) system->endBySignal(outcome.signal);
   system->restore();
+  rr::writeClosingLines(outcome, system->platform().standardError, system->standardErrorIsTerminal());
   return outcome.exitStatus;
 }

@@ -47,6 +47,7 @@ class FakePrinterPort : public PrinterPort {
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
   void finish() override { ++finishes_; }
+  PrinterReport report() const override { return reported; }
 
   // From the byte with this index on (0 is the first), the port reports
   // `failure` after the byte.
@@ -54,6 +55,8 @@ class FakePrinterPort : public PrinterPort {
 
   const std::string& bytes() const { return bytes_; }
   int finishes() const { return finishes_; }
+
+  PrinterReport reported;  // what report() tells
 
  private:
   std::string bytes_;
