@@ -1,8 +1,9 @@
 // The screen model and the terminal renderer on fuzzed screens, replayed on
 // a small terminal emulator of a fuzzed size from 1x1 up: after every
-// refresh the terminal shows what fits of the model cell for cell, the
-// cursor where the model's is, no scroll and no raw control byte; the
-// run's last bytes send no raw control byte either.
+// refresh the terminal shows the part of the model in view cell for cell
+// (with the notice of a cut view), the cursor where the model's is, no
+// scroll and no raw control byte; the run's last bytes send no raw control
+// byte either.
 //
 // Input: the terminal's rows and columns, a UTF-8 flag, then pairs of an
 // operation and a value: a byte put on the screen, an erase, a line end, a
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.text.clear();
     model.present();
     terminal.run(out.text);
-    const std::string difference = test::differenceFrom(terminal, model, rows, columns, utf8);
+    const std::string difference = test::differenceFrom(terminal, model, renderer, rows, columns, utf8);
     fuzz::require(difference.empty(), "the terminal shows the model", difference);
   };
   while (!input.empty()) {

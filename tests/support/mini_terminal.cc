@@ -107,21 +107,49 @@ std::string expectedGlyph(std::uint8_t byte, bool utf8) {
   return utf8 || glyph.size() == 1 ? glyph : "?";
 }
 
-std::string differenceFrom(const MiniTerminal& terminal, const ScreenModel& model, int rows, int columns,
-                           bool utf8) {
+std::string terminalRow(const MiniTerminal& terminal, int row, int columns) {
+  std::string text;
+  for (int column = 0; column < columns; ++column) text += terminal.cell(row, column);
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+// A window smaller than the text area shows the part around the cursor and
+// says so on its last line; the cursor is always in view.
+std::string differenceFrom(const MiniTerminal& terminal, const ScreenModel& model,
+                           const TerminalRenderer& renderer, int rows, int columns, bool utf8) {
   if (!terminal.problems.empty()) return terminal.problems.front();
-  for (int row = 0; row < std::min(rows, ScreenModel::kRows); ++row) {
-    for (int column = 0; column < std::min(columns, ScreenModel::kColumns); ++column) {
-      const std::string want = expectedGlyph(model.cell(row, column), utf8);
+  const bool cut = rows < ScreenModel::kTextRows || columns < ScreenModel::kColumns;
+  const int shownRows = std::min(rows, ScreenModel::kRows);
+  const bool notice = cut && shownRows >= 2;
+  const int viewRows = notice ? shownRows - 1 : shownRows;
+  const int viewColumns = std::min(columns, ScreenModel::kColumns);
+  const int top = renderer.viewTop();
+  const int left = renderer.viewLeft();
+  if (!cut && (top != 0 || left != 0)) return "a whole screen's view does not start at the top left";
+  if (top < 0 || top + viewRows > ScreenModel::kRows) return "the view's rows lie outside the screen";
+  if (left < 0 || left + viewColumns > ScreenModel::kColumns) {
+    return "the view's columns lie outside the screen";
+  }
+  for (int row = 0; row < viewRows; ++row) {
+    for (int column = 0; column < viewColumns; ++column) {
+      const std::string want = expectedGlyph(model.cell(top + row, left + column), utf8);
       if (terminal.cell(row, column) != want) {
         return "row " + std::to_string(row) + " column " + std::to_string(column) + ": shows [" +
                terminal.cell(row, column) + "], the model holds [" + want + "]";
       }
     }
   }
-  const bool cursorFits = model.cursorRow() < rows && model.cursorColumn() < columns;
-  if (terminal.cursorVisible != cursorFits) return cursorFits ? "the cursor is hidden" : "the cursor shows";
-  if (cursorFits && (terminal.row() != model.cursorRow() || terminal.column() != model.cursorColumn())) {
+  if (notice) {
+    // As far as it fits, and like terminalRow() without trailing blanks.
+    std::string text = "window " + std::to_string(columns) + "x" + std::to_string(rows) + ": 80x25 needed";
+    text.resize(std::min(text.size(), static_cast<std::size_t>(viewColumns)));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (terminalRow(terminal, shownRows - 1, viewColumns) != text) {
+      return "the last line is not the notice of a cut view";
+    }
+  }
+  if (!terminal.cursorVisible) return "the cursor is hidden";
+  if (terminal.row() != model.cursorRow() - top || terminal.column() != model.cursorColumn() - left) {
     return "the cursor is not where the model's is";
   }
   if (terminal.scrolled) return "the terminal scrolled";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/screen_model.h"
+#include "console/terminal_renderer.h"
 
 namespace rr::test {
 
@@ -47,9 +48,13 @@ class MiniTerminal {
 // for a non-ASCII glyph on a terminal that is not UTF-8.
 std::string expectedGlyph(std::uint8_t byte, bool utf8);
 
-// The first difference between what the terminal shows and what fits of
-// the model (cells, cursor, scrolling, recorded problems); empty when none.
-std::string differenceFrom(const MiniTerminal& terminal, const ScreenModel& model, int rows, int columns,
-                           bool utf8);
+// The terminal's row as text, trailing blanks cut.
+std::string terminalRow(const MiniTerminal& terminal, int row, int columns);
+
+// The first difference between what the terminal shows and the part of the
+// model in the renderer's view (cells, the notice of a cut view, the cursor,
+// scrolling, recorded problems); empty when there is none.
+std::string differenceFrom(const MiniTerminal& terminal, const ScreenModel& model,
+                           const TerminalRenderer& renderer, int rows, int columns, bool utf8);
 
 }  // namespace rr::test

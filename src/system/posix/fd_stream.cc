@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "posix/signal_flag.h"
 
@@ -19,11 +20,12 @@ bool writableNow(int fd) {
 
 }  // namespace
 
-// A stream that cannot be written (a closed pipe) loses the text; the run
-// itself goes on, as it would on a screen nobody looks at. Once an ending
-// signal has come the stream no longer waits for a reader that does not
-// read: the run is ending, and what it still shows goes out only as far as
-// the descriptor takes it at once, in pieces a pipe takes whole.
+// A stream that cannot be written (a full disk, a closed pipe) loses the
+// text and remembers why; the run itself goes on, as it would on a screen
+// nobody looks at. Once an ending signal has come the stream no longer waits
+// for a reader that does not read: the run is ending, and what it still
+// shows goes out only as far as the descriptor takes it at once, in pieces
+// a pipe takes whole.
 void FdStream::write(std::string_view bytes) {
   while (!bytes.empty() && !stuck_) {
     const bool ending = pendingSignal() != 0;
@@ -34,7 +36,10 @@ void FdStream::write(std::string_view bytes) {
     const std::size_t size = ending && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
     const ssize_t written = ::write(fd_, bytes.data(), size);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
+    if (written <= 0) {
+      if (failure_.empty()) failure_ = written < 0 ? std::strerror(errno) : "nothing written";
+      return;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
