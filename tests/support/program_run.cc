@@ -11,7 +11,7 @@ void ProgramRun::writeRoster(const std::string& bytes) { folder_.write("ROSTER.D
 
 RunOutcome ProgramRun::run(const std::string& keys) {
   keyboard_.setScript(keys);
-  Platform platform{screen_, keyboard_, printer_, files_, standardOutput_, standardError_};
+  Platform platform{screen_, keyboard_, printer_, *files_, standardOutput_, standardError_};
   return runRosterReport(platform);
 }
 

@@ -2,14 +2,15 @@
 // scripted keys, a fake printer port and the real file system.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_flow.h"
 #include "console/screen_model.h"
 #include "console/transcript.h"
-#include "posix/posix_file_system.h"
 #include "support/fakes.h"
+#include "support/native_file_system.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
@@ -43,7 +44,7 @@ class ProgramRun {
   ScreenModel screen_{&sink_};
   ScriptedKeyboard keyboard_;
   FakePrinterPort printer_;
-  PosixFileSystem files_;
+  std::unique_ptr<FileSystem> files_ = makeNativeFileSystem();
 };
 
 }  // namespace rr::test
