@@ -8,10 +8,31 @@ namespace rr {
 namespace {
 
 TEST(DeviceNames, NameDevicesInEverySpelling) {
-  for (const std::string name :
-       {"CON", "con", "Nul", "PRN", "aux", "COM1", "com9", "LPT1", "lpt9", "NUL.TXT", "con.txt", "COM1:", "LPT1:",
-        "NUL ", "nul.", "con .txt", "CONIN$", "conout$", "reports\\NUL", "reports/nul.txt", "C:NUL", "C:\\CON",
-        "\\\\.\\COM1", "//./pipe/anything", "\\\\.\\PhysicalDrive0"}) {
+  for (const std::string name : {"CON",
+                                 "con",
+                                 "Nul",
+                                 "PRN",
+                                 "aux",
+                                 "COM1",
+                                 "com9",
+                                 "LPT1",
+                                 "lpt9",
+                                 "NUL.TXT",
+                                 "con.txt",
+                                 "COM1:",
+                                 "LPT1:",
+                                 "NUL ",
+                                 "nul.",
+                                 "con .txt",
+                                 "CONIN$",
+                                 "conout$",
+                                 "reports\\NUL",
+                                 "reports/nul.txt",
+                                 "C:NUL",
+                                 "C:\\CON",
+                                 "\\\\.\\COM1",
+                                 "//./pipe/anything",
+                                 "\\\\.\\PhysicalDrive0"}) {
     EXPECT_TRUE(namesDevice(name)) << name;
   }
 }

@@ -161,7 +161,9 @@ struct ReportCase {
   PrinterStatus expected;
 };
 
-SpoolerReport printer(DWORD status, DWORD attributes = 0) { return {true, status, attributes, false, false, 0}; }
+SpoolerReport printer(DWORD status, DWORD attributes = 0) {
+  return {true, status, attributes, false, false, 0};
+}
 SpoolerReport job(DWORD status) { return {true, 0, 0, true, true, status}; }
 
 constexpr PrinterStatus kReady{};
@@ -183,7 +185,9 @@ const ReportCase kReportCases[] = {
     {"not available", printer(PRINTER_STATUS_NOT_AVAILABLE), kNotAnswering},
     {"working offline", printer(0, PRINTER_ATTRIBUTE_WORK_OFFLINE), kNotAnswering},
     {"busy and printing", printer(PRINTER_STATUS_BUSY | PRINTER_STATUS_PRINTING), kReady},
-    {"paper out beside an error", printer(PRINTER_STATUS_PAPER_OUT | PRINTER_STATUS_ERROR), {true, true, false}},
+    {"paper out beside an error",
+     printer(PRINTER_STATUS_PAPER_OUT | PRINTER_STATUS_ERROR),
+     {true, true, false}},
     {"job printing", job(JOB_STATUS_PRINTING | JOB_STATUS_SPOOLING), kReady},
     {"job out of paper", job(JOB_STATUS_PAPEROUT), kOutOfPaper},
     {"job in error", job(JOB_STATUS_ERROR), kFault},

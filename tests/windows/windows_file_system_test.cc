@@ -24,8 +24,8 @@ namespace {
 
 using sample::PilotBuilder;
 
-const std::string kTwoPilots = sample::rosterBytes(
-    {PilotBuilder().name("Anna Erst").side(0).missions(3), PilotBuilder().name("Bert Zweit").side(1).missions(4)});
+const std::string kTwoPilots = sample::rosterBytes({PilotBuilder().name("Anna Erst").side(0).missions(3),
+                                                    PilotBuilder().name("Bert Zweit").side(1).missions(4)});
 
 std::string errorStop(int error, int location) {
   return "\nError " + std::to_string(error) + "  at pgm-ctr: " + std::to_string(location) + " \n";
@@ -110,7 +110,9 @@ TEST(WindowsFiles, EveryNameThatReachesTheRosterIsRefused) {
       [](const std::string&) { return ".\\ROSTER.DAT"; },
       [](const std::string&) { return "sub\\..\\Roster.Dat"; },
       [](const std::string& folder) { return folder + "/roster.dat"; },
-      [](const std::string& folder) { return std::filesystem::path(folder).make_preferred().string() + "\\ROSTER.DAT"; },
+      [](const std::string& folder) {
+        return std::filesystem::path(folder).make_preferred().string() + "\\ROSTER.DAT";
+      },
       [](const std::string&) { return "LINK.DAT"; },
       [](const std::string&) { return shortFolderName() + "\\ROSTER.DAT"; },
   };
@@ -120,7 +122,8 @@ TEST(WindowsFiles, EveryNameThatReachesTheRosterIsRefused) {
     ASSERT_TRUE(std::filesystem::create_directory("sub"));
     ASSERT_TRUE(CreateHardLinkW(L"LINK.DAT", L"ROSTER.DAT", nullptr));
     ASSERT_TRUE(std::filesystem::create_directory(kLongFolder));
-    ASSERT_TRUE(CreateHardLinkW(wide(std::string(kLongFolder) + "\\ROSTER.DAT").c_str(), L"ROSTER.DAT", nullptr));
+    ASSERT_TRUE(
+        CreateHardLinkW(wide(std::string(kLongFolder) + "\\ROSTER.DAT").c_str(), L"ROSTER.DAT", nullptr));
     const std::string name = nameIn(run.folder().path());
     EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
     EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate))) << name;
@@ -136,7 +139,8 @@ TEST(WindowsFiles, DeviceNamesAreRefusedAsAccessDenied) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
-    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate))) << run.transcript();
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
+        << run.transcript();
   }
 }
 
@@ -155,14 +159,16 @@ TEST(WindowsFiles, FilesHeldByOthersAndFoldersAreAccessDenied) {
     const HeldFile output("OUT.TXT");
     ASSERT_TRUE(output.held());
     EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
-    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate))) << run.transcript();
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
+        << run.transcript();
   }
   {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     ASSERT_TRUE(std::filesystem::create_directory("REPORTS"));
     EXPECT_EQ(run.run("s\nf\nreports\n").exitStatus, 1);
-    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate))) << run.transcript();
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
+        << run.transcript();
   }
 }
 

@@ -23,3 +23,40 @@ set_tests_properties(wine_keepalive_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_keepalive_stop PROPERTIES FIXTURES_CLEANUP wine)
 
 gtest_discover_tests(roster_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES FIXTURES_REQUIRED wine)
+
+# Every test of the run below needs the idle Wine process.
+function(require_wine)
+  foreach(test IN LISTS ARGN)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
+  endforeach()
+endfunction()
+
+# The built program with piped answers, its files compared with the Linux
+# build's bytes.
+add_script_cases(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
+  ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
+       ${CMAKE_CROSSCOMPILING_EMULATOR}
+  CASES
+  long_sheets_are_the_linux_bytes
+  short_table_is_the_linux_bytes
+  missing_roster_stops_with_5
+  empty_file_name_stops_with_64
+  roster_and_device_names_stop_with_75
+  missing_folder_stops_with_76
+)
+require_wine(exe.long_sheets_are_the_linux_bytes exe.short_table_is_the_linux_bytes exe.missing_roster_stops_with_5
+             exe.empty_file_name_stops_with_64 exe.roster_and_device_names_stop_with_75
+             exe.missing_folder_stops_with_76)
+
+# The built program on a console: Wine in a tmux session.
+set(ROSTER_CONSOLE_CASES
+  questions_line_keys_and_a_pilot_screen
+  every_pilot_in_the_file_is_the_linux_bytes
+  ctrl_c_keeps_the_file_and_restores
+)
+add_script_cases(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
+  ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
+       ${CMAKE_CROSSCOMPILING_EMULATOR}
+  CASES ${ROSTER_CONSOLE_CASES})
+list(TRANSFORM ROSTER_CONSOLE_CASES PREPEND console.)
+require_wine(${ROSTER_CONSOLE_CASES})

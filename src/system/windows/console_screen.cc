@@ -2,13 +2,46 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace rr {
+
+namespace {
+
+// Some consoles take the mode but show the sequences as text (Wine's): an
+// SGR reset that moves the cursor was not understood. What it wrote is
+// blanked again.
+bool interpretsSequences(HANDLE console) {
+  CONSOLE_SCREEN_BUFFER_INFO before{};
+  CONSOLE_SCREEN_BUFFER_INFO after{};
+  constexpr std::wstring_view kProbe = L"\x1b[m";
+  DWORD written = 0;
+  if (!GetConsoleScreenBufferInfo(console, &before) ||
+      !WriteConsoleW(console, kProbe.data(), static_cast<DWORD>(kProbe.size()), &written, nullptr) ||
+      !GetConsoleScreenBufferInfo(console, &after)) {
+    return false;
+  }
+  if (after.dwCursorPosition.X == before.dwCursorPosition.X &&
+      after.dwCursorPosition.Y == before.dwCursorPosition.Y) {
+    return true;
+  }
+  FillConsoleOutputCharacterW(console, L' ', written, before.dwCursorPosition, &written);
+  SetConsoleCursorPosition(console, before.dwCursorPosition);
+  return false;
+}
+
+}  // namespace
 
 bool ConsoleScreen::start() {
   DWORD mode = 0;
   if (!GetConsoleMode(handle_, &mode)) return false;
   const UINT codePage = GetConsoleOutputCP();
-  if (!SetConsoleMode(handle_, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
+  if (!SetConsoleMode(handle_, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+    return false;
+  if (!interpretsSequences(handle_)) {
+    SetConsoleMode(handle_, mode);
+    return false;
+  }
   savedMode_ = mode;
   savedCodePage_ = codePage;
   started_ = true;

@@ -15,8 +15,9 @@ class ConsoleScreen : public DisplaySink {
  public:
   explicit ConsoleScreen(void* handle) : handle_(handle), stream_(handle), renderer_(stream_, true) {}
 
-  // False when the console cannot take virtual-terminal sequences (an old
-  // console): then the screen is written as a transcript instead.
+  // False when the console does not interpret virtual-terminal sequences
+  // (a console before Windows 10, or Wine's): the console buffer screen
+  // draws instead.
   bool start();
   void bell() override { renderer_.bell(); }
   void present(const ScreenModel& model) override;

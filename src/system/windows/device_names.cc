@@ -29,7 +29,8 @@ bool inDeviceNamespace(std::string_view name) {
 // that Windows drops from the end of a name.
 std::string_view baseOf(std::string_view component) {
   component = component.substr(0, component.find_first_of(".:"));
-  while (!component.empty() && (component.back() == ' ' || component.back() == '.')) component.remove_suffix(1);
+  while (!component.empty() && (component.back() == ' ' || component.back() == '.'))
+    component.remove_suffix(1);
   return component;
 }
 

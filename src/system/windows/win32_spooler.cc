@@ -52,7 +52,8 @@ bool Win32Spooler::startJob(std::string_view name) {
 bool Win32Spooler::write(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
-    if (!WritePrinter(printer_, const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size()), &written) ||
+    if (!WritePrinter(printer_, const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size()),
+                      &written) ||
         written == 0) {
       return false;
     }
@@ -63,8 +64,9 @@ bool Win32Spooler::write(std::string_view bytes) {
 
 SpoolerReport Win32Spooler::report() {
   SpoolerReport report;
-  const std::vector<BYTE> printer = askSized(
-      [this](BYTE* block, DWORD size, DWORD* needed) { return GetPrinterW(printer_, 2, block, size, needed); });
+  const std::vector<BYTE> printer = askSized([this](BYTE* block, DWORD size, DWORD* needed) {
+    return GetPrinterW(printer_, 2, block, size, needed);
+  });
   if (!printer.empty()) {
     const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(printer.data());
     report.printerAnswered = true;
@@ -73,8 +75,9 @@ SpoolerReport Win32Spooler::report() {
   }
   if (jobId_ == 0) return report;
   report.jobAsked = true;
-  const std::vector<BYTE> job = askSized(
-      [this](BYTE* block, DWORD size, DWORD* needed) { return GetJobW(printer_, jobId_, 1, block, size, needed); });
+  const std::vector<BYTE> job = askSized([this](BYTE* block, DWORD size, DWORD* needed) {
+    return GetJobW(printer_, jobId_, 1, block, size, needed);
+  });
   if (!job.empty()) {
     report.jobFound = true;
     report.jobStatus = reinterpret_cast<const JOB_INFO_1W*>(job.data())->Status;

@@ -15,13 +15,20 @@ bool isConsole(void* handle) {
 WindowsConsole::WindowsConsole(TextStream& standardOutput, void* inputHandle, void* outputHandle)
     : keysFromConsole_(isConsole(inputHandle)),
       consoleScreen_(outputHandle),
-      screenOnConsole_(isConsole(outputHandle) && consoleScreen_.start()),
+      bufferScreen_(outputHandle),
+      screen_(!isConsole(outputHandle) ? Screen::Transcript
+              : consoleScreen_.start() ? Screen::Sequences
+                                       : Screen::Buffer),
       transcript_(standardOutput),
       handleKeyboard_(inputHandle),
       consoleKeyboard_(inputHandle, *this) {}
 
 DisplaySink& WindowsConsole::display() {
-  if (screenOnConsole_) return consoleScreen_;
+  switch (screen_) {
+    case Screen::Sequences: return consoleScreen_;
+    case Screen::Buffer: return bufferScreen_;
+    case Screen::Transcript: break;
+  }
   return transcript_;
 }
 
@@ -36,8 +43,8 @@ void WindowsConsole::restore() {
 }
 
 void WindowsConsole::repaint() {
-  if (!screenOnConsole_ || !model_) return;
-  consoleScreen_.resized();
+  if (screen_ == Screen::Transcript || !model_) return;
+  if (screen_ == Screen::Sequences) consoleScreen_.resized();
   model_->present();
 }
 

@@ -1,8 +1,9 @@
 // The console halves on Windows, each decided on its own: keys from the
 // console when standard input is one (GetConsoleMode answers; _isatty and
 // GetFileType also say yes for NUL), else piped keys; the screen drawn on
-// the console when standard output is one that takes virtual-terminal
-// sequences, else the plain transcript.
+// the console when standard output is one (with virtual-terminal sequences
+// where the console interprets them, else into its buffer), else the plain
+// transcript.
 #pragma once
 
 #include "console/display_sink.h"
@@ -10,6 +11,7 @@
 #include "console/transcript.h"
 #include "platform/keyboard.h"
 #include "platform/text_stream.h"
+#include "windows/console_buffer_screen.h"
 #include "windows/console_keyboard.h"
 #include "windows/console_screen.h"
 #include "windows/handle_keyboard.h"
@@ -30,9 +32,12 @@ class WindowsConsole : private RepaintHook {
  private:
   void repaint() override;
 
+  enum class Screen { Transcript, Sequences, Buffer };
+
   bool keysFromConsole_;
   ConsoleScreen consoleScreen_;
-  bool screenOnConsole_;
+  ConsoleBufferScreen bufferScreen_;
+  Screen screen_;
   Transcript transcript_;
   HandleKeyboard handleKeyboard_;
   ConsoleKeyboard consoleKeyboard_;

@@ -38,7 +38,8 @@ HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD dispos
   if (namesDevice(name)) throw FileError{FileFailure::AccessDenied};
   const std::optional<std::wstring> wide = widen(name);
   if (!wide) throw FileError{FileFailure::PathNotFound};
-  Handle file(CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(
+      CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) failWithLastError();
   // A pipe, a console or a port reached by another spelling: not a file.
   if (GetFileType(file.get()) != FILE_TYPE_DISK) throw FileError{FileFailure::AccessDenied};
