@@ -60,3 +60,6 @@ add_script_cases(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
   CASES ${ROSTER_CONSOLE_CASES})
 list(TRANSFORM ROSTER_CONSOLE_CASES PREPEND console.)
 require_wine(${ROSTER_CONSOLE_CASES})
+
+add_test(NAME exe_imports_only_system_dlls
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/system_dlls.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:roster-report>)

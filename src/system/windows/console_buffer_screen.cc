@@ -53,8 +53,8 @@ bool ConsoleBufferScreen::draw(const ScreenModel& model, int cursorRow, int curs
                       COORD{0, 0}, &target);
   const int row = std::min(cursorRow, rows - 1);
   const int column = std::min(cursorColumn, columns - 1);
-  SetConsoleCursorPosition(handle_,
-                           COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)});
+  SetConsoleCursorPosition(
+      handle_, COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)});
   for (; bells_ > 0; --bells_) Beep(kBellHertz, kBellMs);
   return true;
 }
