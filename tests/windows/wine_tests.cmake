@@ -63,3 +63,18 @@ require_wine(${ROSTER_CONSOLE_CASES})
 
 add_test(NAME exe_imports_only_system_dlls
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/system_dlls.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:roster-report>)
+
+# Printing through Wine's print spooler, which hands the job to a private
+# print service; skipped where that service cannot run.
+find_program(ROSTER_CUPSD cupsd PATHS /usr/sbin)
+if(ROSTER_CUPSD)
+  add_script_cases(spooler ${CMAKE_CURRENT_SOURCE_DIR}/windows/spooler_test.sh
+    ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
+         ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh
+    CASES
+    long_run_arrives_byte_exact
+    short_run_arrives_byte_exact
+    every_pilot_declined_creates_no_job
+    no_default_printer_stops_with_24
+  )
+endif()
