@@ -65,15 +65,19 @@ expect_console_restored() {
 
 # Starts the program on the sample roster in a fresh 80x25 session; the
 # session keeps the exit status and the terminal's modes after the run.
+# With ANSWERS, they are piped in and the pipe is then held open, so that
+# the program waits on it for more.
 start() {
+  local answers=${1:-}
   mkdir "$dir/work"
   (cd "$dir/work" && "${runner[@]}" "$sample_maker" >/dev/null 2>&1) || fail "no sample roster"
   local command
   printf -v command '%q ' "${runner[@]}" "$exe"
+  [[ -n $answers ]] && command="{ printf '$answers'; sleep 600; } | $command"
   cat >"$dir/run.sh" <<SCRIPT
 cd "$dir/work"
 $command
-echo \$? > "$dir/status"
+echo \${PIPESTATUS[-1]} > "$dir/status"
 stty -a > "$dir/modes.after"
 sleep 600
 SCRIPT
@@ -135,6 +139,16 @@ case "$case_name" in
     keys C-c
     expect_status 130
     # The header and the first pilot's line, as written before the key.
+    cmp -s "$dir/work/OUT.TXT" <(head -n 4 "$data/short_sample_run.txt") || fail "OUT.TXT is not the first pilot's table"
+    expect_console_restored
+    ;;
+  ctrl_c_ends_a_wait_on_piped_answers_at_once)
+    # Ctrl-C ends the writer of the answers too: its end of input must not
+    # be taken for answers to the questions that follow.
+    start 's\nf\nout.txt\ny\n'
+    wait_row 22 "Hit RETURN for next Pilot"
+    keys C-c
+    expect_status 130
     cmp -s "$dir/work/OUT.TXT" <(head -n 4 "$data/short_sample_run.txt") || fail "OUT.TXT is not the first pilot's table"
     expect_console_restored
     ;;

@@ -8,6 +8,9 @@ namespace rr {
 namespace {
 
 constexpr DWORD kReadSize = 4096;
+// Ctrl-C ends the program that writes the answers too, and its end of input
+// may come before the control event does: the end waits this long for it.
+constexpr DWORD kEndOfInputGraceMs = 100;
 
 }  // namespace
 
@@ -33,8 +36,11 @@ bool HandleKeyboard::fill() {
   enterCancellableRead();
   const bool read = pendingConsoleSignal() == 0 && ReadFile(handle_, bytes, kReadSize, &got, nullptr);
   leaveCancellableRead();
+  if (!read || got == 0) {  // the end of input, or input that cannot be read
+    if (void* interrupt = consoleInterruptEvent()) WaitForSingleObject(interrupt, kEndOfInputGraceMs);
+    return pendingConsoleSignal() != 0;
+  }
   if (pendingConsoleSignal() != 0) return true;
-  if (!read || got == 0) return false;  // the end of input, or input that cannot be read
   buffer_.append(bytes, got);
   return true;
 }
