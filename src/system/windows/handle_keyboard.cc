@@ -14,23 +14,17 @@ constexpr DWORD kEndOfInputGraceMs = 100;
 
 }  // namespace
 
-bool HandleKeyboard::keyReady() { return ended_ || at_ < buffer_.size() || pendingConsoleSignal() != 0; }
+bool HandleKeyboard::keyReady() { return keys_.ready() || pendingConsoleSignal() != 0; }
 
 Key HandleKeyboard::readKey() {
   for (;;) {
     if (const int signal = pendingConsoleSignal(); signal != 0) return {KeyKind::Interrupt, 0, signal};
-    const std::string_view rest = std::string_view(buffer_).substr(at_);
-    if (rest.empty() && ended_) return {KeyKind::Enter};
-    const PipedKeyDecoder::Step step = decoder_.next(rest, ended_);
-    at_ += step.used;
-    if (step.key) return *step.key;
-    if (step.used == 0 && !fill()) ended_ = true;
+    if (const std::optional<Key> key = keys_.next()) return *key;
+    if (!fill()) keys_.end();
   }
 }
 
 bool HandleKeyboard::fill() {
-  buffer_.erase(0, at_);
-  at_ = 0;
   char bytes[kReadSize];
   DWORD got = 0;
   enterCancellableRead();
@@ -41,7 +35,7 @@ bool HandleKeyboard::fill() {
     return pendingConsoleSignal() != 0;
   }
   if (pendingConsoleSignal() != 0) return true;
-  buffer_.append(bytes, got);
+  keys_.append(std::string_view(bytes, got));
   return true;
 }
 

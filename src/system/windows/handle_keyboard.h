@@ -2,9 +2,7 @@
 // file: decoded as piped input is everywhere.
 #pragma once
 
-#include <string>
-
-#include "console/piped_key_decoder.h"
+#include "console/piped_keys.h"
 #include "platform/keyboard.h"
 
 namespace rr {
@@ -21,10 +19,7 @@ class HandleKeyboard : public Keyboard {
   bool fill();
 
   void* handle_;
-  std::string buffer_;
-  std::size_t at_ = 0;
-  bool ended_ = false;
-  PipedKeyDecoder decoder_;
+  PipedKeys keys_;
 };
 
 }  // namespace rr
