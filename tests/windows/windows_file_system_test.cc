@@ -17,6 +17,7 @@
 #include "failure/run_stop.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
+#include "windows/system_message.h"
 #include "windows/wide_text.h"
 
 namespace rr::test {
@@ -75,6 +76,18 @@ TEST(WindowsFileFailures, MapTheSystemsErrorsToTheRunsNumbers) {
        }) {
     EXPECT_EQ(fileFailureFor(c.lastError), c.failure) << c.lastError;
   }
+}
+
+TEST(WindowsFileFailures, AreToldInTheSystemsWordsOnOneLine) {
+  for (const DWORD lastError :
+       {DWORD{ERROR_ACCESS_DENIED}, DWORD{ERROR_PATH_NOT_FOUND}, DWORD{ERROR_DISK_FULL}}) {
+    const std::string message = systemMessageFor(lastError);
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
+    EXPECT_NE(message.back(), '.') << message;
+    EXPECT_NE(message.back(), ' ') << message;
+  }
+  EXPECT_EQ(systemMessageFor(0x2000BEEF), "Windows error 536919791");
 }
 
 TEST(WindowsFiles, AMissingRosterIsCreatedEmptyAndReadsNothing) {
