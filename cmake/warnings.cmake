@@ -14,6 +14,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(roster_warnings INTERFACE -Wno-restrict)
   endif()
 endif()
+# MinGW's libstdc++ streams, inlined by the optimiser, give false null
+# dereference warnings in any code that reads a stream (GCC 12 for Windows).
+if(MINGW)
+  target_compile_options(roster_warnings INTERFACE -Wno-null-dereference)
+endif()
 if(ROSTER_WARNINGS_AS_ERRORS)
   target_compile_options(roster_warnings INTERFACE -Werror)
 endif()

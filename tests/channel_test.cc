@@ -5,8 +5,8 @@
 
 #include "failure/run_stop.h"
 #include "output/channel.h"
-#include "posix/posix_file_system.h"
 #include "support/fakes.h"
+#include "support/native_file_system.h"
 #include "support/temp_folder.h"
 
 namespace rr {
@@ -131,8 +131,8 @@ TEST(ScreenChannel, FitCheckAndWrapFollowTheCursor) {
 class FileChannelTest : public testing::Test {
  protected:
   test::TempFolder folder_;
-  PosixFileSystem files_;
-  FileChannel file_{files_};
+  std::unique_ptr<FileSystem> files_ = test::makeNativeFileSystem();
+  FileChannel file_{*files_};
 };
 
 TEST_F(FileChannelTest, HasNoWidthAndEndsLinesWithCrLf) {

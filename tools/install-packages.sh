@@ -3,7 +3,7 @@
 # place, and their installation: through apt-get when root, through sudo
 # otherwise; when neither can install them, the exact command to run, and
 # a stop. Packages already there are left alone.
-#   tools/install-packages.sh program|test|package|fuzz|ci
+#   tools/install-packages.sh program|test|package|fuzz|windows|ci
 set -euo pipefail
 
 # Building the program (the quick start): the compiler, the build tools and
@@ -17,12 +17,14 @@ test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client man-db)
 package=("${program[@]}" dpkg-dev file)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 fuzz=(clang-14 libclang-rt-14-dev)
+# The Windows build: the MinGW-w64 cross compiler, and Wine to run its tests.
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine)
 # Continuous integration: every test, the fuzz targets, and the package
 # built, checked by lintian and installed.
 ci=("${test[@]}" "${fuzz[@]}" dpkg-dev file lintian)
 
 usage() {
-  echo "usage: tools/install-packages.sh program|test|package|fuzz|ci" >&2
+  echo "usage: tools/install-packages.sh program|test|package|fuzz|windows|ci" >&2
   exit 2
 }
 
@@ -32,6 +34,7 @@ case $1 in
   test) wanted=("${test[@]}") ;;
   package) wanted=("${package[@]}") ;;
   fuzz) wanted=("${fuzz[@]}") ;;
+  windows) wanted=("${windows[@]}") ;;
   ci) wanted=("${ci[@]}") ;;
   *) usage ;;
 esac

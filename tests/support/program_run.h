@@ -3,14 +3,15 @@
 // file system that the test hands in.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_flow.h"
 #include "console/screen_model.h"
 #include "console/transcript.h"
-#include "posix/posix_file_system.h"
 #include "support/fakes.h"
+#include "support/native_file_system.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
@@ -46,8 +47,8 @@ class ProgramRun {
   ScreenModel screen_{&sink_};
   ScriptedKeyboard keyboard_;
   FakePrinterPort printer_;
-  PosixFileSystem realFiles_;
-  FileSystem* files_ = &realFiles_;
+  std::unique_ptr<FileSystem> nativeFiles_ = makeNativeFileSystem();
+  FileSystem* files_ = nativeFiles_.get();
 };
 
 }  // namespace rr::test

@@ -1,19 +1,33 @@
 #include "support/temp_folder.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace rr::test {
 
-TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "roster-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+namespace {
+
+constexpr int kNameTries = 100;
+
+// A folder of a new random name under the system's temporary folder; made
+// with create_directory, which fails when the name is taken.
+std::string makeFreshFolder() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int i = 0; i < kNameTries; ++i) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("roster-test-" + std::to_string(random() % 1000000000U));
+    if (std::filesystem::create_directory(path)) return path.generic_string();
+  }
+  throw std::runtime_error("no fresh temporary folder");
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : path_(makeFreshFolder()), previous_(std::filesystem::current_path().string()) {
   std::filesystem::current_path(path_);
 }
 

@@ -13,28 +13,22 @@ constexpr std::size_t kReadSize = 4096;
 
 }  // namespace
 
-bool StdinKeyboard::keyReady() { return ended_ || at_ < buffer_.size() || pendingSignal() != 0; }
+bool StdinKeyboard::keyReady() { return keys_.ready() || pendingSignal() != 0; }
 
 Key StdinKeyboard::readKey() {
   for (;;) {
     if (const int signal = pendingSignal(); signal != 0) return {KeyKind::Interrupt, 0, signal};
-    const std::string_view rest = std::string_view(buffer_).substr(at_);
-    if (rest.empty() && ended_) return {KeyKind::Enter};
-    const PipedKeyDecoder::Step step = decoder_.next(rest, ended_);
-    at_ += step.used;
-    if (step.key) return *step.key;
-    if (step.used == 0 && !fill()) ended_ = true;
+    if (const std::optional<Key> key = keys_.next()) return *key;
+    if (!fill()) keys_.end();
   }
 }
 
 bool StdinKeyboard::fill() {
-  buffer_.erase(0, at_);
-  at_ = 0;
   char bytes[kReadSize];
   for (;;) {
     const ssize_t got = ::read(fd_, bytes, sizeof bytes);
     if (got > 0) {
-      buffer_.append(bytes, static_cast<std::size_t>(got));
+      keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
       return true;
     }
     if (got < 0 && errno == EINTR) {

@@ -1,9 +1,7 @@
 // Keys from standard input read as plain bytes (piped or redirected input).
 #pragma once
 
-#include <string>
-
-#include "console/piped_key_decoder.h"
+#include "console/piped_keys.h"
 #include "platform/keyboard.h"
 
 namespace rr {
@@ -20,10 +18,7 @@ class StdinKeyboard : public Keyboard {
   bool fill();
 
   int fd_;
-  std::string buffer_;
-  std::size_t at_ = 0;
-  bool ended_ = false;
-  PipedKeyDecoder decoder_;
+  PipedKeys keys_;
 };
 
 }  // namespace rr

@@ -1,0 +1,18 @@
+// A TextStream on a Windows handle: standard output or standard error, a
+// file, a pipe or the console.
+#pragma once
+
+#include "platform/text_stream.h"
+
+namespace rr {
+
+class HandleStream : public TextStream {
+ public:
+  explicit HandleStream(void* handle) : handle_(handle) {}
+  void write(std::string_view bytes) override;
+
+ private:
+  void* handle_;
+};
+
+}  // namespace rr

@@ -1,0 +1,36 @@
+// The calls of the Windows print spooler that printing needs, behind an
+// interface so that the printer port is tested with a fake spooler.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace rr {
+
+// What the spooler says about the printer (PRINTER_INFO_2's Status and
+// Attributes) and about the run's job (JOB_INFO_1's Status).
+struct SpoolerReport {
+  bool printerAnswered = false;  // GetPrinterW answered
+  std::uint32_t printerStatus = 0;
+  std::uint32_t printerAttributes = 0;
+  bool jobAsked = false;  // a job exists to ask about
+  bool jobFound = false;  // GetJobW found it
+  std::uint32_t jobStatus = 0;
+};
+
+class Spooler {
+ public:
+  virtual ~Spooler() = default;
+  // Opens the user's default printer; false when there is none or it
+  // cannot be opened.
+  virtual bool openDefaultPrinter() = 0;
+  // Starts one RAW document of one page under `name`; false when refused.
+  virtual bool startJob(std::string_view name) = 0;
+  // Hands bytes to the job; false when not all were taken.
+  virtual bool write(std::string_view bytes) = 0;
+  virtual SpoolerReport report() = 0;
+  // Ends the page and the document, and closes the printer.
+  virtual void endJob() = 0;
+};
+
+}  // namespace rr

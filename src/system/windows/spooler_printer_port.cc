@@ -1,0 +1,82 @@
+#include "windows/spooler_printer_port.h"
+
+#include <chrono>
+
+#include "windows/spooler_status.h"
+
+namespace rr {
+namespace {
+
+constexpr std::string_view kJobName = "roster-report";
+constexpr std::uint8_t kLineFeed = 10;
+// A line longer than this (none that the channel writes) is handed over
+// before its end, so that the buffer stays small.
+constexpr std::size_t kLongestPending = 4096;
+
+long steadyNowMs() {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count());
+}
+
+}  // namespace
+
+SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, std::function<long()> nowMs)
+    : spooler_(spooler), nowMs_(nowMs ? std::move(nowMs) : steadyNowMs) {}
+
+SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
+
+void SpoolerPrinterPort::send(std::uint8_t byte) {
+  if (!jobTried_) startJob();
+  if (!jobOpen_) return;
+  pending_.push_back(static_cast<char>(byte));
+  if (byte == kLineFeed) {
+    writePending();
+    if (jobOpen_ && nowMs_() - lastAskMs_ >= kStatusIntervalMs) askStatus();
+  } else if (pending_.size() >= kLongestPending) {
+    writePending();
+  }
+}
+
+void SpoolerPrinterPort::startJob() {
+  jobTried_ = true;
+  if (!spooler_.openDefaultPrinter()) {
+    status_.timedOut = true;
+    return;
+  }
+  if (!spooler_.startJob(kJobName)) {
+    // A refused job is a fault unless the printer tells a closer reason.
+    askStatus();
+    if (!status_.outOfPaper && !status_.timedOut) status_.fault = true;
+    spooler_.endJob();
+    return;
+  }
+  jobOpen_ = true;
+  askStatus();
+}
+
+void SpoolerPrinterPort::writePending() {
+  if (pending_.empty()) return;
+  const bool written = spooler_.write(pending_);
+  pending_.clear();
+  if (!written) status_.timedOut = true;
+}
+
+void SpoolerPrinterPort::askStatus() {
+  lastAskMs_ = nowMs_();
+  const PrinterStatus asked = printerStatusFromSpooler(spooler_.report());
+  // A failed write stays a failure whatever the spooler says afterwards.
+  status_.outOfPaper = status_.outOfPaper || asked.outOfPaper;
+  status_.fault = status_.fault || asked.fault;
+  status_.timedOut = status_.timedOut || asked.timedOut;
+}
+
+void SpoolerPrinterPort::finish() {
+  if (!jobOpen_) return;
+  writePending();
+  askStatus();
+  jobOpen_ = false;
+  spooler_.endJob();
+}
+
+}  // namespace rr

@@ -1,0 +1,42 @@
+// The user's default printer through the Windows print spooler: one RAW job
+// "roster-report" per run, created by the first byte, handed a line at a
+// time, finished on every end path. The spooler's status is asked when the
+// job starts, at line ends no more often than every kStatusIntervalMs, and
+// before the job is finished; between two asks the last answer stands.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/printer_port.h"
+#include "windows/spooler.h"
+
+namespace rr {
+
+class SpoolerPrinterPort : public PrinterPort {
+ public:
+  static constexpr long kStatusIntervalMs = 200;
+
+  // `nowMs` is a monotonic clock in milliseconds; the steady clock when empty.
+  explicit SpoolerPrinterPort(Spooler& spooler, std::function<long()> nowMs = {});
+  ~SpoolerPrinterPort() override;
+
+  void send(std::uint8_t byte) override;
+  PrinterStatus status() override { return status_; }
+  void finish() override;
+
+ private:
+  void startJob();
+  void writePending();
+  void askStatus();
+
+  Spooler& spooler_;
+  std::function<long()> nowMs_;
+  std::string pending_;  // bytes sent since the last line end
+  PrinterStatus status_;
+  long lastAskMs_ = 0;
+  bool jobTried_ = false;
+  bool jobOpen_ = false;
+};
+
+}  // namespace rr

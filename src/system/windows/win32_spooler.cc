@@ -1,0 +1,98 @@
+#include "windows/win32_spooler.h"
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <string>
+#include <vector>
+
+#include "windows/wide_text.h"
+
+namespace rr {
+namespace {
+
+// The printer's and the job's information: blocks of the size the spooler
+// asks for, read in two calls.
+template <typename Query>
+std::vector<BYTE> askSized(Query query) {
+  DWORD needed = 0;
+  query(nullptr, 0, &needed);
+  if (needed == 0) return {};
+  std::vector<BYTE> block(needed);
+  if (!query(block.data(), needed, &needed)) return {};
+  return block;
+}
+
+}  // namespace
+
+Win32Spooler::~Win32Spooler() { endJob(); }
+
+bool Win32Spooler::openDefaultPrinter() {
+  DWORD size = 0;
+  GetDefaultPrinterW(nullptr, &size);
+  if (size == 0) return false;
+  std::wstring name(size, L'\0');
+  if (!GetDefaultPrinterW(name.data(), &size)) return false;
+  HANDLE printer = nullptr;
+  if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
+  printer_ = printer;
+  return true;
+}
+
+bool Win32Spooler::startJob(std::string_view name) {
+  std::wstring document = widen(name).value_or(L"roster-report");
+  std::wstring datatype = L"RAW";
+  DOC_INFO_1W info{document.data(), nullptr, datatype.data()};
+  jobId_ = StartDocPrinterW(printer_, 1, reinterpret_cast<BYTE*>(&info));
+  if (jobId_ == 0) return false;
+  pageOpen_ = StartPagePrinter(printer_) != 0;
+  return pageOpen_;
+}
+
+bool Win32Spooler::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!WritePrinter(printer_, const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size()),
+                      &written) ||
+        written == 0) {
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+SpoolerReport Win32Spooler::report() {
+  SpoolerReport report;
+  const std::vector<BYTE> printer = askSized([this](BYTE* block, DWORD size, DWORD* needed) {
+    return GetPrinterW(printer_, 2, block, size, needed);
+  });
+  if (!printer.empty()) {
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(printer.data());
+    report.printerAnswered = true;
+    report.printerStatus = info->Status;
+    report.printerAttributes = info->Attributes;
+  }
+  if (jobId_ == 0) return report;
+  report.jobAsked = true;
+  const std::vector<BYTE> job = askSized([this](BYTE* block, DWORD size, DWORD* needed) {
+    return GetJobW(printer_, jobId_, 1, block, size, needed);
+  });
+  if (!job.empty()) {
+    report.jobFound = true;
+    report.jobStatus = reinterpret_cast<const JOB_INFO_1W*>(job.data())->Status;
+  }
+  return report;
+}
+
+void Win32Spooler::endJob() {
+  if (!printer_) return;
+  if (pageOpen_) EndPagePrinter(printer_);
+  if (jobId_ != 0) EndDocPrinter(printer_);
+  ClosePrinter(printer_);
+  printer_ = nullptr;
+  jobId_ = 0;
+  pageOpen_ = false;
+}
+
+}  // namespace rr

@@ -1,0 +1,24 @@
+// The print spooler of the machine: winspool's calls on the default printer.
+#pragma once
+
+#include "windows/spooler.h"
+
+namespace rr {
+
+class Win32Spooler : public Spooler {
+ public:
+  ~Win32Spooler() override;
+
+  bool openDefaultPrinter() override;
+  bool startJob(std::string_view name) override;
+  bool write(std::string_view bytes) override;
+  SpoolerReport report() override;
+  void endJob() override;
+
+ private:
+  void* printer_ = nullptr;  // the HANDLE of OpenPrinterW
+  unsigned long jobId_ = 0;
+  bool pageOpen_ = false;
+};
+
+}  // namespace rr

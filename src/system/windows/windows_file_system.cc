@@ -1,0 +1,166 @@
+#include "windows/windows_file_system.h"
+
+#include <windows.h>
+
+#include "windows/device_names.h"
+#include "windows/wide_text.h"
+
+namespace rr {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+[[noreturn]] void failWithLastError() { throw FileError{fileFailureFor(GetLastError())}; }
+
+// Closes the handle it holds when it goes.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  HANDLE release() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return handle;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD disposition) {
+  if (namesDevice(name)) throw FileError{FileFailure::AccessDenied};
+  const std::optional<std::wstring> wide = widen(name);
+  if (!wide) throw FileError{FileFailure::PathNotFound};
+  Handle file(
+      CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) failWithLastError();
+  // A pipe, a console or a port reached by another spelling: not a file.
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) throw FileError{FileFailure::AccessDenied};
+  return file.release();
+}
+
+void closeOrFail(HANDLE handle) {
+  if (!CloseHandle(handle)) failWithLastError();
+}
+
+class WindowsOutputFile : public OutputFile {
+ public:
+  explicit WindowsOutputFile(HANDLE handle) : handle_(handle) {}
+  ~WindowsOutputFile() override {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+
+  void append(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      DWORD written = 0;
+      if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+        failWithLastError();
+      }
+      if (written == 0) throw FileError{FileFailure::DiskFull};
+      bytes.remove_prefix(written);
+    }
+  }
+
+  void close() override {
+    if (handle_ == INVALID_HANDLE_VALUE) return;
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    closeOrFail(handle);
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+struct FileIdentity {
+  DWORD volume;
+  DWORD indexHigh;
+  DWORD indexLow;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& name) {
+  if (namesDevice(name)) return std::nullopt;
+  const std::optional<std::wstring> wide = widen(name);
+  if (!wide) return std::nullopt;
+  // No access asked: the identity can be read while others hold the file.
+  const Handle file(
+      CreateFileW(wide->c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.valid()) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+}  // namespace
+
+FileFailure fileFailureFor(std::uint32_t lastError) {
+  switch (lastError) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return FileFailure::AccessDenied;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+    case ERROR_FILENAME_EXCED_RANGE: return FileFailure::PathNotFound;
+    case ERROR_TOO_MANY_OPEN_FILES: return FileFailure::TooManyOpenFiles;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return FileFailure::DiskFull;
+    case ERROR_WRITE_PROTECT: return FileFailure::ReadOnlyFileSystem;
+    case ERROR_NOT_READY: return FileFailure::NotReady;
+    case ERROR_CRC:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_IO_DEVICE: return FileFailure::IoError;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_UNIT:
+    case ERROR_DEV_NOT_EXIST: return FileFailure::DeviceNotFound;
+    default: return FileFailure::Other;
+  }
+}
+
+std::size_t WindowsFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                      std::span<std::uint8_t> into) {
+  // Read and write access, as the roster is opened; others may share it.
+  Handle file(openFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS));
+  std::size_t total = 0;
+  while (total < into.size()) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset + total);
+    DWORD got = 0;
+    if (!ReadFile(file.get(), into.data() + total, static_cast<DWORD>(into.size() - total), &got, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      failWithLastError();
+    }
+    if (got == 0) break;
+    total += got;
+  }
+  closeOrFail(file.release());
+  return total;
+}
+
+std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name) {
+  return std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS));
+}
+
+bool WindowsFileSystem::sameFile(const std::string& a, const std::string& b) {
+  const std::optional<FileIdentity> first = identityOf(a);
+  if (!first) return false;
+  const std::optional<FileIdentity> second = identityOf(b);
+  return second && *first == *second;
+}
+
+}  // namespace rr

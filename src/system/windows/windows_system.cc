@@ -1,0 +1,54 @@
+// The machine's platform on Windows: the console (or pipes) for keys and
+// the screen, the print spooler's default printer, the file system.
+#include <windows.h>
+
+#include "platform/system.h"
+#include "windows/console_control.h"
+#include "windows/handle_stream.h"
+#include "windows/spooler_printer_port.h"
+#include "windows/win32_spooler.h"
+#include "windows/windows_console.h"
+#include "windows/windows_file_system.h"
+
+namespace rr {
+namespace {
+
+class WindowsSystem : public System {
+ public:
+  WindowsSystem() {
+    catchConsoleControl();
+    console_.attach(screen_);
+  }
+  ~WindowsSystem() override { restore(); }
+
+  Platform& platform() override { return platform_; }
+
+  void restore() override {
+    console_.restore();
+    restoreConsoleControl();
+  }
+
+  // The exit status tells the event as a POSIX shell tells a signal: 130
+  // after Ctrl-C or Ctrl-Break, 129 after the window was closed.
+  [[noreturn]] void endBySignal(int signal) override {
+    restore();
+    consoleRunEnded();
+    ExitProcess(static_cast<UINT>(128 + signal));
+  }
+
+ private:
+  HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE)};
+  HandleStream standardError_{GetStdHandle(STD_ERROR_HANDLE)};
+  WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
+  ScreenModel screen_{&console_.display()};
+  Win32Spooler spooler_;
+  SpoolerPrinterPort printer_{spooler_};
+  WindowsFileSystem files_;
+  Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
+};
+
+}  // namespace
+
+std::unique_ptr<System> openSystem() { return std::make_unique<WindowsSystem>(); }
+
+}  // namespace rr

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The Windows program on a console under Wine: tmux gives Wine a terminal of
+# 80x25, Wine makes it the program's console, send-keys types, capture-pane
+# reads the screen back. One case per call:
+#   console_test.sh CASE ROSTER_REPORT_EXE MAKE_SAMPLE_ROSTER_EXE DATA_DIR RUNNER...
+# RUNNER runs a Windows program (wine-run.sh PREFIX). Exit status 77
+# (skipped) when tmux is not installed.
+set -u
+case_name=$1 exe=$2 sample_maker=$3 data=$4
+shift 4
+runner=("$@")
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIPPED: tmux is not installed (Debian package tmux); the console tests need it"
+  exit 77
+fi
+
+dir=$(mktemp -d)
+socket="$dir/tmux.sock"
+tm() { tmux -S "$socket" -f /dev/null "$@" 2>/dev/null; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+screen() { tm capture-pane -t win -p; }
+row() { screen | sed -n "${1}p"; }
+
+# Waits up to 10 s until row N reads TEXT exactly.
+wait_row() {
+  local n=$1 text=$2
+  for _ in $(seq 200); do
+    [[ "$(row "$n")" == "$text" ]] && return 0
+    sleep 0.05
+  done
+  fail "row $n: expected [$text], got [$(row "$n")]"
+  screen | sed 's/^/    | /'
+  echo "$case_name: stopped at the first screen that did not come"
+  exit 1
+}
+
+# Waits until the run has ended and left its exit status.
+expect_status() {
+  for _ in $(seq 200); do
+    [[ -s "$dir/status" ]] && break
+    sleep 0.05
+  done
+  [[ "$(cat "$dir/status" 2>/dev/null)" == "$1" ]] || fail "exit status [$(cat "$dir/status" 2>/dev/null)], expected $1"
+}
+
+# The terminal as the shell wants it after the run: line editing and echo
+# back on, the cursor visible.
+expect_console_restored() {
+  grep -qw -- '-icanon' "$dir/modes.after" && fail "the terminal is left without line editing"
+  grep -qw -- '-echo' "$dir/modes.after" && fail "the terminal is left without echo"
+  [[ "$(tm display -t win -p '#{cursor_flag}')" == 1 ]] || fail "the cursor is left hidden"
+}
+
+# Starts the program on the sample roster in a fresh 80x25 session; the
+# session keeps the exit status and the terminal's modes after the run.
+# With ANSWERS, they are piped in and the pipe is then held open, so that
+# the program waits on it for more.
+start() {
+  local answers=${1:-}
+  mkdir "$dir/work"
+  (cd "$dir/work" && "${runner[@]}" "$sample_maker" >/dev/null 2>&1) || fail "no sample roster"
+  local command
+  printf -v command '%q ' "${runner[@]}" "$exe"
+  [[ -n $answers ]] && command="{ printf '$answers'; sleep 600; } | $command"
+  cat >"$dir/run.sh" <<SCRIPT
+cd "$dir/work"
+$command
+echo \${PIPESTATUS[-1]} > "$dir/status"
+stty -a > "$dir/modes.after"
+sleep 600
+SCRIPT
+  tm new-session -d -s win -x 80 -y 25 "bash --norc --noprofile $dir/run.sh"
+  tm set -t win window-size manual
+}
+
+keys() { tm send-keys -t win "$@"; }
+
+readonly kLayout="Do you want wnat the long or short printout (l/s)?"
+readonly kFirstPilot="Next pilot is Arthur Pemberley"
+readonly kReport="Do you wish to print his stats (y/n)?"
+
+# The opening questions answered for a short table in OUT.TXT.
+answer_opening_questions() {
+  wait_row 1 "$kLayout"
+  keys s Enter f Enter o u t . t x t Enter
+  wait_row 1 "$kFirstPilot"
+  wait_row 2 "$kReport"
+}
+
+case "$case_name" in
+  questions_line_keys_and_a_pilot_screen)
+    start
+    wait_row 1 "$kLayout"
+    keys x y
+    wait_row 1 "$kLayout xy"
+    keys BSpace
+    wait_row 1 "$kLayout x"
+    keys q r Escape
+    wait_row 1 "$kLayout"
+    keys Left s Enter
+    wait_row 2 "Send output to printer or file (p/f)?"
+    keys f Enter o u t . t x t Enter
+    wait_row 1 "$kFirstPilot"
+    keys y Enter
+    wait_row 3 "Stats for the pilot Capt. Arthur Pemberley"
+    wait_row 21 "Number of missions flown with French units is NONE"
+    wait_row 22 "Hit RETURN for next Pilot"
+    wait_row 23 "?"
+    [[ "$(tm display -t win -p '#{cursor_x},#{cursor_y}')" == 2,22 ]] || fail "the cursor is not after the prompt"
+    keys Enter
+    wait_row 1 "Next pilot is Kurt Haselbach"
+    ;;
+  every_pilot_in_the_file_is_the_linux_bytes)
+    start
+    answer_opening_questions
+    # Enter answers every pilot's question and every wait.
+    for _ in $(seq 22); do keys Enter; done
+    expect_status 0
+    cmp -s "$dir/work/OUT.TXT" "$data/short_sample_run.txt" || fail "OUT.TXT differs: $(cmp "$dir/work/OUT.TXT" "$data/short_sample_run.txt" 2>&1)"
+    expect_console_restored
+    ;;
+  ctrl_c_keeps_the_file_and_restores)
+    start
+    answer_opening_questions
+    keys y Enter
+    wait_row 22 "Hit RETURN for next Pilot"
+    keys C-c
+    expect_status 130
+    # The header and the first pilot's line, as written before the key.
+    cmp -s "$dir/work/OUT.TXT" <(head -n 4 "$data/short_sample_run.txt") || fail "OUT.TXT is not the first pilot's table"
+    expect_console_restored
+    ;;
+  ctrl_c_ends_a_wait_on_piped_answers_at_once)
+    # Ctrl-C ends the writer of the answers too: its end of input must not
+    # be taken for answers to the questions that follow.
+    start 's\nf\nout.txt\ny\n'
+    wait_row 22 "Hit RETURN for next Pilot"
+    keys C-c
+    expect_status 130
+    cmp -s "$dir/work/OUT.TXT" <(head -n 4 "$data/short_sample_run.txt") || fail "OUT.TXT is not the first pilot's table"
+    expect_console_restored
+    ;;
+  *)
+    echo "no such case: $case_name"
+    exit 2
+    ;;
+esac
+
+((failures == 0)) || exit 1
+echo "$case_name: passed"

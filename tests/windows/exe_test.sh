@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End-to-end runs of the Windows program under Wine with piped answers, in a
+# scratch folder, as a user's script would run it. The output files must be
+# the very bytes that the Linux build writes for the same roster and answers
+# (the golden files in tests/data, which the Linux suite checks too). One
+# case per call:
+#   exe_test.sh CASE ROSTER_REPORT_EXE MAKE_SAMPLE_ROSTER_EXE DATA_DIR RUNNER...
+# RUNNER is the command that runs a Windows program (wine-run.sh PREFIX).
+set -u
+case_name=$1 exe=$2 sample_maker=$3 data=$4
+shift 4
+runner=("$@")
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs the program with ANSWERS piped in; its screen transcript lands in
+# .stdout, its exit status in $status.
+run() {
+  printf '%b' "$1" | "${runner[@]}" "$exe" >.stdout 2>.stderr
+  status=$?
+}
+
+expect_status() {
+  [[ $status == "$1" ]] || fail "exit status $status, expected $1; stderr: $(cat .stderr)"
+}
+
+expect_same_file() {
+  cmp -s "$1" "$2" || fail "$1 differs from $2: $(cmp "$1" "$2" 2>&1)"
+}
+
+# The error stop as the transcript ends with it.
+expect_stop() {
+  local expected=$'\nError '"$1"'  at pgm-ctr: '"$2"$' \n'
+  [[ "$(cat .stdout; echo x)" == *"$expected"x ]] || fail "no error stop $1 at $2: [$(tail -c 80 .stdout)]"
+  expect_status 1
+}
+
+sample() { "${runner[@]}" "$sample_maker" >/dev/null 2>&1 || fail "no sample roster"; }
+
+case "$case_name" in
+  long_sheets_are_the_linux_bytes)
+    sample
+    run 'l\nf\nout.txt\ny\n\ny\n\ny\n\ny\n\nn\nn\nn\nn\nn\nn\nn\n'
+    expect_status 0
+    expect_same_file OUT.TXT "$data/long_four_pilots.txt"
+    [[ "$(grep -c 'Hit RETURN for next Pilot' .stdout)" == 4 ]] || fail "not four pilots reported: $(tail -c 200 .stdout)"
+    ;;
+  short_table_is_the_linux_bytes)
+    sample
+    run 's\nf\nout.txt\n'
+    expect_status 0
+    expect_same_file OUT.TXT "$data/short_sample_run.txt"
+    # No escape sequence and no raw roster byte reaches a piped screen.
+    if LC_ALL=C grep -q $'\x1b' .stdout; then fail "an escape byte in the transcript"; fi
+    ;;
+  missing_roster_stops_with_5)
+    run 's\nf\nout.txt\n'
+    expect_stop 5 11
+    [[ -f ROSTER.DAT && ! -s ROSTER.DAT ]] || fail "no empty ROSTER.DAT left behind"
+    [[ ! -e OUT.TXT ]] || fail "OUT.TXT was created"
+    ;;
+  empty_file_name_stops_with_64)
+    sample
+    run 's\nf\n   \n'
+    expect_stop 64 20
+    ;;
+  roster_and_device_names_stop_with_75)
+    sample
+    cp ROSTER.DAT roster.before
+    for name in 'roster.dat' '.\\\\ROSTER.DAT' 'CON' 'nul.txt' 'LPT1:'; do
+      run "s\nf\n$name\n"
+      expect_stop 75 21
+    done
+    expect_same_file ROSTER.DAT roster.before
+    ;;
+  missing_folder_stops_with_76)
+    sample
+    run 's\nf\nnowhere\\\\out.txt\n'
+    expect_stop 76 21
+    ;;
+  *)
+    echo "no such case: $case_name"
+    exit 2
+    ;;
+esac
+
+((failures == 0)) || exit 1
+echo "$case_name: passed"

@@ -1,0 +1,209 @@
+// Printing through the spooler seam: when the job is made and finished,
+// what it receives, and how often the spooler's status is asked.
+#include "windows/spooler_printer_port.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <winspool.h>
+
+#include <string>
+#include <vector>
+
+#include "windows/spooler_status.h"
+
+namespace rr::test {
+namespace {
+
+// A spooler that keeps what it is handed and tells what the test sets.
+class FakeSpooler : public Spooler {
+ public:
+  bool openDefaultPrinter() override {
+    calls.push_back("open");
+    return hasDefaultPrinter;
+  }
+  bool startJob(std::string_view name) override {
+    calls.push_back("start " + std::string(name));
+    jobStarted = acceptsJobs;
+    return acceptsJobs;
+  }
+  bool write(std::string_view bytes) override {
+    writes.emplace_back(bytes);
+    return acceptsBytes;
+  }
+  SpoolerReport report() override {
+    ++reports;
+    SpoolerReport answer = next;
+    answer.jobAsked = jobStarted;
+    answer.jobFound = jobStarted && jobFound;
+    return answer;
+  }
+  void endJob() override { calls.push_back("end"); }
+
+  bool hasDefaultPrinter = true;
+  bool acceptsJobs = true;
+  bool acceptsBytes = true;
+  bool jobStarted = false;
+  bool jobFound = true;
+  SpoolerReport next{true, 0, 0, false, false, 0};
+  std::vector<std::string> calls;
+  std::vector<std::string> writes;
+  int reports = 0;
+};
+
+// The status as its three conditions, for readable comparisons.
+std::string describe(const PrinterStatus& status) {
+  return std::string(status.outOfPaper ? "paper-out " : "") + (status.fault ? "fault " : "") +
+         (status.timedOut ? "not-answering" : "");
+}
+
+void sendText(PrinterPort& port, const std::string& text) {
+  for (const char c : text) port.send(static_cast<std::uint8_t>(c));
+}
+
+TEST(SpoolerPrinting, OneJobMadeByTheFirstByteGetsTheLinesAndIsFinishedOnce) {
+  FakeSpooler spooler;
+  {
+    SpoolerPrinterPort port(spooler, [] { return 0L; });
+    EXPECT_TRUE(spooler.calls.empty());
+    sendText(port, "PILOT NAME\r\nAnna Erst\r\n\f");
+    EXPECT_EQ(spooler.writes, (std::vector<std::string>{"PILOT NAME\r\n", "Anna Erst\r\n"}));
+    port.finish();
+    EXPECT_EQ(spooler.writes.back(), "\f");
+    port.finish();
+  }
+  EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "start roster-report", "end"}));
+}
+
+TEST(SpoolerPrinting, ARunThatPrintsNothingMakesNoJob) {
+  FakeSpooler spooler;
+  {
+    SpoolerPrinterPort port(spooler);
+    port.finish();
+  }
+  EXPECT_TRUE(spooler.calls.empty());
+  EXPECT_EQ(spooler.reports, 0);
+}
+
+TEST(SpoolerPrinting, TheStatusIsAskedAtTheStartAtMostEvery200MsAndBeforeTheEnd) {
+  FakeSpooler spooler;
+  long now = 1000;
+  SpoolerPrinterPort port(spooler, [&] { return now; });
+  port.send('x');
+  EXPECT_EQ(spooler.reports, 1);
+  for (int line = 0; line < 10; ++line) {
+    now += 50;
+    sendText(port, "a line\r\n");
+  }
+  // 500 ms of lines every 50 ms: asked at 200, 400 ms after the start.
+  EXPECT_EQ(spooler.reports, 3);
+  sendText(port, "no line end yet");
+  now += 1000;
+  sendText(port, "still none");
+  EXPECT_EQ(spooler.reports, 3);
+  port.finish();
+  EXPECT_EQ(spooler.reports, 4);
+}
+
+TEST(SpoolerPrinting, NoDefaultPrinterIsNotAnsweringAtTheFirstByte) {
+  FakeSpooler spooler;
+  spooler.hasDefaultPrinter = false;
+  SpoolerPrinterPort port(spooler);
+  port.send('x');
+  EXPECT_TRUE(port.status().timedOut);
+  EXPECT_TRUE(spooler.writes.empty());
+  port.finish();
+  EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open"}));
+}
+
+TEST(SpoolerPrinting, ARefusedJobIsAFaultUnlessThePrinterTellsWhy) {
+  FakeSpooler refused;
+  refused.acceptsJobs = false;
+  SpoolerPrinterPort port(refused);
+  port.send('x');
+  EXPECT_EQ(describe(port.status()), describe(PrinterStatus{false, true, false}));
+  EXPECT_EQ(refused.calls.back(), "end");
+
+  FakeSpooler outOfPaper;
+  outOfPaper.acceptsJobs = false;
+  outOfPaper.next.printerStatus = PRINTER_STATUS_PAPER_OUT;
+  SpoolerPrinterPort second(outOfPaper);
+  second.send('x');
+  EXPECT_EQ(describe(second.status()), describe(PrinterStatus{true, false, false}));
+}
+
+TEST(SpoolerPrinting, AFailedWriteIsNotAnsweringAndStaysSo) {
+  FakeSpooler spooler;
+  spooler.acceptsBytes = false;
+  long now = 0;
+  SpoolerPrinterPort port(spooler, [&] { return now; });
+  sendText(port, "line\r\n");
+  EXPECT_TRUE(port.status().timedOut);
+  now += 1000;
+  sendText(port, "next\r\n");
+  EXPECT_TRUE(port.status().timedOut);
+}
+
+TEST(SpoolerPrinting, ADeletedJobIsAFault) {
+  FakeSpooler spooler;
+  long now = 0;
+  SpoolerPrinterPort port(spooler, [&] { return now; });
+  sendText(port, "line\r\n");
+  EXPECT_EQ(describe(port.status()), "");
+  spooler.jobFound = false;
+  now += 300;
+  sendText(port, "line\r\n");
+  EXPECT_TRUE(port.status().fault);
+}
+
+struct ReportCase {
+  const char* name;
+  SpoolerReport report;
+  PrinterStatus expected;
+};
+
+SpoolerReport printer(DWORD status, DWORD attributes = 0) {
+  return {true, status, attributes, false, false, 0};
+}
+SpoolerReport job(DWORD status) { return {true, 0, 0, true, true, status}; }
+
+constexpr PrinterStatus kReady{};
+constexpr PrinterStatus kOutOfPaper{true, false, false};
+constexpr PrinterStatus kFault{false, true, false};
+constexpr PrinterStatus kNotAnswering{false, false, true};
+
+const ReportCase kReportCases[] = {
+    {"ready", printer(0), kReady},
+    {"no answer", SpoolerReport{}, kNotAnswering},
+    {"paper out", printer(PRINTER_STATUS_PAPER_OUT), kOutOfPaper},
+    {"paper problem", printer(PRINTER_STATUS_PAPER_PROBLEM), kOutOfPaper},
+    {"printer error", printer(PRINTER_STATUS_ERROR), kFault},
+    {"paused", printer(PRINTER_STATUS_PAUSED), kFault},
+    {"paper jam", printer(PRINTER_STATUS_PAPER_JAM), kFault},
+    {"user intervention", printer(PRINTER_STATUS_USER_INTERVENTION), kFault},
+    {"being deleted", printer(PRINTER_STATUS_PENDING_DELETION), kFault},
+    {"offline", printer(PRINTER_STATUS_OFFLINE), kNotAnswering},
+    {"not available", printer(PRINTER_STATUS_NOT_AVAILABLE), kNotAnswering},
+    {"working offline", printer(0, PRINTER_ATTRIBUTE_WORK_OFFLINE), kNotAnswering},
+    {"busy and printing", printer(PRINTER_STATUS_BUSY | PRINTER_STATUS_PRINTING), kReady},
+    {"paper out beside an error",
+     printer(PRINTER_STATUS_PAPER_OUT | PRINTER_STATUS_ERROR),
+     {true, true, false}},
+    {"job printing", job(JOB_STATUS_PRINTING | JOB_STATUS_SPOOLING), kReady},
+    {"job out of paper", job(JOB_STATUS_PAPEROUT), kOutOfPaper},
+    {"job in error", job(JOB_STATUS_ERROR), kFault},
+    {"job paused", job(JOB_STATUS_PAUSED), kFault},
+    {"job deleted", job(JOB_STATUS_DELETED), kFault},
+    {"job being deleted", job(JOB_STATUS_DELETING), kFault},
+    {"job blocked", job(JOB_STATUS_BLOCKED_DEVQ), kFault},
+    {"job offline", job(JOB_STATUS_OFFLINE), kNotAnswering},
+    {"job gone", {true, 0, 0, true, false, 0}, kFault},
+};
+
+TEST(SpoolerStatus, StandsForThePortsStatus) {
+  for (const ReportCase& c : kReportCases) {
+    EXPECT_EQ(describe(printerStatusFromSpooler(c.report)), describe(c.expected)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rr::test

@@ -1,0 +1,213 @@
+// The Windows file system as the program uses it, in-process under the
+// real Windows API: the error numbers of its failures, the guard that keeps
+// the roster, device names, and names beyond ASCII.
+#include "windows/windows_file_system.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "failure/run_stop.h"
+#include "sample_roster.h"
+#include "support/program_run.h"
+#include "windows/system_message.h"
+#include "windows/wide_text.h"
+
+namespace rr::test {
+namespace {
+
+using sample::PilotBuilder;
+
+const std::string kTwoPilots = sample::rosterBytes({PilotBuilder().name("Anna Erst").side(0).missions(3),
+                                                    PilotBuilder().name("Bert Zweit").side(1).missions(4)});
+
+std::string errorStop(int error, int location) {
+  return "\nError " + std::to_string(error) + "  at pgm-ctr: " + std::to_string(location) + " \n";
+}
+
+std::wstring wide(const std::string& name) { return widen(name).value(); }
+
+// Holds a file open without sharing it, as another program may.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::string& name)
+      : handle_(CreateFileW(wide(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+TEST(WindowsFileFailures, MapTheSystemsErrorsToTheRunsNumbers) {
+  struct Case {
+    DWORD lastError;
+    FileFailure failure;
+  };
+  for (const Case c : std::array{
+           Case{ERROR_ACCESS_DENIED, FileFailure::AccessDenied},
+           Case{ERROR_SHARING_VIOLATION, FileFailure::AccessDenied},
+           Case{ERROR_LOCK_VIOLATION, FileFailure::AccessDenied},
+           Case{ERROR_PATH_NOT_FOUND, FileFailure::PathNotFound},
+           Case{ERROR_INVALID_NAME, FileFailure::PathNotFound},
+           Case{ERROR_TOO_MANY_OPEN_FILES, FileFailure::TooManyOpenFiles},
+           Case{ERROR_DISK_FULL, FileFailure::DiskFull},
+           Case{ERROR_HANDLE_DISK_FULL, FileFailure::DiskFull},
+           Case{ERROR_WRITE_PROTECT, FileFailure::ReadOnlyFileSystem},
+           Case{ERROR_NOT_READY, FileFailure::NotReady},
+           Case{ERROR_CRC, FileFailure::IoError},
+           Case{ERROR_SECTOR_NOT_FOUND, FileFailure::IoError},
+           Case{ERROR_FILE_NOT_FOUND, FileFailure::DeviceNotFound},
+           Case{ERROR_INVALID_DRIVE, FileFailure::DeviceNotFound},
+           Case{ERROR_GEN_FAILURE, FileFailure::Other},
+           Case{ERROR_INVALID_PARAMETER, FileFailure::Other},
+       }) {
+    EXPECT_EQ(fileFailureFor(c.lastError), c.failure) << c.lastError;
+  }
+}
+
+TEST(WindowsFileFailures, AreToldInTheSystemsWordsOnOneLine) {
+  for (const DWORD lastError :
+       {DWORD{ERROR_ACCESS_DENIED}, DWORD{ERROR_PATH_NOT_FOUND}, DWORD{ERROR_DISK_FULL}}) {
+    const std::string message = systemMessageFor(lastError);
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
+    EXPECT_NE(message.back(), '.') << message;
+    EXPECT_NE(message.back(), ' ') << message;
+  }
+  EXPECT_EQ(systemMessageFor(0x2000BEEF), "Windows error 536919791");
+}
+
+TEST(WindowsFiles, AMissingRosterIsCreatedEmptyAndReadsNothing) {
+  TempFolder folder;
+  WindowsFileSystem files;
+  std::array<std::uint8_t, 4> bytes{};
+  EXPECT_EQ(files.readAt("ROSTER.DAT", 2, bytes), 0U);
+  EXPECT_TRUE(folder.exists("ROSTER.DAT"));
+  folder.write("ROSTER.DAT", "abcdef");
+  EXPECT_EQ(files.readAt("ROSTER.DAT", 2, bytes), 4U);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "cdef");
+  EXPECT_EQ(files.readAt("ROSTER.DAT", 5, bytes), 1U);
+  EXPECT_EQ(files.readAt("ROSTER.DAT", 100, bytes), 0U);
+}
+
+constexpr const char* kLongFolder = "a folder with a long name";
+
+// The short (8.3) name of kLongFolder in the current folder.
+std::string shortFolderName() {
+  std::array<wchar_t, MAX_PATH> shortName{};
+  const DWORD length = GetShortPathNameW(wide(kLongFolder).c_str(), shortName.data(), MAX_PATH);
+  const std::string name = length > 0 ? narrow(shortName.data()) : std::string();
+  EXPECT_FALSE(name.empty() || name == kLongFolder) << "no short name: " << name;
+  return name;
+}
+
+// Every spelling that reaches ROSTER.DAT is refused before anything is
+// created or emptied: letter case, .\ and a trip through another folder,
+// the absolute path with either slash, a hard link, a short (8.3) name.
+TEST(WindowsFiles, EveryNameThatReachesTheRosterIsRefused) {
+  const std::vector<std::function<std::string(const std::string&)>> names = {
+      [](const std::string&) { return "roster.dat"; },
+      [](const std::string&) { return ".\\ROSTER.DAT"; },
+      [](const std::string&) { return "sub\\..\\Roster.Dat"; },
+      [](const std::string& folder) { return folder + "/roster.dat"; },
+      [](const std::string& folder) {
+        return std::filesystem::path(folder).make_preferred().string() + "\\ROSTER.DAT";
+      },
+      [](const std::string&) { return "LINK.DAT"; },
+      [](const std::string&) { return shortFolderName() + "\\ROSTER.DAT"; },
+  };
+  for (const auto& nameIn : names) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    ASSERT_TRUE(std::filesystem::create_directory("sub"));
+    ASSERT_TRUE(CreateHardLinkW(L"LINK.DAT", L"ROSTER.DAT", nullptr));
+    ASSERT_TRUE(std::filesystem::create_directory(kLongFolder));
+    ASSERT_TRUE(
+        CreateHardLinkW(wide(std::string(kLongFolder) + "\\ROSTER.DAT").c_str(), L"ROSTER.DAT", nullptr));
+    const std::string name = nameIn(run.folder().path());
+    EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate))) << name;
+    EXPECT_EQ(run.fileBytes("ROSTER.DAT"), kTwoPilots) << name;
+  }
+}
+
+// A report goes to a file only: a device name stops the run with error 75
+// before anything is opened, so nothing reaches a console or a port.
+TEST(WindowsFiles, DeviceNamesAreRefusedAsAccessDenied) {
+  for (const std::string name : {"nul", "CON", "con.txt", "com1:", "LPT1", "reports\\aux.log", "CONOUT$",
+                                 "\\\\.\\pipe\\roster-report"}) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
+        << run.transcript();
+  }
+}
+
+TEST(WindowsFiles, FilesHeldByOthersAndFoldersAreAccessDenied) {
+  {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    const HeldFile roster("ROSTER.DAT");
+    ASSERT_TRUE(roster.held());
+    EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtRosterCountOpen))) << run.transcript();
+  }
+  {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    const HeldFile output("OUT.TXT");
+    ASSERT_TRUE(output.held());
+    EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
+        << run.transcript();
+  }
+  {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    ASSERT_TRUE(std::filesystem::create_directory("REPORTS"));
+    EXPECT_EQ(run.run("s\nf\nreports\n").exitStatus, 1);
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
+        << run.transcript();
+  }
+}
+
+TEST(WindowsFiles, AMissingFolderIsPathNotFound) {
+  ProgramRun run;
+  run.writeRoster(kTwoPilots);
+  EXPECT_EQ(run.run("s\nf\nnowhere\\out.txt\n").exitStatus, 1);
+  EXPECT_TRUE(run.transcript().ends_with(errorStop(kPathNotFound, kAtOutputFileCreate))) << run.transcript();
+}
+
+TEST(WindowsFiles, NamesBeyondAsciiAreWidenedFromUtf8) {
+  TempFolder folder;
+  WindowsFileSystem files;
+  const std::unique_ptr<OutputFile> file = files.createOutputFile("\xC3\x84RGER.TXT");  // "ÄRGER.TXT"
+  file->append("Stats\r\n");
+  file->close();
+  EXPECT_NE(GetFileAttributesW(L"\u00C4RGER.TXT"), INVALID_FILE_ATTRIBUTES);
+  std::ifstream written(std::filesystem::path(L"\u00C4RGER.TXT"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "Stats\r\n");
+  try {
+    files.createOutputFile("\xC3(.TXT");
+    FAIL() << "a name that is no UTF-8 was created";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.failure, FileFailure::PathNotFound);
+  }
+}
+
+}  // namespace
+}  // namespace rr::test
