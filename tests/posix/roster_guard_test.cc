@@ -2,7 +2,6 @@
 // spellings of the roster's name, and permission bits.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
