@@ -1,6 +1,9 @@
 #include "console/screen_model.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "console/byte_words.h"
 
 namespace rr {
 namespace {
@@ -12,6 +15,20 @@ DisplaySink& nullSink() {
 
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
+
+// The bytes that put() acts on rather than shows; most bytes are 32 or above.
+constexpr bool acts(std::uint8_t byte) {
+  return byte < 32 && ((byte >= 7 && byte <= 13 && byte != 8) || byte >= 28);
+}
+
+// How many of the first `most` bytes, from the first, are shown as characters.
+std::size_t charactersAhead(const char* bytes, std::size_t most) {
+  using namespace byte_words;
+  std::size_t count = 0;
+  while (count + kWordBytes <= most && !hasControlByte(wordAt(bytes + count))) count += kWordBytes;
+  while (count < most && !acts(static_cast<std::uint8_t>(bytes[count]))) ++count;
+  return count;
+}
 
 }  // namespace
 
@@ -36,6 +53,30 @@ void ScreenModel::put(std::uint8_t byte) {
     case 31: row_ = std::min(row_ + 1, kTextRows - 1); break;
     default: showCharacter(byte); break;
   }
+}
+
+// Characters go in as runs up to the end of the line, each run copied into
+// the cells and handed to the display at once.
+void ScreenModel::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
+    const std::size_t run = charactersAhead(bytes.data(), room);
+    if (run == 0) {
+      put(static_cast<std::uint8_t>(bytes.front()));
+      bytes.remove_prefix(1);
+      continue;
+    }
+    showCharacters(bytes.substr(0, run));
+    bytes.remove_prefix(run);
+  }
+}
+
+// Bytes that fit on the rest of the line.
+void ScreenModel::showCharacters(std::string_view bytes) {
+  std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
+  sink_->glyphs(bytes);
+  col_ += static_cast<int>(bytes.size());
+  if (col_ == kColumns) newLine();
 }
 
 void ScreenModel::showCharacter(std::uint8_t byte) {

@@ -26,9 +26,7 @@ void Channel::moveToColumn(int n) {
   if (column() < target) writeBytes(std::string(static_cast<std::size_t>(target - column()), ' '));
 }
 
-void ScreenChannel::writeBytes(std::string_view bytes) {
-  for (const char byte : bytes) screen_.put(static_cast<std::uint8_t>(byte));
-}
+void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
 
 void PrinterChannel::writeBytes(std::string_view bytes) {
   for (const char byte : bytes) {
