@@ -67,7 +67,8 @@ class ReplayReader {
   std::uint32_t number() {
     const std::string_view bytes = take(4);
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+      value = value << 8 | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)]);
     return value;
   }
   std::string_view text() { return take(number()); }

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <string>
+#include <vector>
 
 #include "app/version.h"
 
@@ -35,6 +36,14 @@ RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platfo
       "roster-report: takes no arguments; it works on ROSTER.DAT in the current folder "
       "(see roster-report --help)\n");
   return {kUsageExitStatus, 0};
+}
+
+int runProgram(int argc, char** argv, System& system) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const RunOutcome outcome = runMain(arguments, system.platform());
+  if (outcome.signal != 0) system.endBySignal(outcome.signal);
+  system.restore();
+  return outcome.exitStatus;
 }
 
 }  // namespace rr

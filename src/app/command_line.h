@@ -7,11 +7,16 @@
 
 #include "app/program_flow.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 
 namespace rr {
 
 inline constexpr int kUsageExitStatus = 2;
 
 RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform);
+
+// What main() does on a system: the run on its arguments, then the end by
+// the signal that interrupted it, or with the run's exit status.
+int runProgram(int argc, char** argv, System& system);
 
 }  // namespace rr

@@ -51,6 +51,7 @@ void RosterWalk::run() {
     if (view) reportPilot(Pilot{record, *view});
   }
   outputs_.file().close();
+  if (settings_.channel == OutputChannel::Printer) outputs_.printer().confirm();
 }
 
 void RosterWalk::askSettings() {

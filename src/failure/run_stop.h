@@ -44,7 +44,7 @@ struct RunStop {
   int location;
 };
 
-// A signal asked the run to end while it waited for a key.
+// A signal asked the run to end while it waited for a key or the printer.
 struct RunInterrupted {
   int signal;
 };

@@ -40,10 +40,21 @@ void PrinterChannel::endLine() {
   column_ = 0;
 }
 
-// Out of paper goes before a fault, a fault before a time-out.
 void PrinterChannel::send(std::uint8_t byte) {
   port_.send(byte);
+  testStatus();
+}
+
+void PrinterChannel::confirm() {
+  port_.confirm();
+  testStatus();
+}
+
+// Out of paper goes before a fault, a fault before a time-out. A signal
+// that came while the port waited ends the run as it would at a key.
+void PrinterChannel::testStatus() {
   const PrinterStatus status = port_.status();
+  if (status.interruptedBy != 0) throw RunInterrupted{status.interruptedBy};
   if (status.outOfPaper) stopRun(kPrinterOutOfPaper, kAtPrinterByte);
   if (status.fault) stopRun(kPrinterFault, kAtPrinterByte);
   if (status.timedOut) stopRun(kPrinterTimeOut, kAtPrinterByte);

@@ -7,10 +7,10 @@
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
 #endif
-#include "platform/system.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
+#include "posix/posix_system.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -18,7 +18,7 @@ namespace {
 
 class PosixSystem : public System {
  public:
-  PosixSystem() {
+  explicit PosixSystem(const PosixSystemSettings& settings) : settings_(settings) {
     catchEndingSignals();
     console_.attach(screen_);
   }
@@ -39,12 +39,13 @@ class PosixSystem : public System {
   }
 
  private:
+  PosixSystemSettings settings_;
   FdStream standardOutput_{1};
   FdStream standardError_{2};
   PosixConsole console_{standardOutput_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
-  CupsPrinterPort servicePrinter_;
+  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};
   LpPrinterPort parallelPrinter_;
   PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
 #else
@@ -56,6 +57,10 @@ class PosixSystem : public System {
 
 }  // namespace
 
-std::unique_ptr<System> openSystem() { return std::make_unique<PosixSystem>(); }
+std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings) {
+  return std::make_unique<PosixSystem>(settings);
+}
+
+std::unique_ptr<System> openSystem() { return openPosixSystem({}); }
 
 }  // namespace rr

@@ -25,7 +25,7 @@ PrinterStatus printerStatusFromQueue(const PrintQueueReport& report) {
     status.timedOut = true;
     return status;
   }
-  status.fault = report.stopped || !report.acceptingJobs || report.jobHalted;
+  status.fault = report.stopped || !report.acceptingJobs || report.jobHalted || report.missing;
   for (const std::string& reason : report.reasons) {
     // A reason that names what is wrong counts as that, whatever its severity.
     if (startsWithAny(reason, kOutOfPaperReasons)) {
