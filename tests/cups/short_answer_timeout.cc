@@ -5,6 +5,7 @@
 #include "posix/posix_system.h"
 
 int main(int argc, char** argv) {
-  const std::unique_ptr<rr::System> system = rr::openPosixSystem({.printAnswerTimeout = std::chrono::seconds(1)});
+  const std::unique_ptr<rr::System> system =
+      rr::openPosixSystem({.printAnswerTimeout = std::chrono::seconds(1)});
   return rr::runProgram(argc, argv, *system);
 }
