@@ -16,11 +16,15 @@ using test::StringStream;
 
 // A small xterm-like terminal that runs the renderer's bytes: the sequences
 // that the renderer may send, nothing else. Any other control byte, or a
-// scroll, is a test failure.
+// scroll, is a test failure. With lineFeedReturns, a line feed also returns
+// the carriage, as a terminal's output processing (ONLCR) makes it.
 class MiniTerminal {
  public:
-  MiniTerminal(int rows, int columns)
-      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns), " ") {}
+  MiniTerminal(int rows, int columns, bool lineFeedReturns = false)
+      : rows_(rows),
+        columns_(columns),
+        lineFeedReturns_(lineFeedReturns),
+        cells_(static_cast<std::size_t>(rows * columns), " ") {}
 
   void run(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
@@ -30,6 +34,7 @@ class MiniTerminal {
       } else if (byte == '\r') {
         column_ = 0, wrapPending_ = false, ++i;
       } else if (byte == '\n') {
+        if (lineFeedReturns_) column_ = 0, wrapPending_ = false;
         lineFeed(), ++i;
       } else if (byte == '\b') {
         if (column_ > 0) --column_;
@@ -128,6 +133,7 @@ class MiniTerminal {
 
   int rows_;
   int columns_;
+  bool lineFeedReturns_;
   std::vector<std::string> cells_;
   int row_ = 0;
   int column_ = 0;
@@ -322,6 +328,19 @@ TEST(TerminalRenderer, RepaintAllDrawsEverythingAgain) {
   EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
 }
 
+TEST(TerminalRenderer, ALineEndIsSentOnceWhenTheTerminalAddsTheReturn) {
+  for (const bool returns : {false, true}) {
+    SCOPED_TRACE(returns ? "the terminal returns at a line feed" : "the terminal only feeds the line");
+    StringStream out;
+    TerminalRenderer renderer(out);
+    renderer.setLineFeedReturns(returns);
+    ScreenModel model(&renderer);
+    show(model, "ab\ncd");
+    model.present();
+    EXPECT_EQ(out.text, std::string("\x1b[m\x1b[H\x1b[2Jab") + (returns ? "\n" : "\r\n") + "cd");
+  }
+}
+
 // Random screens on terminals of several sizes: after every refresh the
 // terminal shows what fits of the model, never scrolls, never gets a raw
 // control byte, and the cursor is where the model's is.
@@ -329,13 +348,16 @@ TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
   const std::pair<int, int> sizes[] = {{25, 80}, {30, 120}, {24, 80}, {10, 40}, {5, 12}, {1, 1}, {25, 79}};
   for (const bool utf8 : {true, false}) {
     for (const auto& [rows, columns] : sizes) {
-      SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(columns) + (utf8 ? " utf8" : " ascii"));
+      const bool returns = (rows + columns) % 2 == 0;  // both kinds of line feed, over the sizes
+      SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(columns) + (utf8 ? " utf8" : " ascii") +
+                   (returns ? " ONLCR" : ""));
       std::mt19937 random(static_cast<unsigned>(rows * 1000 + columns));
       StringStream out;
       TerminalRenderer renderer(out, utf8);
       renderer.resize(rows, columns);
+      renderer.setLineFeedReturns(returns);
       ScreenModel model(&renderer);
-      MiniTerminal terminal(rows, columns);
+      MiniTerminal terminal(rows, columns, returns);
       for (int step = 0; step < 150; ++step) {
         const int kind = static_cast<int>(random() % 10);
         const int count = static_cast<int>(random() % 120);
