@@ -1,5 +1,7 @@
 #include "output/channel.h"
 
+#include <array>
+
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
 
@@ -8,6 +10,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kHighestColumn = 256;
+
+// Enough blanks for any move to a column, written from here without a copy.
+constexpr std::array<char, kHighestColumn> kBlanks = [] {
+  std::array<char, kHighestColumn> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
 
 }  // namespace
 
@@ -23,7 +32,8 @@ void Channel::moveToColumn(int n) {
   int target = (n < 1 || n > kHighestColumn) ? 0 : n - 1;
   if (lineWidth() > 0) target %= lineWidth();
   if (column() > target) endLine();
-  if (column() < target) writeBytes(std::string(static_cast<std::size_t>(target - column()), ' '));
+  if (column() < target)
+    writeBytes(std::string_view(kBlanks.data(), static_cast<std::size_t>(target - column())));
 }
 
 void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
