@@ -7,12 +7,8 @@
 # the print run's peak memory, each against its target.
 #   bench/print_run.sh [RUNS]   (default 11)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-11}"
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-build="$root/build/release"
-program="$build/src/roster-report"
+source "$(dirname "$0")/common.sh"
 
 source "$root/tests/cups/private_print_service.sh"
 print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit 1; }
@@ -25,10 +21,6 @@ cd "$work"
 "$build/tools/make-sample-roster" ROSTER.DAT --pilots 255
 printf 'l\np\n' > answers.print
 printf 'l\nf\nout.txt\n' > answers.file
-status=0
-verdict() {  # name, value, target, pass
-  if [ "$4" = 1 ]; then echo "  ok    $1: $2 (target $3)"; else echo "  MISS  $1: $2 (target $3)"; status=1; fi
-}
 
 echo "long layout to the print service against the same run to a file, $runs runs of each:"
 log=$PRINT_DIR/log/access_log
@@ -46,5 +38,5 @@ verdict "peak resident memory of a print run" "$peak_kib KiB" "at most 12288 KiB
 eval "$("$build/bench/time-interleaved" "$runs" answers.print "$program" -- answers.file "$program")"
 limit=$(awk -v f="$floor_ms" 'BEGIN { printf "%.1f", 2 * f + 250 }')
 verdict "print run time" "$program_ms ms, ${ratio}x the file run's $floor_ms ms (pairs ${min}x to ${max}x)" \
-  "at most twice the file run plus 250 ms: $limit ms" "$(awk -v p="$program_ms" -v l="$limit" 'BEGIN { print (p <= l) }')"
+  "at most twice the file run plus 250 ms: $limit ms" "$(within "$program_ms" "$limit")"
 exit $status

@@ -7,23 +7,14 @@
 # memory and the system-call counts, each against its target.
 #   bench/run.sh [RUNS]   (default 41)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-41}"
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-build="$root/build/release"
-program="$build/src/roster-report"
+source "$(dirname "$0")/common.sh"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/roster-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$build/tools/make-sample-roster" ROSTER.DAT --pilots 255
 records=$(( $(od -An -tu1 -j2 -N1 ROSTER.DAT) ))
-status=0
-verdict() {  # name, value, target, pass
-  if [ "$4" = 1 ]; then echo "  ok    $1: $2 (target $3)"; else echo "  MISS  $1: $2 (target $3)"; status=1; fi
-}
-within() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) }'; }
 
 # System calls of one traced run against the items that the run writes.
 check_calls() {  # answers file

@@ -107,10 +107,16 @@ TEST(ScreenModel, EveryOtherByteIsACharacter) {
 }
 
 // What a display is told, in order: each glyph's byte, '|' for a line
-// break, '#' for a clear, '!' for a bell.
+// break, '#' for a clear, '!' for a bell. Runs of glyphs must be printable
+// ASCII.
 class EventSink : public DisplaySink {
  public:
   void glyph(std::uint8_t byte) override { events += static_cast<char>(byte); }
+  void glyphs(std::string_view bytes) override {
+    for (const char byte : bytes)
+      EXPECT_TRUE(byte >= ' ' && byte <= '~') << "byte " << int(byte) << " in a run";
+    events += bytes;
+  }
   void lineBreak() override { events += '|'; }
   void cleared() override { events += '#'; }
   void bell() override { events += '!'; }

@@ -13,7 +13,8 @@ class DisplaySink {
   virtual ~DisplaySink() = default;
   // A byte was shown as a character at the cursor.
   virtual void glyph(std::uint8_t) {}
-  // Bytes were shown as characters from the cursor on, all on one line.
+  // Printable ASCII (32 to 126), each byte its own glyph, was shown from the
+  // cursor on, all on one line.
   virtual void glyphs(std::string_view bytes) {
     for (const char byte : bytes) glyph(static_cast<std::uint8_t>(byte));
   }

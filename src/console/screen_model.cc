@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/byte_words.h"
-
 namespace rr {
 namespace {
 
@@ -16,17 +14,27 @@ DisplaySink& nullSink() {
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
 
-// The bytes that put() acts on rather than shows; most bytes are 32 or above.
-constexpr bool acts(std::uint8_t byte) {
-  return byte < 32 && ((byte >= 7 && byte <= 13 && byte != 8) || byte >= 28);
+constexpr bool isPrintableAscii(char byte) { return byte >= ' ' && byte <= '~'; }
+
+// Eight bytes at a time: true when each of them is printable ASCII. Below
+// 32 borrows into a byte's top bit; above 126 has it set or carries into it.
+bool allPrintableAscii(const char* bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t belowBlank = (word - kOnes * ' ') & ~word;
+  const std::uint64_t aboveTilde = (word + kOnes) | word;
+  return ((belowBlank | aboveTilde) & kTopBits) == 0;
 }
 
-// How many of the first `most` bytes, from the first, are shown as characters.
-std::size_t charactersAhead(const char* bytes, std::size_t most) {
-  using namespace byte_words;
+// How many of the first `most` bytes, from the first, are printable ASCII:
+// most screen text is.
+std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
   std::size_t count = 0;
-  while (count + kWordBytes <= most && !hasControlByte(wordAt(bytes + count))) count += kWordBytes;
-  while (count < most && !acts(static_cast<std::uint8_t>(bytes[count]))) ++count;
+  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(bytes + count))
+    count += sizeof(std::uint64_t);
+  while (count < most && isPrintableAscii(bytes[count])) ++count;
   return count;
 }
 
@@ -55,12 +63,13 @@ void ScreenModel::put(std::uint8_t byte) {
   }
 }
 
-// Characters go in as runs up to the end of the line, each run copied into
-// the cells and handed to the display at once.
+// Printable ASCII goes in as runs up to the end of the line, each run copied
+// into the cells and handed to the display at once; every other byte goes
+// through put().
 void ScreenModel::write(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
-    const std::size_t run = charactersAhead(bytes.data(), room);
+    const std::size_t run = printableAsciiAhead(bytes.data(), room);
     if (run == 0) {
       put(static_cast<std::uint8_t>(bytes.front()));
       bytes.remove_prefix(1);
@@ -71,7 +80,7 @@ void ScreenModel::write(std::string_view bytes) {
   }
 }
 
-// Bytes that fit on the rest of the line.
+// Printable ASCII that fits on the rest of the line.
 void ScreenModel::showCharacters(std::string_view bytes) {
   std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
   sink_->glyphs(bytes);

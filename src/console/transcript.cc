@@ -1,24 +1,9 @@
 #include "console/transcript.h"
 
-#include "console/byte_words.h"
 #include "console/cp437.h"
 
 namespace rr {
 namespace {
-
-// Bytes whose glyph is the byte itself.
-constexpr bool isPlainAscii(char byte) { return byte >= ' ' && byte <= '~'; }
-
-const char* plainAsciiEnd(const char* from, const char* end) {
-  using namespace byte_words;
-  while (static_cast<std::size_t>(end - from) >= kWordBytes) {
-    const std::uint64_t word = wordAt(from);
-    if (hasControlByte(word) || hasByteAbove126(word)) break;
-    from += kWordBytes;
-  }
-  while (from != end && isPlainAscii(*from)) ++from;
-  return from;
-}
 
 // The first byte of a UTF-8 character, not one of its continuation bytes.
 constexpr bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
@@ -30,16 +15,9 @@ void Transcript::glyph(std::uint8_t byte) {
   lineStarted_ = true;
 }
 
-// Runs of plain ASCII go in whole; every other byte as its glyph.
+// Printable ASCII is its own glyph in UTF-8.
 void Transcript::glyphs(std::string_view bytes) {
-  const char* const end = bytes.data() + bytes.size();
-  for (const char* at = bytes.data(); at != end;) {
-    const char* const plainEnd = plainAsciiEnd(at, end);
-    pending_.append(at, static_cast<std::size_t>(plainEnd - at));
-    if (plainEnd == end) break;
-    pending_ += cp437Glyph(static_cast<std::uint8_t>(*plainEnd));
-    at = plainEnd + 1;
-  }
+  pending_ += bytes;
   lineStarted_ = true;
 }
 

@@ -145,9 +145,22 @@ std::string exponentForm(const SignificantDigits& sig) {
 // should one ever come, it is shown as 0 rather than read as digits.
 float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0F; }
 
+// A whole number through a mask without a point, the masks of the counts:
+// its sign and digits right-aligned in the mask's width, as applyMask()
+// gives them, made without its decimal steps.
+std::string wholeThroughMaskWithoutPoint(std::size_t width, long long value) {
+  const std::string text = numberString(value);  // " 12" or "-12"
+  const std::string_view shown = std::string_view(text).substr(value < 0 ? 0 : 1);
+  if (shown.size() > width) return overflowForm(printStyle(value));
+  std::string masked(width, ' ');
+  masked.replace(width - shown.size(), shown.size(), shown);
+  return masked;
+}
+
 }  // namespace
 
 std::string formatMask(std::string_view mask, long long value) {
+  if (mask.find('.') == std::string_view::npos) return wholeThroughMaskWithoutPoint(mask.size(), value);
   return applyMask(mask, wholeDecimal(value), [value] { return printStyle(value); });
 }
 
