@@ -201,6 +201,21 @@ case $CASE in
     expect_error_stop 57
     expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
     ;;
+  queue_stopped_after_the_last_report_stops_with_57)
+    # Stopped after the only pilot printed, every other one declined: no
+    # line end asks again, the end of the run does, and the run does not
+    # end normally.
+    lpadmin -d rrtest
+    file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/expected"
+    start_fed_run
+    printf 'l\np\n\n' >&3
+    wait_for_pilot_end 1
+    cupsdisable rrtest
+    { printf '\n'; declines; } >&3
+    end_fed_run
+    expect_error_stop 57
+    cmp "$(printf '%s/spool/d%05d-001' "$PRINT_DIR" 1)" "$WORK/expected" || fail "the job holds other bytes"
+    ;;
   queue_deleted_mid_run_stops_with_57)
     # The service answers that the queue is gone: a printer fault, not a
     # service that does not answer.
