@@ -79,6 +79,7 @@ class NoPrinter : public rr::PrinterPort {
 class NoStream : public rr::TextStream {
  public:
   void write(std::string_view) override {}
+  std::string failure() const override { return {}; }
 };
 
 }  // namespace

@@ -23,6 +23,9 @@ class PreferredPrinterPort : public PrinterPort {
   PrinterStatus status() override;
   void confirm() override;
   void finish() override;
+  // The chosen printer's report; after a fallback, with why the preferred
+  // printer was not used.
+  PrinterReport report() const override;
 
  private:
   FindablePrinterPort& preferred_;

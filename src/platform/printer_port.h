@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rr {
 
@@ -10,6 +11,15 @@ struct PrinterStatus {
   bool fault = false;     // the error line is set, or the printer is not selected
   bool timedOut = false;  // no port, or the byte was not taken in time
   int interruptedBy = 0;  // an ending signal came while the port waited: the run ends by it
+};
+
+// What a port tells about the printer behind it, for the lines on standard
+// error at the end of the run.
+struct PrinterReport {
+  std::string printer;        // the queue or device used or last tried; empty before the first byte
+  std::string systemMessage;  // the system's words for the last failure
+  std::string cause;          // what else is known: what was tried before, what the printer reports
+  int job = 0;                // the print job's number; 0 when there is none
 };
 
 class PrinterPort {
@@ -24,6 +34,8 @@ class PrinterPort {
   virtual void confirm() {}
   // Ends the run's printing with what was sent; a no-op when nothing was.
   virtual void finish() = 0;
+  // Which printer the port used and, after a failure, why; also after finish().
+  virtual PrinterReport report() const { return {}; }
 };
 
 }  // namespace rr

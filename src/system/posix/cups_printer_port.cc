@@ -33,11 +33,14 @@ bool CupsPrinterPort::find() {
   service->job = connectToPrintService(wait_);
   if (service->job) service->destination = defaultDestination(service->job.get());
   if (!service->destination) {
+    report_.cause = service->job ? "the print service at " + printServiceAddress() + " has no default printer"
+                                 : serviceMissing();
     jobTried_ = wait_.interruptedBy() != 0;
     noteWaitEnd();
     return jobTried_;
   }
   service->queueUri = queueUri(*service->destination);
+  report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
 }
@@ -66,7 +69,9 @@ void CupsPrinterPort::startJob() {
   wait_.startRequest();
   service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
                                        service.destination->options);
+  report_.job = service.jobId;
   if (service.jobId == 0) {
+    report_.systemMessage = cups().cupsLastErrorString();
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();
     if (!status_.outOfPaper && !status_.timedOut && status_.interruptedBy == 0) status_.fault = true;
@@ -75,6 +80,7 @@ void CupsPrinterPort::startJob() {
   wait_.startRequest();
   if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
+    report_.systemMessage = cups().cupsLastErrorString();
     cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
     status_.timedOut = true;
     noteWaitEnd();
@@ -101,10 +107,14 @@ bool CupsPrinterPort::writePending() {
       cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
   pending_.clear();
   if (written == HTTP_STATUS_CONTINUE) return true;
+  report_.systemMessage = cups().cupsLastErrorString();
   documentOpen_ = false;
   checkQueue();
   const bool reported = status_.outOfPaper || status_.fault || status_.timedOut || status_.interruptedBy != 0;
-  if (!reported) status_.fault = true;
+  if (!reported) {
+    status_.fault = true;
+    report_.cause = "the print service refused the document";
+  }
   return false;
 }
 
@@ -112,6 +122,7 @@ void CupsPrinterPort::checkQueue() {
   if (wait_.timedOut()) {
     status_ = PrinterStatus{};
     status_.timedOut = true;
+    report_.cause = notAnswering();
     return;
   }
   wait_.startRequest();
@@ -120,7 +131,22 @@ void CupsPrinterPort::checkQueue() {
                        : PrintQueueReport{};
   lastAsked_ = PrintServiceWait::Clock::now();
   status_ = printerStatusFromQueue(report);
+  report_.cause = report.answered ? queueTrouble(report) : notAnswering();
   noteWaitEnd();
+}
+
+std::string CupsPrinterPort::serviceMissing() const {
+  const std::string address = printServiceAddress();
+  if (address.empty()) return "no print service: libcups is not installed";
+  return "no print service answered at " + address;
+}
+
+std::string CupsPrinterPort::notAnswering() const {
+  return "the print service at " + printServiceAddress() + " did not answer within " + seconds();
+}
+
+std::string CupsPrinterPort::seconds() const {
+  return std::to_string((wait_.answerTimeout().count() + 999) / 1000) + " s";
 }
 
 // A wait cut short by an ending signal tells only that: the run ends by it.

@@ -32,6 +32,8 @@ class CupsPrinterPort : public FindablePrinterPort {
   PrinterStatus status() override { return status_; }
   // Hands what was sent to the job and asks the service about it.
   void confirm() override;
+  // The queue, the job, and what the service said of the last failure.
+  PrinterReport report() const override { return report_; }
   // Hands what was sent to the job and closes its document; abandons the
   // job at once when the service has stopped answering.
   void finish() override;
@@ -44,12 +46,17 @@ class CupsPrinterPort : public FindablePrinterPort {
   bool writePending();
   void checkQueue();
   void noteWaitEnd();
+  // Words for the line on standard error: where the service was looked for.
+  std::string serviceMissing() const;
+  std::string notAnswering() const;
+  std::string seconds() const;
 
   PrintServiceWait wait_;
   std::unique_ptr<Service> service_;
   std::string pending_;  // bytes sent since the last line end
   PrinterStatus status_;
   PrintServiceWait::Clock::time_point lastAsked_;
+  PrinterReport report_;
   bool jobTried_ = false;
   bool documentOpen_ = false;
 };

@@ -73,6 +73,12 @@ HttpConnection connectToPrintService(PrintServiceWait& wait) {
   return http;
 }
 
+std::string printServiceAddress() {
+  if (loadCupsLibrary() == nullptr) return {};
+  const char* server = cups().cupsServer();
+  return server != nullptr ? server : "";
+}
+
 Destination defaultDestination(http_t* http) {
   return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
 }

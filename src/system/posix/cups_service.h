@@ -28,6 +28,10 @@ using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 // by `wait`, which must outlive it.
 HttpConnection connectToPrintService(PrintServiceWait& wait);
 
+// Where libcups looks for the service (a socket's path or a host), for
+// messages; empty when libcups is not installed.
+std::string printServiceAddress();
+
 // The user's default destination by libcups' own rules; null when none.
 Destination defaultDestination(http_t* http);
 
