@@ -1,9 +1,10 @@
-# What the benchmarks share; source it. Builds the release and sets root,
-# build and program; verdict prints a figure against its target and marks
-# a miss in status.
+# What the benchmarks share; source it. Builds the release of the program
+# and the bench's tools and sets root, build and program; verdict prints a
+# figure against its target and marks a miss in status.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
+cmake --build --preset release --target roster-report make-sample-roster count-items replay-file-calls \
+  time-interleaved >/dev/null
 build="$root/build/release"
 program="$build/src/roster-report"
 status=0

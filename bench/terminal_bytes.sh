@@ -12,7 +12,7 @@ if [ $# -ge 1 ]; then
   build="$(cd "$1" && pwd)"
 else
   cmake --preset release >/dev/null
-  cmake --build --preset release >/dev/null
+  cmake --build --preset release --target roster-report make-sample-roster >/dev/null
   build="$root/build/release"
 fi
 command -v tmux >/dev/null || { echo "tmux is not installed (Debian package tmux)"; exit 1; }
