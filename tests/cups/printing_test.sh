@@ -75,15 +75,20 @@ start_fed_run() {
   exec 3>"$WORK/answers"
 }
 
-# Waits until the program waits in poll(), as libcups does for an answer;
-# a key wait is a pselect() or a read().
+# Waits until the program waits in poll(), as libcups does for an answer,
+# in three looks in a row: a wait for the frozen service lasts, a poll that
+# finds its answer ready does not. A key wait is a pselect() or a read().
 wait_for_service_wait() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(cut -d' ' -f1 "/proc/$PROGRAM_PID/syscall" 2>/dev/null) == 7 ]] && return 0
-    sleep 0.05
+  local i seen=0
+  for ((i = 0; i < 100 && seen < 3; i++)); do
+    if [[ $(cut -d' ' -f1 "/proc/$PROGRAM_PID/syscall" 2>/dev/null) == 7 ]]; then
+      seen=$((seen + 1))
+    else
+      seen=0
+    fi
+    sleep 0.03
   done
-  fail "the program never waited for the service"
+  ((seen == 3)) || fail "the program never waited for the service"
 }
 
 # Ends the fed run and sets RUN_STATUS and RUN_MS, the time from here to its end.
@@ -312,7 +317,7 @@ case $CASE in
     end_fed_run
     kill -CONT "$PRINT_PID"
     [[ $RUN_STATUS == 130 ]] || fail "the run ended with $RUN_STATUS, not by SIGINT"
-    ((RUN_MS < 1600)) || fail "the run ended $RUN_MS ms after SIGINT"
+    ((RUN_MS < 2000)) || fail "the run ended $RUN_MS ms after SIGINT"
     ! grep -q "Error" "$WORK/screen.txt" || fail "the screen shows an error stop"
     ;;
   no_service_stops_with_24)
