@@ -1,13 +1,17 @@
 // Counts the items that a run writes to its output file, by running the
 // program in-process on ROSTER.DAT in the current folder with the answers
 // given as the first argument. The benchmark compares this count with the
-// system calls of the real program.
+// system calls of the real program. Given a second argument, it also writes
+// there the file work of the run, in order, as the script that
+// replay-file-calls plays back: each roster read (offset and length), the
+// output file's creation, every item's bytes, the file's close.
 #include <cstdio>
 #include <string>
 
 #include "app/program_flow.h"
 #include "console/piped_key_decoder.h"
 #include "posix/posix_file_system.h"
+#include "replay_script.h"
 
 namespace {
 
@@ -33,24 +37,36 @@ class ScriptKeyboard : public rr::Keyboard {
 
 class CountingFile : public rr::OutputFile {
  public:
-  CountingFile(std::unique_ptr<rr::OutputFile> file, long& items) : file_(std::move(file)), items_(items) {}
+  CountingFile(std::unique_ptr<rr::OutputFile> file, long& items, rr::bench::ReplayScript& script)
+      : file_(std::move(file)), items_(items), script_(script) {}
   void append(std::string_view bytes) override {
     ++items_;
+    script_.write(bytes);
     file_->append(bytes);
   }
-  void close() override { file_->close(); }
+  void close() override {
+    script_.close();
+    file_->close();
+  }
 
  private:
   std::unique_ptr<rr::OutputFile> file_;
   long& items_;
+  rr::bench::ReplayScript& script_;
 };
 
 class CountingFiles : public rr::PosixFileSystem {
  public:
+  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override {
+    script.read(name, offset, into.size());
+    return PosixFileSystem::readAt(name, offset, into);
+  }
   std::unique_ptr<rr::OutputFile> createOutputFile(const std::string& name) override {
-    return std::make_unique<CountingFile>(PosixFileSystem::createOutputFile(name), items);
+    script.create(name);
+    return std::make_unique<CountingFile>(PosixFileSystem::createOutputFile(name), items, script);
   }
   long items = 0;
+  rr::bench::ReplayScript script;
 };
 
 class NoPrinter : public rr::PrinterPort {
@@ -69,7 +85,7 @@ class NoStream : public rr::TextStream {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
   rr::ScreenModel screen;
   ScriptKeyboard keyboard(argv[1]);
   NoPrinter printer;
@@ -77,6 +93,7 @@ int main(int argc, char** argv) {
   NoStream stream;
   rr::Platform platform{screen, keyboard, printer, files, stream, stream};
   const rr::RunOutcome outcome = rr::runRosterReport(platform);
+  if (argc == 3 && !files.script.save(argv[2])) return 2;
   std::printf("%ld\n", files.items);
   return outcome.exitStatus;
 }

@@ -2,8 +2,9 @@
 # Benchmark of the terminal traffic: the program runs in a detached 80x25
 # tmux session with what it sends to the terminal logged (pipe-pane -o);
 # prints the bytes for typing one character at a prompt (target: at most
-# 16) and for whole pilot screens (target: at most twice the screen's
-# visible characters plus 200), each against its target.
+# 16), for whole pilot screens (target: at most twice the screen's visible
+# characters plus 200) and the line ends that reach the terminal with their
+# CR doubled (target: none), each against its target.
 #   bench/terminal_bytes.sh [BUILD_DIR]   (default: the release build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,7 +12,7 @@ if [ $# -ge 1 ]; then
   build="$(cd "$1" && pwd)"
 else
   cmake --preset release >/dev/null
-  cmake --build --preset release >/dev/null
+  cmake --build --preset release --target roster-report make-sample-roster >/dev/null
   build="$root/build/release"
 fi
 command -v tmux >/dev/null || { echo "tmux is not installed (Debian package tmux)"; exit 1; }
@@ -83,4 +84,7 @@ for pilot in 1 2; do
   limit=$(( 2 * characters + 200 ))
   verdict "pilot screen $pilot ($characters visible characters)" "$bytes" "<= $limit" $(( bytes <= limit ))
 done
+# What the terminal got, after its own output processing.
+doubled=$(grep -c $'\r\r' traffic || true)
+verdict "lines with a doubled CR" "$doubled" "0" $(( doubled == 0 ))
 exit $status

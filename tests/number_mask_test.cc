@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"###", 999LL, "999"},
     MaskCase{"###", 1000LL, "%1000 "},
     MaskCase{"###", -5LL, " -5"},
+    MaskCase{"###", -99LL, "-99"},
+    MaskCase{"#", 0LL, "0"},
     MaskCase{"###", -100LL, "%-100 "},
     MaskCase{"##", 100LL, "%100 "},
     MaskCase{"#####", 12345LL, "12345"},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "failure/run_stop.h"
 #include "reports/reports.h"
@@ -16,7 +16,11 @@ using sample::PilotBuilder;
 
 std::string golden(const std::string& name) {
   std::ifstream file(std::string(ROSTER_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // Through a string stream: GCC 12 at -O3 sees a null dereference in
+  // std::istreambuf_iterator that cannot happen.
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
 }
 
 // Four sheets, checked line by line by hand: an Allied captain with

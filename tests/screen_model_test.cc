@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen_model.h"
@@ -103,6 +104,58 @@ TEST(ScreenModel, EveryOtherByteIsACharacter) {
   EXPECT_EQ(screen.cell(0, 2), 27);
   EXPECT_EQ(screen.cell(0, 3), 255);
   EXPECT_EQ(screen.cursorColumn(), 4);
+}
+
+// What a display is told, in order: each glyph's byte, '|' for a line
+// break, '#' for a clear, '!' for a bell. Runs of glyphs must be printable
+// ASCII.
+class EventSink : public DisplaySink {
+ public:
+  void glyph(std::uint8_t byte) override { events += static_cast<char>(byte); }
+  void glyphs(std::string_view bytes) override {
+    for (const char byte : bytes)
+      EXPECT_TRUE(byte >= ' ' && byte <= '~') << "byte " << int(byte) << " in a run";
+    events += bytes;
+  }
+  void lineBreak() override { events += '|'; }
+  void cleared() override { events += '#'; }
+  void bell() override { events += '!'; }
+  std::string events;
+};
+
+// Writing a text at once leaves the screen and tells the display exactly
+// what writing it byte by byte does: runs cut at the line's end, control
+// bytes acting wherever they fall.
+TEST(ScreenModel, WritingATextIsWritingItsBytes) {
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"every byte", everyByte + everyByte},
+      {"a run past the line's end", std::string(79, 'a') + "bc" + std::string(200, 'd')},
+      {"runs ending on the last column", std::string(80, 'e') + "\r" + std::string(160, 'f') + "\n"},
+      {"scrolling runs",
+       [] {
+         std::string lines;
+         for (int line = 0; line < 30; ++line) lines += "pilot " + std::to_string(line) + "\t|\n";
+         return lines;
+       }()},
+      {"cursor moves inside a run", std::string(78, 'g') + "\x1c\x1c\x1chi\x1d\x1e\x1fj\x0bk\a\fl"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    EventSink byByte;
+    ScreenModel oneByOne(&byByte);
+    show(oneByOne, std::string(3, 'x'));  // not at the line's start
+    show(oneByOne, bytes);
+    EventSink atOnce;
+    ScreenModel whole(&atOnce);
+    whole.write(std::string(3, 'x'));
+    whole.write(bytes);
+    EXPECT_EQ(rows(whole), rows(oneByOne));
+    EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
+    EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
+    EXPECT_EQ(atOnce.events, byByte.events);
+  }
 }
 
 TEST(ScreenModel, EraseBackGoesOverAWrap) {

@@ -191,6 +191,19 @@ TEST(TerminalRenderer, RepaintAllDrawsEverythingAgain) {
   EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
 }
 
+TEST(TerminalRenderer, ALineEndIsSentOnceWhenTheTerminalAddsTheReturn) {
+  for (const bool returns : {false, true}) {
+    SCOPED_TRACE(returns ? "the terminal returns at a line feed" : "the terminal only feeds the line");
+    StringStream out;
+    TerminalRenderer renderer(out);
+    renderer.setLineFeedReturns(returns);
+    ScreenModel model(&renderer);
+    show(model, "ab\ncd");
+    model.present();
+    EXPECT_EQ(out.text, std::string("\x1b[m\x1b[H\x1b[2Jab") + (returns ? "\n" : "\r\n") + "cd");
+  }
+}
+
 // Random screens on terminals of several sizes: after every refresh the
 // terminal shows the part of the model in view, never scrolls, never gets
 // a raw control byte, and the cursor is where the model's is.
@@ -199,13 +212,16 @@ TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
                                        {1, 1},   {25, 79},  {2, 80},  {40, 60}, {23, 100}};
   for (const bool utf8 : {true, false}) {
     for (const auto& [rows, columns] : sizes) {
-      SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(columns) + (utf8 ? " utf8" : " ascii"));
+      const bool returns = (rows + columns) % 2 == 0;  // both kinds of line feed, over the sizes
+      SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(columns) + (utf8 ? " utf8" : " ascii") +
+                   (returns ? " ONLCR" : ""));
       std::mt19937 random(static_cast<unsigned>(rows * 1000 + columns));
       StringStream out;
       TerminalRenderer renderer(out, utf8);
       renderer.resize(rows, columns);
+      renderer.setLineFeedReturns(returns);
       ScreenModel model(&renderer);
-      MiniTerminal terminal(rows, columns);
+      MiniTerminal terminal(rows, columns, returns);
       for (int step = 0; step < 150; ++step) {
         const int kind = static_cast<int>(random() % 10);
         const int count = static_cast<int>(random() % 120);

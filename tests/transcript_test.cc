@@ -61,6 +61,24 @@ TEST(Transcript, WritesOncePerPresentAndTakesBackUnwrittenErasures) {
   EXPECT_EQ(out.writes, 2);
 }
 
+TEST(Transcript, AnErasureTakesBackOneWholeGlyph) {
+  test::StringStream out;
+  Transcript transcript(out);
+  ScreenModel screen(&transcript);
+  screen.write("ab\xc9\xc4");  // a, b, then two glyphs of three UTF-8 bytes each
+  screen.eraseBack();
+  EXPECT_EQ(screen.cursorColumn(), 3);
+  screen.put('c');
+  screen.eraseBack();
+  screen.eraseBack();
+  screen.eraseBack();
+  screen.put(0x81);  // two UTF-8 bytes
+  screen.newLine();
+  screen.eraseBack();  // back over the line break: nothing to take back on the new line
+  screen.finish();
+  EXPECT_EQ(out.text, "aü\n");
+}
+
 TEST(CodePage, SpecialGlyphs) {
   EXPECT_EQ(cp437Glyph(0), " ");
   EXPECT_EQ(cp437Glyph(1), "☺");

@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <string>
+#include <vector>
 
+#include "app/run_summary.h"
 #include "app/version.h"
 
 namespace rr {
@@ -53,6 +55,15 @@ RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platfo
       "roster-report: unknown argument; it works on ROSTER.DAT in the current folder "
       "(see roster-report --help)\n");
   return {kUsageExitStatus, 0};
+}
+
+int runProgram(int argc, char** argv, System& system) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const RunOutcome outcome = runMain(arguments, system.platform(), system.printing());
+  if (outcome.signal != 0) system.endBySignal(outcome.signal);
+  system.restore();
+  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal());
+  return outcome.exitStatus;
 }
 
 }  // namespace rr

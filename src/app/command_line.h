@@ -7,6 +7,7 @@
 
 #include "app/program_flow.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 
 namespace rr {
 
@@ -17,5 +18,9 @@ inline constexpr int kWriteErrorExitStatus = 1;
 // `printing` says which printers this build can use, for --version.
 RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform,
                    std::string_view printing);
+
+// What main() does on a system: the run on its arguments, then the end by
+// the signal that interrupted it, or with the run's exit status.
+int runProgram(int argc, char** argv, System& system);
 
 }  // namespace rr

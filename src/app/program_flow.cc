@@ -54,6 +54,7 @@ void RosterWalk::run() {
   askSettings();
   for (int pilotNumber = 1; pilotNumber <= rosterCount; ++pilotNumber) walkRecord(pilotNumber, rosterCount);
   outputs_.file().close();
+  if (settings_.channel == OutputChannel::Printer) outputs_.printer().confirm();
 }
 
 // A byte missing from the record ends the run; the line on standard error

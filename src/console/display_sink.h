@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace rr {
 
@@ -12,6 +13,11 @@ class DisplaySink {
   virtual ~DisplaySink() = default;
   // A byte was shown as a character at the cursor.
   virtual void glyph(std::uint8_t) {}
+  // Printable ASCII (32 to 126), each byte its own glyph, was shown from the
+  // cursor on, all on one line.
+  virtual void glyphs(std::string_view bytes) {
+    for (const char byte : bytes) glyph(static_cast<std::uint8_t>(byte));
+  }
   // The cursor went to the start of the next line (an end of line or a wrap).
   virtual void lineBreak() {}
   // The screen was cleared.

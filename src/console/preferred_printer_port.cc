@@ -11,6 +11,10 @@ PrinterStatus PreferredPrinterPort::status() {
   return chosen_ != nullptr ? chosen_->status() : PrinterStatus{};
 }
 
+void PreferredPrinterPort::confirm() {
+  if (chosen_ != nullptr) chosen_->confirm();
+}
+
 void PreferredPrinterPort::finish() {
   if (chosen_ != nullptr) chosen_->finish();
 }

@@ -21,6 +21,7 @@ class PreferredPrinterPort : public PrinterPort {
 
   void send(std::uint8_t byte) override;
   PrinterStatus status() override;
+  void confirm() override;
   void finish() override;
   // The chosen printer's report; after a fallback, with why the preferred
   // printer was not used.

@@ -1,6 +1,7 @@
 #include "console/screen_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rr {
 namespace {
@@ -12,6 +13,30 @@ DisplaySink& nullSink() {
 
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
+
+constexpr bool isPrintableAscii(char byte) { return byte >= ' ' && byte <= '~'; }
+
+// Eight bytes at a time: true when each of them is printable ASCII. Below
+// 32 borrows into a byte's top bit; above 126 has it set or carries into it.
+bool allPrintableAscii(const char* bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t belowBlank = (word - kOnes * ' ') & ~word;
+  const std::uint64_t aboveTilde = (word + kOnes) | word;
+  return ((belowBlank | aboveTilde) & kTopBits) == 0;
+}
+
+// How many of the first `most` bytes, from the first, are printable ASCII:
+// most screen text is.
+std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
+  std::size_t count = 0;
+  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(bytes + count))
+    count += sizeof(std::uint64_t);
+  while (count < most && isPrintableAscii(bytes[count])) ++count;
+  return count;
+}
 
 }  // namespace
 
@@ -36,6 +61,31 @@ void ScreenModel::put(std::uint8_t byte) {
     case 31: row_ = std::min(row_ + 1, kTextRows - 1); break;
     default: showCharacter(byte); break;
   }
+}
+
+// Printable ASCII goes in as runs up to the end of the line, each run copied
+// into the cells and handed to the display at once; every other byte goes
+// through put().
+void ScreenModel::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
+    const std::size_t run = printableAsciiAhead(bytes.data(), room);
+    if (run == 0) {
+      put(static_cast<std::uint8_t>(bytes.front()));
+      bytes.remove_prefix(1);
+      continue;
+    }
+    showCharacters(bytes.substr(0, run));
+    bytes.remove_prefix(run);
+  }
+}
+
+// Printable ASCII that fits on the rest of the line.
+void ScreenModel::showCharacters(std::string_view bytes) {
+  std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
+  sink_->glyphs(bytes);
+  col_ += static_cast<int>(bytes.size());
+  if (col_ == kColumns) newLine();
 }
 
 void ScreenModel::showCharacter(std::uint8_t byte) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/display_sink.h"
 
@@ -23,6 +24,8 @@ class ScreenModel {
   // Writes one byte at the cursor: the control bytes 7, 9, 10, 11, 12, 13
   // and 28 to 31 act; every other byte is shown as a character.
   void put(std::uint8_t byte);
+  // Writes the bytes one after the other, as put() does each.
+  void write(std::string_view bytes);
   // The cursor goes to column 1 of the next line, scrolling on line 24.
   void newLine();
   // All lines blank, cursor in column 1 of the top line.
@@ -44,6 +47,7 @@ class ScreenModel {
  private:
   static std::size_t index(int row, int column) { return static_cast<std::size_t>(row * kColumns + column); }
   void showCharacter(std::uint8_t byte);
+  void showCharacters(std::string_view bytes);
   void tab();
   void advanceLine();
   void cursorRight();

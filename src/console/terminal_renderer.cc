@@ -161,7 +161,7 @@ std::string TerminalRenderer::moveCode(int row, int column) const {
     if (column == 0) keepShorter(best, "\r");
   }
   if (cursorRow_ >= 0 && cursorColumn_ >= 0 && row == cursorRow_ + 1 && row < rows_) {
-    if (column == 0) keepShorter(best, "\r\n");
+    if (column == 0) keepShorter(best, std::string(lineEnd()));
   }
   return best;
 }
@@ -184,7 +184,7 @@ std::string TerminalRenderer::belowTextArea() {
   } else {
     // No line below the text area: make one, scrolling by one line.
     moveTo(bytes, rows_ - 1, 0);
-    bytes += "\r\n";
+    bytes += lineEnd();
     drawn_ = false;
   }
   if (cursorHidden_) bytes += showCursor();

@@ -48,6 +48,10 @@ class TerminalRenderer : public DisplaySink {
   // The next refresh draws everything anew (after the terminal was used by
   // someone else, as after Ctrl-Z).
   void repaintAll() { drawn_ = false; }
+  // Whether the terminal's output processing turns a line feed into CR LF
+  // itself (ONLCR): a line end is then sent as a line feed alone, not as a
+  // CR that the terminal would get twice.
+  void setLineFeedReturns(bool returns) { lineFeedReturns_ = returns; }
   bool hasDrawn() const { return everDrawn_; }
   // The model's cell at the terminal's top-left: not 0 only in a cut view.
   int viewTop() const { return top_; }
@@ -89,6 +93,7 @@ class TerminalRenderer : public DisplaySink {
   // Appends moveCode() and takes the cursor there.
   void moveTo(std::string& bytes, int row, int column);
   std::string belowTextArea();
+  std::string_view lineEnd() const { return lineFeedReturns_ ? "\n" : "\r\n"; }
   void send(const std::string& bytes);
 
   int shownRows() const { return rows_ < kRows ? rows_ : kRows; }
@@ -105,6 +110,7 @@ class TerminalRenderer : public DisplaySink {
 
   TextStream& out_;
   bool utf8_;
+  bool lineFeedReturns_ = false;
   int rows_ = kRows;
   int columns_ = kColumns;
   int top_ = 0;

@@ -3,17 +3,27 @@
 #include "console/cp437.h"
 
 namespace rr {
+namespace {
+
+// The first byte of a UTF-8 character, not one of its continuation bytes.
+constexpr bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+}  // namespace
 
 void Transcript::glyph(std::uint8_t byte) {
-  const std::string_view text = cp437Glyph(byte);
-  pending_ += text;
-  pendingGlyphs_.push_back(text.size());
+  pending_ += cp437Glyph(byte);
+  lineStarted_ = true;
+}
+
+// Printable ASCII is its own glyph in UTF-8.
+void Transcript::glyphs(std::string_view bytes) {
+  pending_ += bytes;
   lineStarted_ = true;
 }
 
 void Transcript::lineBreak() {
   pending_ += '\n';
-  pendingGlyphs_.clear();
+  editableFrom_ = pending_.size();
   lineStarted_ = false;
 }
 
@@ -22,16 +32,19 @@ void Transcript::lineBreak() {
 // still leaves its transcript behind, up to the last screen begun.
 void Transcript::cleared() {
   pending_ += '\f';
+  editableFrom_ = pending_.size();
   lineStarted_ = false;
   flush();
 }
 
 // Only a glyph that has not been written out yet can be taken back; one
-// already on the stream stays there, as on paper.
+// already on the stream stays there, as on paper. The glyph is the last
+// UTF-8 character pending.
 void Transcript::erased() {
-  if (pendingGlyphs_.empty()) return;
-  pending_.resize(pending_.size() - pendingGlyphs_.back());
-  pendingGlyphs_.pop_back();
+  if (pending_.size() <= editableFrom_) return;
+  std::size_t start = pending_.size() - 1;
+  while (start > editableFrom_ && !startsCharacter(pending_[start])) --start;
+  pending_.resize(start);
 }
 
 void Transcript::present(const ScreenModel&) { flush(); }
@@ -44,7 +57,7 @@ void Transcript::finish(const ScreenModel&) {
 }
 
 void Transcript::flush() {
-  pendingGlyphs_.clear();
+  editableFrom_ = 0;
   if (pending_.empty()) return;
   out_.write(pending_);
   pending_.clear();

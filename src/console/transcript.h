@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "console/display_sink.h"
 #include "platform/text_stream.h"
@@ -18,6 +17,7 @@ class Transcript : public DisplaySink {
   explicit Transcript(TextStream& out) : out_(out) {}
 
   void glyph(std::uint8_t byte) override;
+  void glyphs(std::string_view bytes) override;
   void lineBreak() override;
   void cleared() override;
   void erased() override;
@@ -29,9 +29,9 @@ class Transcript : public DisplaySink {
 
   TextStream& out_;
   std::string pending_;
-  // Lengths of the glyphs still pending on the current line, so that an
-  // erase can take back the last one before it is written out.
-  std::vector<std::size_t> pendingGlyphs_;
+  // Where the glyphs of the current line that are still pending begin: an
+  // erase takes back only what lies after it.
+  std::size_t editableFrom_ = 0;
   bool lineStarted_ = false;
 };
 

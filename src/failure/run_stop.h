@@ -51,7 +51,7 @@ struct RunStop {
   FailureDetail detail = {};
 };
 
-// A signal asked the run to end while it waited for a key.
+// A signal asked the run to end while it waited for a key or the printer.
 struct RunInterrupted {
   int signal;
 };

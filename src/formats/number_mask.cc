@@ -113,11 +113,13 @@ std::string overflowForm(const std::string& printed) {
   return "%" + printed.substr(printed.front() == ' ' ? 1 : 0);
 }
 
-std::string applyMask(std::string_view mask, Decimal d, const std::string& printed) {
+// The value's print style is made only for the overflow form, which needs it.
+template <typename PrintStyle>
+std::string applyMask(std::string_view mask, Decimal d, PrintStyle printed) {
   const MaskShape shape = shapeOf(mask);
   roundToPlaces(d, shape.fractionPlaces);
   const std::string integerText = d.integerDigits.empty() ? "0" : d.integerDigits;
-  if (integerText.size() + (d.negative ? 1 : 0) > shape.integerPlaces) return overflowForm(printed);
+  if (integerText.size() + (d.negative ? 1 : 0) > shape.integerPlaces) return overflowForm(printed());
   std::string text = (d.negative ? "-" : "") + integerText;
   if (shape.fractionPlaces > 0) text += "." + d.fractionDigits;
   if (text.size() < shape.width) text.insert(0, shape.width - text.size(), ' ');
@@ -143,16 +145,29 @@ std::string exponentForm(const SignificantDigits& sig) {
 // should one ever come, it is shown as 0 rather than read as digits.
 float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0F; }
 
+// A whole number through a mask without a point, the masks of the counts:
+// its sign and digits right-aligned in the mask's width, as applyMask()
+// gives them, made without its decimal steps.
+std::string wholeThroughMaskWithoutPoint(std::size_t width, long long value) {
+  const std::string text = numberString(value);  // " 12" or "-12"
+  const std::string_view shown = std::string_view(text).substr(value < 0 ? 0 : 1);
+  if (shown.size() > width) return overflowForm(printStyle(value));
+  std::string masked(width, ' ');
+  masked.replace(width - shown.size(), shown.size(), shown);
+  return masked;
+}
+
 }  // namespace
 
 std::string formatMask(std::string_view mask, long long value) {
-  return applyMask(mask, wholeDecimal(value), printStyle(value));
+  if (mask.find('.') == std::string_view::npos) return wholeThroughMaskWithoutPoint(mask.size(), value);
+  return applyMask(mask, wholeDecimal(value), [value] { return printStyle(value); });
 }
 
 std::string formatMask(std::string_view mask, float value) {
   value = finiteOrZero(value);
   if (isPlainWhole(value)) return formatMask(mask, static_cast<long long>(value));
-  return applyMask(mask, fractionalDecimal(value), printStyle(value));
+  return applyMask(mask, fractionalDecimal(value), [value] { return printStyle(value); });
 }
 
 std::string printStyle(float value) {

@@ -1,13 +1,26 @@
 #include "formats/print_style.h"
 
-namespace rr {
+#include <charconv>
 
-std::string numberString(long long value) {
+namespace rr {
+namespace {
+
+// The sign position and the digits, and the trailing blank when asked for,
+// made in one buffer: numbers are written by the thousand.
+std::string signedDigits(long long value, bool trailingBlank) {
   const unsigned long long magnitude =
       value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  return (value < 0 ? "-" : " ") + std::to_string(magnitude);
+  char text[24];  // a sign, up to 20 digits, a blank
+  text[0] = value < 0 ? '-' : ' ';
+  char* end = std::to_chars(text + 1, text + sizeof text - 1, magnitude).ptr;
+  if (trailingBlank) *end++ = ' ';
+  return std::string(text, end);
 }
 
-std::string printStyle(long long value) { return numberString(value) + ' '; }
+}  // namespace
+
+std::string numberString(long long value) { return signedDigits(value, false); }
+
+std::string printStyle(long long value) { return signedDigits(value, true); }
 
 }  // namespace rr

@@ -1,5 +1,7 @@
 #include "output/channel.h"
 
+#include <array>
+
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
 
@@ -8,6 +10,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kHighestColumn = 256;
+
+// Enough blanks for any move to a column, written from here without a copy.
+constexpr std::array<char, kHighestColumn> kBlanks = [] {
+  std::array<char, kHighestColumn> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
 
 }  // namespace
 
@@ -23,12 +32,11 @@ void Channel::moveToColumn(int n) {
   int target = (n < 1 || n > kHighestColumn) ? 0 : n - 1;
   if (lineWidth() > 0) target %= lineWidth();
   if (column() > target) endLine();
-  if (column() < target) writeBytes(std::string(static_cast<std::size_t>(target - column()), ' '));
+  if (column() < target)
+    writeBytes(std::string_view(kBlanks.data(), static_cast<std::size_t>(target - column())));
 }
 
-void ScreenChannel::writeBytes(std::string_view bytes) {
-  for (const char byte : bytes) screen_.put(static_cast<std::uint8_t>(byte));
-}
+void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
 
 void PrinterChannel::writeBytes(std::string_view bytes) {
   for (const char byte : bytes) {
@@ -42,10 +50,21 @@ void PrinterChannel::endLine() {
   column_ = 0;
 }
 
-// Out of paper goes before a fault, a fault before a time-out.
 void PrinterChannel::send(std::uint8_t byte) {
   port_.send(byte);
+  testStatus();
+}
+
+void PrinterChannel::confirm() {
+  port_.confirm();
+  testStatus();
+}
+
+// Out of paper goes before a fault, a fault before a time-out. A signal
+// that came while the port waited ends the run as it would at a key.
+void PrinterChannel::testStatus() {
   const PrinterStatus status = port_.status();
+  if (status.interruptedBy != 0) throw RunInterrupted{status.interruptedBy};
   if (status.outOfPaper) stopPrinting(kPrinterOutOfPaper);
   if (status.fault) stopPrinting(kPrinterFault);
   if (status.timedOut) stopPrinting(kPrinterTimeOut);

@@ -65,6 +65,8 @@ class PrinterChannel : public Channel {
 
   void endLine() override;
   int column() const override { return column_; }
+  // After the last report: the status of everything printed, tested once more.
+  void confirm();
 
  protected:
   int lineWidth() const override { return kWidth; }
@@ -72,6 +74,7 @@ class PrinterChannel : public Channel {
 
  private:
   void send(std::uint8_t byte);
+  void testStatus();
   // Ends the run, naming the printer and what it reported.
   [[noreturn]] void stopPrinting(int error);
 

@@ -10,6 +10,7 @@ struct PrinterStatus {
   bool outOfPaper = false;
   bool fault = false;     // the error line is set, or the printer is not selected
   bool timedOut = false;  // no port, or the byte was not taken in time
+  int interruptedBy = 0;  // an ending signal came while the port waited: the run ends by it
 };
 
 // What a port tells about the printer behind it, for the lines on standard
@@ -28,6 +29,9 @@ class PrinterPort {
   virtual void send(std::uint8_t byte) = 0;
   // The port's status after the last byte sent.
   virtual PrinterStatus status() = 0;
+  // At the end of the run's printing: brings status() up to date on
+  // everything sent, for a port whose status may lag behind its bytes.
+  virtual void confirm() {}
   // Ends the run's printing with what was sent; a no-op when nothing was.
   virtual void finish() = 0;
   // Which printer the port used and, after a failure, why; also after finish().

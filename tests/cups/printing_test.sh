@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Prints through a private print service and checks what reaches the
-# printer, one case per call: printing_test.sh CASE ROSTER_REPORT SAMPLE_MAKER
+# printer, one case per call:
+#   printing_test.sh CASE ROSTER_REPORT SAMPLE_MAKER SHORT_TIMEOUT_ROSTER_REPORT
+# The last is the program with an answer timeout of one second, for the
+# cases that freeze the service.
 set -uo pipefail
 
-readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3
+readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4
 source "$(dirname "$0")/private_print_service.sh"
 
 [[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
@@ -61,13 +64,51 @@ expect_no_job() {
   [[ -z $(lpstat -W all -o) ]] || fail "a job was created: $(lpstat -W all -o)"
 }
 
-# Starts the program on answers written as the test goes: PROGRAM_PID, fd 3.
+# Starts the program (or the one given) on answers written as the test
+# goes: PROGRAM_PID, fd 3.
 start_fed_run() {
+  local program=${1:-$PROGRAM}
   rm -f "$WORK/answers" "$WORK/screen.txt"  # nothing of an earlier run is waited on
   mkfifo "$WORK/answers"
-  (cd "$WORK" && exec "$PROGRAM" <"$WORK/answers" >"$WORK/screen.txt" 2>"$WORK/errors.txt") &
+  (cd "$WORK" && exec "$program" <"$WORK/answers" >"$WORK/screen.txt" 2>"$WORK/errors.txt") &
   PROGRAM_PID=$!
   exec 3>"$WORK/answers"
+}
+
+# Waits until the program waits in poll(), as libcups does for an answer,
+# in three looks in a row: a wait for the frozen service lasts, a poll that
+# finds its answer ready does not. A key wait is a pselect() or a read().
+wait_for_service_wait() {
+  local i seen=0
+  for ((i = 0; i < 100 && seen < 3; i++)); do
+    if [[ $(cut -d' ' -f1 "/proc/$PROGRAM_PID/syscall" 2>/dev/null) == 7 ]]; then
+      seen=$((seen + 1))
+    else
+      seen=0
+    fi
+    sleep 0.03
+  done
+  ((seen == 3)) || fail "the program never waited for the service"
+}
+
+# Ends the fed run and sets RUN_STATUS and RUN_MS, the time from here to its end.
+end_fed_run() {
+  local start=$EPOCHREALTIME
+  wait "$PROGRAM_PID"
+  RUN_STATUS=$?
+  RUN_MS=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
+  exec 3>&-
+}
+
+# The job's document as the spool holds it, and whether it is the start of
+# the expected bytes up to a line end, holding at least the given ones.
+expect_job_prefix_at_line_end() {
+  local job=$1 expected=$2 at_least=$3 document size
+  document=$(printf '%s/spool/d%05d-001' "$PRINT_DIR" "$job")
+  size=$(stat -c %s "$document" 2>/dev/null) || fail "job $job has no document"
+  ((size >= $(stat -c %s "$at_least"))) || fail "job $job holds $size bytes, fewer than the first pilot"
+  cmp -n "$size" "$document" "$expected" || fail "job $job holds other bytes"
+  [[ $(tail -c 2 "$document" | od -An -c | tr -d ' ') == '\r\n' ]] || fail "job $job does not end at a line end"
 }
 
 # Waits until the screen has asked for the next pilot the given number of times.
@@ -181,22 +222,47 @@ case $CASE in
     expect_no_job
     ;;
   queue_stopped_mid_run_keeps_what_was_written)
-    # Stopped after the first pilot: the second pilot's first line end finds it.
+    # Stopped after the first pilot: a line end of the second pilot, or the
+    # end of the run, finds it; the job keeps every line sent before.
     lpadmin -d rrtest
     file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/first"
     file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; declines" >"$WORK/both"
-    { cat "$WORK/first"; tail -c +"$(($(stat -c %s "$WORK/first") + 1))" "$WORK/both" | head -n 1; } \
-      >"$WORK/expected"
     start_fed_run
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     cupsdisable rrtest
-    printf '\n\n' >&3
-    exec 3>&-
-    wait "$PROGRAM_PID"
-    RUN_STATUS=$?
+    { printf '\n\n'; declines; } >&3
+    end_fed_run
+    expect_error_stop 57
+    expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
+    ;;
+  queue_stopped_after_the_last_report_stops_with_57)
+    # Stopped after the only pilot printed, every other one declined: no
+    # line end asks again, the end of the run does, and the run does not
+    # end normally.
+    lpadmin -d rrtest
+    file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/expected"
+    start_fed_run
+    printf 'l\np\n\n' >&3
+    wait_for_pilot_end 1
+    cupsdisable rrtest
+    { printf '\n'; declines; } >&3
+    end_fed_run
     expect_error_stop 57
     cmp "$(printf '%s/spool/d%05d-001' "$PRINT_DIR" 1)" "$WORK/expected" || fail "the job holds other bytes"
+    ;;
+  queue_deleted_mid_run_stops_with_57)
+    # The service answers that the queue is gone: a printer fault, not a
+    # service that does not answer.
+    lpadmin -d rrtest
+    start_fed_run
+    printf 'l\np\n\n' >&3
+    wait_for_pilot_end 1
+    lpadmin -x rrtest || fail "lpadmin did not delete the queue"
+    { printf '\n\n'; declines; } >&3
+    end_fed_run
+    expect_error_stop 57
+    expect_error_line "roster-report: error 57 at 40: rrtest: printer fault (the service no longer has the queue or the job"
     ;;
   ending_signals_deliver_what_was_written)
     # Ctrl-C, SIGTERM and SIGHUP while the program waits after the first pilot.
@@ -218,20 +284,41 @@ case $CASE in
     done
     ;;
   service_not_answering_mid_run_stops_with_24)
-    # The service freezes while the program waits after the first pilot.
+    # The service freezes while the program waits after the first pilot:
+    # one answer timeout (a second here) decides, and the job is abandoned
+    # at once rather than waited for again.
+    lpadmin -d rrtest
+    start_fed_run "$SHORT_TIMEOUT_PROGRAM"
+    printf 'l\np\n\n' >&3
+    wait_for_pilot_end 1
+    kill -STOP "$PRINT_PID"
+    { printf '\n\n'; declines; } >&3
+    wait_for_service_wait
+    end_fed_run
+    kill -CONT "$PRINT_PID"
+    expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: rrtest: "
+    expect_error_line "the print service at $PRINT_SOCKET did not answer within 1 s"
+    ((RUN_MS < 1800)) || fail "error 24 came $RUN_MS ms after the wait began, more than one timeout"
+    ;;
+  ending_signal_while_service_frozen_ends_by_it)
+    # Ctrl-C while the program waits for a frozen service (the answer
+    # timeout is five seconds): the run ends by the signal at once (libcups
+    # may finish a wait of one second first), the job abandoned, not by
+    # error 24.
     lpadmin -d rrtest
     start_fed_run
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     kill -STOP "$PRINT_PID"
-    printf '\n\n' >&3
-    exec 3>&-
-    wait "$PROGRAM_PID"
-    RUN_STATUS=$?
+    { printf '\n\n'; declines; } >&3
+    wait_for_service_wait
+    kill -INT "$PROGRAM_PID"
+    end_fed_run
     kill -CONT "$PRINT_PID"
-    expect_error_stop 24
-    expect_error_line "roster-report: error 24 at 40: rrtest: "
-    expect_error_line "the print service at $PRINT_SOCKET did not answer within 5 s"
+    [[ $RUN_STATUS == 130 ]] || fail "the run ended with $RUN_STATUS, not by SIGINT"
+    ((RUN_MS < 2000)) || fail "the run ended $RUN_MS ms after SIGINT"
+    ! grep -q "Error" "$WORK/screen.txt" || fail "the screen shows an error stop"
     ;;
   no_service_stops_with_24)
     no_parallel_port

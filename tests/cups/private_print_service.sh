@@ -41,6 +41,7 @@ Browsing No
 WebInterface No
 DefaultAuthType None
 MaxLogSize 0
+AccessLogLevel all
 <Location />
   Allow all
 </Location>

@@ -44,6 +44,7 @@ const QueueCase kQueueCases[] = {
     {"stopped queue", answeredWith([](PrintQueueReport& r) { r.stopped = true; }), kFault},
     {"refusing jobs", answeredWith([](PrintQueueReport& r) { r.acceptingJobs = false; }), kFault},
     {"halted job", answeredWith([](PrintQueueReport& r) { r.jobHalted = true; }), kFault},
+    {"queue or job gone", answeredWith([](PrintQueueReport& r) { r.missing = true; }), kFault},
 };
 
 TEST(PrintQueueStatus, StatusFromWhatTheServiceSays) {

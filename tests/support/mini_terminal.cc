@@ -15,6 +15,7 @@ void MiniTerminal::run(const std::string& bytes) {
     } else if (byte == '\r') {
       column_ = 0, wrapPending_ = false, ++i;
     } else if (byte == '\n') {
+      if (lineFeedReturns_) column_ = 0, wrapPending_ = false;
       lineFeed(), ++i;
     } else if (byte == '\b') {
       if (column_ > 0) --column_;

@@ -15,8 +15,13 @@ namespace rr::test {
 
 class MiniTerminal {
  public:
-  MiniTerminal(int rows, int columns)
-      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns), " ") {}
+  // With lineFeedReturns, a line feed also returns the carriage, as a
+  // terminal's output processing (ONLCR) makes it.
+  MiniTerminal(int rows, int columns, bool lineFeedReturns = false)
+      : rows_(rows),
+        columns_(columns),
+        lineFeedReturns_(lineFeedReturns),
+        cells_(static_cast<std::size_t>(rows * columns), " ") {}
 
   void run(const std::string& bytes);
 
@@ -38,6 +43,7 @@ class MiniTerminal {
 
   int rows_;
   int columns_;
+  bool lineFeedReturns_;
   std::vector<std::string> cells_;
   int row_ = 0;
   int column_ = 0;

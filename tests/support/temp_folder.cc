@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 namespace rr::test {
@@ -46,7 +47,11 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
 
 std::string TempFolder::read(const std::string& name) const {
   std::ifstream file(path_ + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // Through a string stream: GCC 12 at -O3 sees a null dereference in
+  // std::istreambuf_iterator that cannot happen.
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
 }
 
 bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }

@@ -21,21 +21,23 @@ struct CupsPrinterPort::Service {
   int jobId = 0;
 };
 
-CupsPrinterPort::CupsPrinterPort(int timeoutMilliseconds) : timeoutMilliseconds_(timeoutMilliseconds) {}
+CupsPrinterPort::CupsPrinterPort(std::chrono::milliseconds answerTimeout) : wait_(answerTimeout) {}
 
 CupsPrinterPort::~CupsPrinterPort() { finish(); }
 
+// A search cut short by an ending signal keeps this printer, whose status
+// then ends the run by the signal rather than on another printer.
 bool CupsPrinterPort::find() {
   auto service = std::make_unique<Service>();
-  service->job = connectToPrintService(timeoutMilliseconds_);
-  if (!service->job) {
-    report_.cause = serviceMissing();
-    return false;
-  }
-  service->destination = defaultDestination(service->job.get());
+  wait_.startRequest();
+  service->job = connectToPrintService(wait_);
+  if (service->job) service->destination = defaultDestination(service->job.get());
   if (!service->destination) {
-    report_.cause = "the print service at " + printServiceAddress() + " has no default printer";
-    return false;
+    report_.cause = service->job ? "the print service at " + printServiceAddress() + " has no default printer"
+                                 : serviceMissing();
+    jobTried_ = wait_.interruptedBy() != 0;
+    noteWaitEnd();
+    return jobTried_;
   }
   service->queueUri = queueUri(*service->destination);
   report_.printer = service->destination->name;
@@ -48,7 +50,7 @@ void CupsPrinterPort::send(std::uint8_t byte) {
   if (!documentOpen_) return;
   pending_.push_back(static_cast<char>(byte));
   if (byte == kLineFeed) {
-    if (writePending()) checkQueue();
+    lineEnded();
   } else if (pending_.size() >= kLongestPending) {
     writePending();
   }
@@ -61,8 +63,10 @@ void CupsPrinterPort::startJob() {
     return;
   }
   Service& service = *service_;
-  service.status = connectToPrintService(timeoutMilliseconds_);
+  wait_.startRequest();
+  service.status = connectToPrintService(wait_);
   const char* queue = service.destination->name;
+  wait_.startRequest();
   service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
                                        service.destination->options);
   report_.job = service.jobId;
@@ -70,38 +74,65 @@ void CupsPrinterPort::startJob() {
     report_.systemMessage = cups().cupsLastErrorString();
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();
-    if (!status_.outOfPaper && !status_.timedOut) status_.fault = true;
+    if (!status_.outOfPaper && !status_.timedOut && status_.interruptedBy == 0) status_.fault = true;
     return;
   }
+  wait_.startRequest();
   if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
     report_.systemMessage = cups().cupsLastErrorString();
     cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
     status_.timedOut = true;
+    noteWaitEnd();
     return;
   }
   documentOpen_ = true;
   checkQueue();
 }
 
+// The line goes to the job; the service is asked again once its last
+// answer has grown old.
+void CupsPrinterPort::lineEnded() {
+  if (!writePending()) return;
+  if (PrintServiceWait::Clock::now() - lastAsked_ >= kStatusInterval) checkQueue();
+}
+
+// A write that fails leaves the job's connection broken: what the service
+// says about the queue tells why, and a service that still answers has
+// refused the document, a fault.
 bool CupsPrinterPort::writePending() {
   if (pending_.empty()) return true;
+  wait_.startRequest();
   const http_status_t written =
       cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
   pending_.clear();
-  if (written != HTTP_STATUS_CONTINUE) {
-    report_.systemMessage = cups().cupsLastErrorString();
-    status_.timedOut = true;
+  if (written == HTTP_STATUS_CONTINUE) return true;
+  report_.systemMessage = cups().cupsLastErrorString();
+  documentOpen_ = false;
+  checkQueue();
+  const bool reported = status_.outOfPaper || status_.fault || status_.timedOut || status_.interruptedBy != 0;
+  if (!reported) {
+    status_.fault = true;
+    report_.cause = "the print service refused the document";
   }
-  return written == HTTP_STATUS_CONTINUE;
+  return false;
 }
 
 void CupsPrinterPort::checkQueue() {
+  if (wait_.timedOut()) {
+    status_ = PrinterStatus{};
+    status_.timedOut = true;
+    report_.cause = notAnswering();
+    return;
+  }
+  wait_.startRequest();
   const PrintQueueReport report =
       service_->status ? askPrintQueue(service_->status.get(), service_->queueUri, service_->jobId)
                        : PrintQueueReport{};
+  lastAsked_ = PrintServiceWait::Clock::now();
   status_ = printerStatusFromQueue(report);
   report_.cause = report.answered ? queueTrouble(report) : notAnswering();
+  noteWaitEnd();
 }
 
 std::string CupsPrinterPort::serviceMissing() const {
@@ -115,14 +146,31 @@ std::string CupsPrinterPort::notAnswering() const {
 }
 
 std::string CupsPrinterPort::seconds() const {
-  return std::to_string((timeoutMilliseconds_ + 999) / 1000) + " s";
+  return std::to_string((wait_.answerTimeout().count() + 999) / 1000) + " s";
 }
 
+// A wait cut short by an ending signal tells only that: the run ends by it.
+void CupsPrinterPort::noteWaitEnd() {
+  if (wait_.interruptedBy() == 0) return;
+  status_ = PrinterStatus{};
+  status_.interruptedBy = wait_.interruptedBy();
+}
+
+void CupsPrinterPort::confirm() {
+  if (!documentOpen_) return;
+  if (writePending()) checkQueue();
+}
+
+// A service that let a wait run out, or kept the run waiting when an ending
+// signal came, is not waited for again: the job is abandoned with the
+// connections. Otherwise the job gets its document, within the grace that
+// an ending signal leaves.
 void CupsPrinterPort::finish() {
-  if (documentOpen_) {
-    documentOpen_ = false;
+  if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
+    wait_.startFinishing();
     if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
   }
+  documentOpen_ = false;
   service_.reset();
 }
 

@@ -1,43 +1,61 @@
 // The user's default printer through the system print service: one job per
 // run, created by the first byte and streamed a line at a time.
+//
+// The status is the service's last word on the queue and the job. The
+// service is asked as the job starts, then at a line end when the last
+// answer is older than kStatusInterval, and once more when the printing is
+// confirmed at the end of the run: a spooler holds the job anyway, so
+// asking more often would only slow the run, and a failure that the
+// service reports still stops the run within about a quarter of a second.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "console/preferred_printer_port.h"
+#include "posix/print_service_wait.h"
 
 namespace rr {
 
 class CupsPrinterPort : public FindablePrinterPort {
  public:
-  explicit CupsPrinterPort(int timeoutMilliseconds = 5000);
+  static constexpr std::chrono::milliseconds kStatusInterval{200};
+
+  // answerTimeout bounds every wait for one answer of the service.
+  explicit CupsPrinterPort(std::chrono::milliseconds answerTimeout);
   ~CupsPrinterPort() override;
 
   // True when the service answers and has a default destination.
   bool find() override;
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
+  // Hands what was sent to the job and asks the service about it.
+  void confirm() override;
   // The queue, the job, and what the service said of the last failure.
   PrinterReport report() const override { return report_; }
-  // Hands what was sent to the job and closes its document.
+  // Hands what was sent to the job and closes its document; abandons the
+  // job at once when the service has stopped answering.
   void finish() override;
 
  private:
   struct Service;  // the connections and the destination
 
   void startJob();
+  void lineEnded();
   bool writePending();
   void checkQueue();
+  void noteWaitEnd();
   // Words for the line on standard error: where the service was looked for.
   std::string serviceMissing() const;
   std::string notAnswering() const;
   std::string seconds() const;
 
-  int timeoutMilliseconds_;
+  PrintServiceWait wait_;
   std::unique_ptr<Service> service_;
   std::string pending_;  // bytes sent since the last line end
   PrinterStatus status_;
+  PrintServiceWait::Clock::time_point lastAsked_;
   PrinterReport report_;
   bool jobTried_ = false;
   bool documentOpen_ = false;

@@ -28,12 +28,14 @@ IppMessage ask(http_t* http, ipp_op_t operation, const std::string& uri, int job
                       cups().cupsUser());
   cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                        static_cast<int>(N), nullptr, attributes);
-  IppMessage response(cups().cupsDoRequest(http, request, "/"));  // frees the request
-  if (!response || cups().ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    return nullptr;
-  }
-  return response;
+  return IppMessage(cups().cupsDoRequest(http, request, "/"));  // frees the request; null without an answer
 }
+
+bool saysNotFound(ipp_t* response) { return cups().ippGetStatusCode(response) == IPP_STATUS_ERROR_NOT_FOUND; }
+bool saysFailed(ipp_t* response) { return cups().ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+// libcups's question after a slice of waiting without an answer.
+int keepWaiting(http_t*, void* wait) { return static_cast<PrintServiceWait*>(wait)->keepWaiting() ? 1 : 0; }
 
 void readQueueState(ipp_t* response, PrintQueueReport& report) {
   if (ipp_attribute_t* state = cups().ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
@@ -61,12 +63,13 @@ bool jobHalted(ipp_t* response) {
 
 }  // namespace
 
-HttpConnection connectToPrintService(int timeoutMilliseconds) {
+HttpConnection connectToPrintService(PrintServiceWait& wait) {
   if (loadCupsLibrary() == nullptr) return nullptr;  // no libcups: no print service
   cups().cupsSetPasswordCB2(refusePassword, nullptr);
   HttpConnection http(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
-                                          cups().cupsEncryption(), 1, timeoutMilliseconds, nullptr));
-  if (http) cups().httpSetTimeout(http.get(), timeoutMilliseconds / 1000.0, nullptr, nullptr);
+                                          cups().cupsEncryption(), 1,
+                                          static_cast<int>(wait.answerTimeout().count()), nullptr));
+  if (http) cups().httpSetTimeout(http.get(), PrintServiceWait::kSliceSeconds, keepWaiting, &wait);
   return http;
 }
 
@@ -95,11 +98,22 @@ PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId) 
   PrintQueueReport report;
   const IppMessage queue = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, uri, 0, kQueueAttributes);
   if (!queue) return report;
+  if (saysNotFound(queue.get())) {
+    report.answered = report.missing = true;
+    return report;
+  }
+  if (saysFailed(queue.get())) return report;
   readQueueState(queue.get(), report);
   if (jobId != 0) {
     const IppMessage job = ask(http, IPP_OP_GET_JOB_ATTRIBUTES, uri, jobId, kJobAttributes);
     if (!job) return report;
-    report.jobHalted = jobHalted(job.get());
+    if (saysNotFound(job.get())) {
+      report.missing = true;
+    } else if (saysFailed(job.get())) {
+      return report;
+    } else {
+      report.jobHalted = jobHalted(job.get());
+    }
   }
   report.answered = true;
   return report;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "posix/print_queue_status.h"
+#include "posix/print_service_wait.h"
 
 namespace rr {
 
@@ -23,8 +24,9 @@ using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 
 // Connects to the service that libcups is set up to use (CUPS_SERVER, the
 // client configuration, the local socket). Null when it does not answer
-// within the timeout, which also bounds every later request on it.
-HttpConnection connectToPrintService(int timeoutMilliseconds);
+// within the answer timeout. Every later wait on the connection is bounded
+// by `wait`, which must outlive it.
+HttpConnection connectToPrintService(PrintServiceWait& wait);
 
 // Where libcups looks for the service (a socket's path or a host), for
 // messages; empty when libcups is not installed.
@@ -36,7 +38,8 @@ Destination defaultDestination(http_t* http);
 // The URI that the service gives for the destination's queue.
 std::string queueUri(const cups_dest_t& destination);
 
-// Asks for the queue's state and, when jobId is not 0, the job's.
+// Asks for the queue's state and, when jobId is not 0, the job's. A queue
+// or job that the service says is not there is reported missing.
 PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId);
 
 }  // namespace rr

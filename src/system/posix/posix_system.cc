@@ -9,11 +9,11 @@
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
 #endif
-#include "platform/system.h"
 #include "posix/fatal_signals.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
+#include "posix/posix_system.h"
 #include "posix/signal_flag.h"
 #include "posix/standard_descriptors.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 class PosixSystem : public System {
  public:
-  PosixSystem() {
+  explicit PosixSystem(const PosixSystemSettings& settings) : settings_(settings) {
     catchEndingSignals();
     catchFatalSignals();
     console_.attach(screen_);
@@ -54,13 +54,14 @@ class PosixSystem : public System {
   }
 
  private:
+  PosixSystemSettings settings_;
   bool standardErrorIsTerminal_ = isatty(2) == 1;
   FdStream standardOutput_{1};
   FdStream standardError_{2};
   PosixConsole console_{standardOutput_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
-  CupsPrinterPort servicePrinter_;
+  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};
   LpPrinterPort parallelPrinter_;
   PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
 #else
@@ -72,9 +73,11 @@ class PosixSystem : public System {
 
 }  // namespace
 
-std::unique_ptr<System> openSystem() {
+std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings) {
   reserveStandardDescriptors();
-  return std::make_unique<PosixSystem>();
+  return std::make_unique<PosixSystem>(settings);
 }
+
+std::unique_ptr<System> openSystem() { return openPosixSystem({}); }
 
 }  // namespace rr

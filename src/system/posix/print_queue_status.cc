@@ -25,7 +25,7 @@ PrinterStatus printerStatusFromQueue(const PrintQueueReport& report) {
     status.timedOut = true;
     return status;
   }
-  status.fault = report.stopped || !report.acceptingJobs || report.jobHalted;
+  status.fault = report.stopped || !report.acceptingJobs || report.jobHalted || report.missing;
   for (const std::string& reason : report.reasons) {
     // A reason that names what is wrong counts as that, whatever its severity.
     if (startsWithAny(reason, kOutOfPaperReasons)) {
@@ -48,6 +48,7 @@ std::string queueTrouble(const PrintQueueReport& report) {
   if (report.stopped) add("the queue is stopped");
   if (!report.acceptingJobs) add("the queue is not accepting jobs");
   if (report.jobHalted) add("the job was stopped or canceled");
+  if (report.missing) add("the service no longer has the queue or the job");
   std::string reasons;
   for (const std::string& reason : report.reasons) {
     if (reason == "none") continue;

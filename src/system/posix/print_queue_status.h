@@ -15,11 +15,13 @@ struct PrintQueueReport {
   bool acceptingJobs = true;
   std::vector<std::string> reasons;  // the queue's state reasons, as keywords
   bool jobHalted = false;            // the run's job is stopped, canceled or aborted
+  bool missing = false;              // the service says the queue or the job is not there
 };
 
 // Out of paper for media-empty* and media-needed*; not answering for no
 // answer, offline*, timed-out* and shutdown*; a fault for a stopped queue,
-// one that refuses jobs, a halted job or any other *-error reason.
+// one that refuses jobs, a halted job, a queue or job that is gone (the
+// service answered, so it is not a time-out) or any other *-error reason.
 PrinterStatus printerStatusFromQueue(const PrintQueueReport& report);
 
 // What an answered report says is wrong, in words for the user: "the queue

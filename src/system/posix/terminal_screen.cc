@@ -1,6 +1,7 @@
 #include "posix/terminal_screen.h"
 
 #include <sys/ioctl.h>
+#include <termios.h>
 
 #include "posix/fatal_signals.h"
 #include "posix/terminal_signals.h"
@@ -31,13 +32,22 @@ void TerminalScreen::update() {
     seenResizes_ = resizeCount();
     seenContinues_ = continueCount();
     querySize();
+    queryLineEnds();
   }
   if (resizeCount() != seenResizes_ || continueCount() != seenContinues_) {
     seenResizes_ = resizeCount();
     seenContinues_ = continueCount();
     querySize();
+    queryLineEnds();  // the shell may have set other modes meanwhile
     renderer_.repaintAll();
   }
+}
+
+void TerminalScreen::queryLineEnds() {
+  termios modes{};
+  const bool translated =
+      tcgetattr(fd_, &modes) == 0 && (modes.c_oflag & OPOST) != 0 && (modes.c_oflag & ONLCR) != 0;
+  renderer_.setLineFeedReturns(translated);
 }
 
 void TerminalScreen::querySize() {

@@ -1,6 +1,7 @@
 // The screen drawn on the terminal of standard output: the TerminalRenderer
-// fed with the terminal's size (TIOCGWINSZ), asked again at the first
-// refresh and after each resize or continue, which also repaint everything.
+// fed with the terminal's size (TIOCGWINSZ) and whether its output turns a
+// line feed into CR LF (ONLCR), asked again at the first refresh and after
+// each resize or continue, which also repaint everything.
 #pragma once
 
 #include "console/display_sink.h"
@@ -24,6 +25,7 @@ class TerminalScreen : public DisplaySink {
  private:
   void update();
   void querySize();
+  void queryLineEnds();
 
   int fd_;
   TerminalRenderer renderer_;
