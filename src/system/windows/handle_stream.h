@@ -10,9 +10,11 @@ class HandleStream : public TextStream {
  public:
   explicit HandleStream(void* handle) : handle_(handle) {}
   void write(std::string_view bytes) override;
+  std::string failure() const override { return failure_; }
 
  private:
   void* handle_;
+  std::string failure_;
 };
 
 }  // namespace rr

@@ -3,14 +3,13 @@
 #include <windows.h>
 
 namespace rr {
-namespace {
 
+// A console answers GetConsoleMode; the NUL device, files and pipes do not
+// (where _isatty and GetFileType call NUL a character device).
 bool isConsole(void* handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != 0;
 }
-
-}  // namespace
 
 WindowsConsole::WindowsConsole(TextStream& standardOutput, void* inputHandle, void* outputHandle)
     : keysFromConsole_(isConsole(inputHandle)),

@@ -18,6 +18,9 @@
 
 namespace rr {
 
+// Whether the handle is a console.
+bool isConsole(void* handle);
+
 class WindowsConsole : private RepaintHook {
  public:
   WindowsConsole(TextStream& standardOutput, void* inputHandle, void* outputHandle);

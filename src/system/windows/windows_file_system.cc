@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "windows/device_names.h"
+#include "windows/system_message.h"
 #include "windows/wide_text.h"
 
 namespace rr {
@@ -10,7 +11,10 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-[[noreturn]] void failWithLastError() { throw FileError{fileFailureFor(GetLastError())}; }
+[[noreturn]] void failWithLastError() {
+  const DWORD lastError = GetLastError();
+  throw FileError{fileFailureFor(lastError), systemMessageFor(lastError)};
+}
 
 // Closes the handle it holds when it goes.
 class Handle {

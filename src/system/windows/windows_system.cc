@@ -22,6 +22,8 @@ class WindowsSystem : public System {
   ~WindowsSystem() override { restore(); }
 
   Platform& platform() override { return platform_; }
+  std::string_view printing() const override { return "the default printer of the Windows print spooler"; }
+  bool standardErrorIsTerminal() const override { return standardErrorIsTerminal_; }
 
   void restore() override {
     console_.restore();
@@ -37,6 +39,7 @@ class WindowsSystem : public System {
   }
 
  private:
+  bool standardErrorIsTerminal_ = isConsole(GetStdHandle(STD_ERROR_HANDLE));
   HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE)};
   HandleStream standardError_{GetStdHandle(STD_ERROR_HANDLE)};
   WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
