@@ -46,7 +46,7 @@ TEST(Binary, PipedAnswersReportEveryPilotAsAShortTable) {
 TEST(Binary, HelpAndVersionTouchNoFile) {
   TempFolder folder;
   for (const std::string argument : {"--help", "--version"}) {
-    const Result r = shell(folder, kProgram + " " + argument);
+    const Result r = shell(folder, std::string(kProgram).append(" ").append(argument));
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with(argument == "--help" ? "Usage: roster-report" : "roster-report ")) << r.out;
     EXPECT_FALSE(folder.exists("ROSTER.DAT"));

@@ -55,7 +55,10 @@ class MiniTerminal {
   int bells = 0;
 
  private:
-  std::size_t index(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
+  std::size_t index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
 
   void glyph(const std::string& text) {
     if (wrapPending_) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@ class ScreenModel {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
   static constexpr int kTextRows = 24;
+  static constexpr std::size_t kCells = std::size_t{kRows} * kColumns;
 
   explicit ScreenModel(DisplaySink* sink = nullptr);
 
@@ -42,14 +44,16 @@ class ScreenModel {
   std::string rowBytes(int row) const;
 
  private:
-  static std::size_t index(int row, int column) { return static_cast<std::size_t>(row * kColumns + column); }
+  static std::size_t index(int row, int column) {
+    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
+  }
   void showCharacter(std::uint8_t byte);
   void tab();
   void advanceLine();
   void cursorRight();
   void cursorLeft();
 
-  std::array<std::uint8_t, kRows * kColumns> cells_{};
+  std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
   int col_ = 0;
   DisplaySink* sink_;

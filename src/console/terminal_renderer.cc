@@ -97,7 +97,7 @@ void TerminalRenderer::drawRow(std::string& bytes, const ScreenModel& model, int
   std::array<std::uint8_t, kColumns> want{};
   int wantEnd = 0;
   int shownEnd = 0;
-  std::uint8_t* shown = shown_.data() + row * kColumns;
+  std::uint8_t* shown = shown_.data() + std::ptrdiff_t{row} * kColumns;
   for (int column = 0; column < width; ++column) {
     want[static_cast<std::size_t>(column)] = shownAs(model.cell(row, column));
     if (want[static_cast<std::size_t>(column)] != kBlank) wantEnd = column + 1;

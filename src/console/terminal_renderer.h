@@ -87,7 +87,7 @@ class TerminalRenderer : public DisplaySink {
   int rows_ = kRows;
   int columns_ = kColumns;
   // What the terminal shows, as shownAs() bytes; valid only while drawn_.
-  std::array<std::uint8_t, kRows * kColumns> shown_{};
+  std::array<std::uint8_t, ScreenModel::kCells> shown_{};
   bool drawn_ = false;
   bool everDrawn_ = false;
   // The terminal's cursor; -1 when unknown (after a glyph in the last
