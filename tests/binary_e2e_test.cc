@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "sample_roster.h"
@@ -89,15 +90,22 @@ TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
   TempFolder folder;
   ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
   ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
-  std::string prefix;
+  std::string program = kProgram;
   if (::geteuid() == 0) {
+    // Permission bits do not stop root: the run is made as nobody, on a copy
+    // of the program in the case's own folder, named from inside it, since
+    // nobody may not enter the folders above it (the checkout, the build).
     if (std::system("command -v runuser >/dev/null && id nobody >/dev/null 2>&1") != 0) {
       GTEST_SKIP() << "running as root without runuser or user nobody: permission bits do not stop root";
     }
+    std::filesystem::copy_file(kProgram, folder.path() + "/roster-report");
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-    prefix = "runuser -u nobody -- ";
+    program = "runuser -u nobody -- ./roster-report";
+    if (shell(folder, program + " --version").status != 0) {
+      GTEST_SKIP() << "user nobody cannot run a program in " << folder.path();
+    }
   }
-  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + prefix + kProgram);
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + program);
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
 }
