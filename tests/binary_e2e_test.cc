@@ -47,6 +47,7 @@ TEST(Binary, PipedAnswersReportEveryPilotAsAShortTable) {
 TEST(Binary, HelpAndVersionTouchNoFile) {
   TempFolder folder;
   for (const std::string argument : {"--help", "--version"}) {
+    SCOPED_TRACE(argument);
     const Result r = shell(folder, std::string(kProgram).append(" ").append(argument));
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with(argument == "--help" ? "Usage: roster-report" : "roster-report ")) << r.out;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace rr::test {
@@ -30,10 +30,16 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
   file << bytes;
 }
 
-std::string TempFolder::read(const std::string& name) const {
-  std::ifstream file(path_ + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// Read through the stream buffer rather than its iterators, which GCC 12
+// takes for a possible null dereference when it optimises.
+std::string fileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  if (file) bytes << file.rdbuf();
+  return bytes.str();
 }
+
+std::string TempFolder::read(const std::string& name) const { return fileBytes(path_ + "/" + name); }
 
 bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }
 
