@@ -53,8 +53,9 @@ resume=true
 \$resume >/dev/null
 resumed=\$?
 [ "\$status" = 148 ] && status=\$resumed
-echo \$status > "$dir/status"
+# The status comes last: once it is there, so are the modes.
 stty -g > "$dir/modes.after"
+echo \$status > "$dir/status"
 printf 'PROMPT\$ '
 
 sleep 600
