@@ -7,6 +7,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/clang}
+if ! command -v run-clang-tidy-14 >/dev/null || ! command -v clang-tidy-14 >/dev/null; then
+  echo "clang-tidy 14 is not installed (Debian package clang-tidy-14)" >&2
+  exit 2
+fi
 if [[ ! -f "$build/compile_commands.json" ]]; then
   echo "no compile commands in $build: configure it first (cmake --preset clang)" >&2
   exit 2
