@@ -42,16 +42,34 @@ TEST(Binary, PipedAnswersReportEveryPilotAsAShortTable) {
   for (const char c : table) lines += c == '\n' ? 1 : 0;
   EXPECT_EQ(lines, 3U + 11U);  // the header, then the sample's eleven pilots
   EXPECT_TRUE(r.out.ends_with("Hit RETURN for next Pilot\n? \n")) << r.out;
+  EXPECT_EQ(r.err, "");  // standard error is no terminal: a scripted run stays quiet
 }
 
 TEST(Binary, HelpAndVersionTouchNoFile) {
   TempFolder folder;
-  for (const std::string argument : {"--help", "--version"}) {
+  for (const std::string argument : {"--help", "-h", "--version", "-V"}) {
     SCOPED_TRACE(argument);
     const Result r = shell(folder, std::string(kProgram).append(" ").append(argument));
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.starts_with(argument == "--help" ? "Usage: roster-report" : "roster-report ")) << r.out;
+    const bool help = argument == "--help" || argument == "-h";
+    EXPECT_TRUE(r.out.starts_with(help ? "Usage: roster-report" : "roster-report ")) << r.out;
     EXPECT_FALSE(folder.exists("ROSTER.DAT"));
+  }
+}
+
+TEST(Binary, VersionSaysWhichPrintingTheBuildHas) {
+  TempFolder folder;
+  const Result r = shell(folder, kProgram + " --version");
+  EXPECT_NE(r.out.find("\nPrinting: the "), std::string::npos) << r.out;
+}
+
+TEST(Binary, AnAnswerToAFullDiskIsAWriteError) {
+  TempFolder folder;
+  for (const std::string argument : {"--help", "--version"}) {
+    SCOPED_TRACE(argument);
+    const Result r = shell(folder, std::string(kProgram).append(" ").append(argument).append(" >/dev/full"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "roster-report: write error: No space left on device\n");
   }
 }
 
@@ -71,6 +89,8 @@ TEST(Binary, AMissingRosterEndsWithTheErrorStop) {
   const Result r = shell(folder, kProgram);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\nError 5  at pgm-ctr: 11 \n");
+  EXPECT_TRUE(r.err.starts_with("roster-report: error 5 at 11: ROSTER.DAT: ")) << r.err;
+  EXPECT_NE(r.err.find("an empty one was created"), std::string::npos) << r.err;
   EXPECT_TRUE(folder.exists("ROSTER.DAT"));
 }
 
@@ -109,6 +129,50 @@ TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
   const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + program);
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
+  EXPECT_EQ(r.err,
+            "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster is opened for reading "
+            "and writing; make it writable)\n");
+}
+
+const std::string kSampleMaker = ROSTER_SAMPLE_MAKER;
+
+TEST(SampleMaker, NeverReplacesAFileUnlessForced) {
+  TempFolder folder;
+  folder.write("ROSTER.DAT", "a real career");
+  const Result refused = shell(folder, kSampleMaker);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+  EXPECT_EQ(folder.read("ROSTER.DAT"), "a real career");
+
+  ASSERT_EQ(::symlink("gone.dat", "link.dat"), 0);
+  EXPECT_EQ(shell(folder, kSampleMaker + " link.dat").status, 1);
+  EXPECT_FALSE(folder.exists("gone.dat"));  // the dangling link made no file
+
+  EXPECT_EQ(shell(folder, kSampleMaker + " --force").status, 0);
+  EXPECT_EQ(folder.read("ROSTER.DAT"), sample::rosterBytes(sample::samplePilots()));
+}
+
+TEST(SampleMaker, WritesTheFileNamedInAnyOrderOfArguments) {
+  TempFolder folder;
+  EXPECT_EQ(shell(folder, kSampleMaker + " big.dat --pilots 30").status, 0);
+  EXPECT_EQ(folder.read("big.dat"), sample::rosterBytes(sample::manyPilots(30)));
+}
+
+TEST(SampleMaker, HelpAndBadArgumentsWriteNoFile) {
+  struct Case {
+    std::string arguments;
+    int status;
+  };
+  const Case cases[] = {{"--help", 0},       {"--frce", 2},      {"-f", 2},
+                        {"--pilots", 2},     {"--pilots 0", 2},  {"--pilots 256", 2},
+                        {"--pilots 12x", 2}, {"a.dat b.dat", 2}, {"--help ROSTER.DAT", 0}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const Result r = shell(folder, kSampleMaker + " " + c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments;
+    EXPECT_EQ(r.out.starts_with("Usage: make-sample-roster"), c.status == 0) << c.arguments;
+    EXPECT_FALSE(folder.exists("ROSTER.DAT") || folder.exists("a.dat")) << c.arguments;
+  }
 }
 
 }  // namespace

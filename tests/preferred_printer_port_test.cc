@@ -19,6 +19,7 @@ class FakeFindablePrinter : public FindablePrinterPort {
   void send(std::uint8_t byte) override { port.send(byte); }
   PrinterStatus status() override { return port.status(); }
   void finish() override { port.finish(); }
+  PrinterReport report() const override { return port.report(); }
 
   FakePrinterPort port;
   int finds = 0;
@@ -58,6 +59,34 @@ TEST(PreferredPrinterPort, ChoosesOnceAtTheFirstByte) {
     EXPECT_EQ(other.bytes(), "");
     EXPECT_EQ(other.finishes(), 0);
   }
+}
+
+}  // namespace
+}  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+TEST(PreferredPrinterPort, AReportTellsWhyThePreferredPrinterWasPassedOver) {
+  FakeFindablePrinter missing(false);
+  missing.port.reported.cause = "no print service answered at localhost";
+  FakePrinterPort fallback;
+  fallback.reported = {"/dev/lp0", "No such file or directory", "", 0};
+  PreferredPrinterPort printer(missing, fallback);
+  EXPECT_EQ(printer.report().printer, "");  // nothing chosen before the first byte
+  printer.send('x');
+  const PrinterReport report = printer.report();
+  EXPECT_EQ(report.printer, "/dev/lp0");
+  EXPECT_EQ(report.systemMessage, "No such file or directory");
+  EXPECT_EQ(report.cause, "no print service answered at localhost");
+
+  FakeFindablePrinter present(true);
+  present.port.reported = {"office", "", "the queue is stopped", 3};
+  PreferredPrinterPort chosen(present, fallback);
+  chosen.send('x');
+  EXPECT_EQ(chosen.report().printer, "office");
+  EXPECT_EQ(chosen.report().cause, "the queue is stopped");
+  EXPECT_EQ(chosen.report().job, 3);
 }
 
 }  // namespace

@@ -58,3 +58,23 @@ TEST(PrintQueueStatus, StatusFromWhatTheServiceSays) {
 
 }  // namespace
 }  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+TEST(PrintQueueStatus, TroubleInWordsForTheUser) {
+  PrintQueueReport stoppedAndEmpty = answered({"media-empty-error", "none", "offline-report"});
+  stoppedAndEmpty.stopped = true;
+  PrintQueueReport refusing = answered({"none"});
+  refusing.acceptingJobs = false;
+  refusing.jobHalted = true;
+  const std::pair<PrintQueueReport, std::string> cases[] = {
+      {answered({"none"}), ""},
+      {stoppedAndEmpty, "the queue is stopped; the printer reports media-empty-error, offline-report"},
+      {refusing, "the queue is not accepting jobs; the job was stopped or canceled"},
+  };
+  for (const auto& [report, words] : cases) EXPECT_EQ(queueTrouble(report), words);
+}
+
+}  // namespace
+}  // namespace rr::test

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/run_summary.h"
 #include "failure/run_stop.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
@@ -126,6 +127,7 @@ struct StopCase {
   int error;
   int location;
   std::string transcriptEnd;
+  std::string errorLine;  // on standard error, after the screen's error stop
 };
 
 class ErrorStops : public testing::TestWithParam<StopCase> {};
@@ -134,7 +136,10 @@ TEST_P(ErrorStops, EndTheRunWithTheMessage) {
   const StopCase& c = GetParam();
   ProgramRun run;
   if (!c.roster.empty()) run.writeRoster(c.roster);
-  EXPECT_EQ(run.run(c.keys).exitStatus, 1);
+  const RunOutcome outcome = run.run(c.keys);
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.errorLine, c.errorLine);
+  EXPECT_EQ(outcome.summaryLine, "");
   const std::string message = "\nError" + std::string(c.error < 0 ? "-" : " ") + std::to_string(c.error) +
                               "  at pgm-ctr: " + std::to_string(c.location) + " \n";
   EXPECT_TRUE(run.transcript().ends_with(c.transcriptEnd + message)) << run.transcript();
@@ -147,20 +152,35 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ErrorStops,
     testing::Values(
         // A missing roster is created empty and has no count byte.
-        StopCase{"MissingRoster", "", "s\nf\nout.txt\n", kRecordTooShort, kAtRosterCountByte, ""},
-        StopCase{"RosterWithoutCountByte", std::string("\0\0", 2), "", kRecordTooShort, kAtRosterCountByte, ""},
+        StopCase{"MissingRoster", "", "s\nf\nout.txt\n", kRecordTooShort, kAtRosterCountByte, "",
+                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there was no "
+                 "ROSTER.DAT here; an empty one was created; run roster-report in the folder that holds the "
+                 "game's ROSTER.DAT)\n"},
+        StopCase{"RosterWithoutCountByte", std::string("\0\0", 2), "", kRecordTooShort, kAtRosterCountByte, "",
+                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (run "
+                 "roster-report in the folder that holds the game's ROSTER.DAT)\n"},
         StopCase{"EmptyFileName", kTwoPilots, "s\nf\n   \n", kEmptyFileName, kAtOutputFileName,
-                 "What is file name for output?    \n"},
+                 "What is file name for output?    \n",
+                 "roster-report: error 64 at 20: the output file name is empty (type a name for the output "
+                 "file)\n"},
         StopCase{"FileInAMissingFolder", kTwoPilots, "s\nf\nnowhere/out.txt\n", kPathNotFound,
-                 kAtOutputFileCreate, "What is file name for output? nowhere/out.txt\n"},
+                 kAtOutputFileCreate, "What is file name for output? nowhere/out.txt\n",
+                 "roster-report: error 76 at 21: nowhere/OUT.TXT: No such file or directory (the folders in "
+                 "the name must exist)\n"},
         StopCase{"FileNamedAfterTheRoster", kTwoPilots, "s\nf\nroster.dat\n", kAccessDenied,
-                 kAtOutputFileCreate, "What is file name for output? roster.dat\n"},
+                 kAtOutputFileCreate, "What is file name for output? roster.dat\n",
+                 "roster-report: error 75 at 21: ROSTER.DAT: access denied (the name reaches the roster file, "
+                 "which would be emptied; choose another name)\n"},
         // The count claims three slots; the third is missing: the run ends
         // before its screen is cleared.
         StopCase{"RosterShorterThanItsCount", rosterBytes(twoPilots(), 3), "s\nf\nout.txt\ny\n\ny\n\n",
-                 kRecordTooShort, kAtRecordByte, "Hit RETURN for next Pilot\n? \n"},
+                 kRecordTooShort, kAtRecordByte, "Hit RETURN for next Pilot\n? \n",
+                 "roster-report: error 5 at 31: ROSTER.DAT: the roster is shorter than its record count says "
+                 "(its count promises 3 pilots, the file holds 2)\n"},
         StopCase{"RecordCutShort", kTwoPilots.substr(0, 4 + 124 + 97), "s\nf\nout.txt\nn\n", kRecordTooShort,
-                 kAtRecordByte, "Do you wish to print his stats (y/n)? n\n"}),
+                 kAtRecordByte, "Do you wish to print his stats (y/n)? n\n",
+                 "roster-report: error 5 at 31: ROSTER.DAT: the roster is shorter than its record count says "
+                 "(its count promises 2 pilots, the file holds 1 and 97 of the 124 bytes of the next)\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
 
@@ -248,6 +268,100 @@ TEST(ProgramFlow, ASignalAtAPromptEndsTheRunKeepingWhatWasWritten) {
   EXPECT_TRUE(run.fileBytes("O").ends_with("99.00\r\n"));
   EXPECT_EQ(run.printer().finishes(), 1);
   EXPECT_FALSE(contains(run.transcript(), "Error"));
+}
+
+}  // namespace
+}  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+// Failures that only the real file system can show: the system's own words
+// reach the line on standard error, and the file is named as created.
+TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string typed;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"DiskFull", [] { ASSERT_EQ(::symlink("/dev/full", "FULL"), 0); }, "full",
+       "roster-report: error 61 at 22: FULL: No space left on device (free some space; the file keeps what "
+       "was written)\n"},
+      {"AFolderInTheWay", [] { ASSERT_EQ(::mkdir("OUT.TXT", 0755), 0); }, "out.txt",
+       "roster-report: error 75 at 21: OUT.TXT: Is a directory (check the permissions of the file and of its "
+       "folder)\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    c.prepare();
+    const RunOutcome outcome = run.run("s\nf\n" + c.typed + "\ny\n\ny\n\n");
+    EXPECT_EQ(outcome.exitStatus, 1) << c.name;
+    EXPECT_EQ(outcome.errorLine, c.line) << c.name;
+  }
+}
+
+TEST(ProgramFlow, APrinterFailureNamesThePrinterAndWhy) {
+  ProgramRun run;
+  run.writeRoster(kTwoPilots);
+  run.printer().reported = {"office", "", "the queue is stopped", 12};
+  run.printer().failAt(0, {false, true, false});
+  const RunOutcome outcome = run.run("l\np\ny\n\n");
+  EXPECT_TRUE(run.transcript().ends_with("\nError 57  at pgm-ctr: 40 \n")) << run.transcript();
+  EXPECT_EQ(
+      outcome.errorLine,
+      "roster-report: error 57 at 40: office: printer fault (the queue is stopped; check the printer, or "
+      "answer f to write to a file)\n");
+}
+
+TEST(ProgramFlow, ANormalEndSaysWhereTheReportsWent) {
+  struct Case {
+    std::string keys;
+    std::string summary;  // after the run's folder, for a file
+  };
+  const Case cases[] = {
+      {"s\nf\nout.txt\ny\n\ny\n\n", "roster-report: 2 short reports written to FOLDER/OUT.TXT\n"},
+      {"l\nf\n./out.txt\nn\ny\n\n", "roster-report: 1 stats sheet written to FOLDER/OUT.TXT\n"},
+      {"l\nf\nout.txt\nn\nn\n", "roster-report: no stats sheets written; FOLDER/OUT.TXT is empty\n"},
+      {"l\np\ny\n\ny\n\n", "roster-report: 2 stats sheets printed on office, job 41\n"},
+      {"s\np\nn\nn\n", "roster-report: no short reports printed\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    run.printer().reported = {"office", "", "", 41};
+    const RunOutcome outcome = run.run(c.keys);
+    std::string summary = c.summary;
+    if (const std::size_t at = summary.find("FOLDER"); at != std::string::npos) {
+      summary.replace(at, 6, run.folder().path());
+    }
+    EXPECT_EQ(outcome.exitStatus, 0) << c.keys;
+    EXPECT_EQ(outcome.summaryLine, summary) << c.keys;
+    EXPECT_EQ(outcome.errorLine, "") << c.keys;
+  }
+}
+
+TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
+  struct Case {
+    RunOutcome outcome;
+    bool terminal;
+    std::string written;
+  };
+  const Case cases[] = {
+      {{0, 0, "", "summary\n"}, true, "summary\n"},
+      {{0, 0, "", "summary\n"}, false, ""},
+      {{1, 0, "error\n", ""}, true, "error\n"},
+      {{1, 0, "error\n", ""}, false, "error\n"},
+      {{1, 15, "", ""}, true, ""},
+  };
+  for (const Case& c : cases) {
+    StringStream standardError;
+    writeClosingLines(c.outcome, standardError, c.terminal);
+    EXPECT_EQ(standardError.text, c.written) << c.outcome.errorLine << c.outcome.summaryLine << c.terminal;
+    EXPECT_LE(standardError.writes, 1);
+  }
 }
 
 }  // namespace

@@ -144,20 +144,44 @@ std::string expectedGlyph(std::uint8_t byte, bool utf8) {
   return utf8 || glyph.size() == 1 ? glyph : "?";
 }
 
-// Checks that the terminal shows what fits of the model, with its cursor.
-void expectSame(const MiniTerminal& terminal, const ScreenModel& model, int rows, int columns, bool utf8) {
-  for (int row = 0; row < std::min(rows, ScreenModel::kRows); ++row) {
-    for (int column = 0; column < std::min(columns, ScreenModel::kColumns); ++column) {
-      ASSERT_EQ(terminal.cell(row, column), expectedGlyph(model.cell(row, column), utf8))
+// The terminal's row as text, trailing blanks cut.
+std::string terminalRow(const MiniTerminal& terminal, int row, int columns) {
+  std::string text;
+  for (int column = 0; column < columns; ++column) text += terminal.cell(row, column);
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+// Checks that the terminal shows the part of the model in view, with its
+// cursor; a window too small for the text area shows the part around the
+// cursor and a notice on its last line.
+void expectSame(const MiniTerminal& terminal, const ScreenModel& model, const TerminalRenderer& renderer,
+                int rows, int columns, bool utf8) {
+  const bool cut = rows < ScreenModel::kTextRows || columns < ScreenModel::kColumns;
+  const int shownRows = std::min(rows, ScreenModel::kRows);
+  const bool notice = cut && shownRows >= 2;
+  const int viewRows = notice ? shownRows - 1 : shownRows;
+  const int viewColumns = std::min(columns, ScreenModel::kColumns);
+  const int top = renderer.viewTop();
+  const int left = renderer.viewLeft();
+  ASSERT_TRUE(cut || (top == 0 && left == 0));
+  ASSERT_TRUE(top >= 0 && top + viewRows <= ScreenModel::kRows) << top;
+  ASSERT_TRUE(left >= 0 && left + viewColumns <= ScreenModel::kColumns) << left;
+  for (int row = 0; row < viewRows; ++row) {
+    for (int column = 0; column < viewColumns; ++column) {
+      ASSERT_EQ(terminal.cell(row, column), expectedGlyph(model.cell(top + row, left + column), utf8))
           << "row " << row << " column " << column;
     }
   }
-  const bool cursorFits = model.cursorRow() < rows && model.cursorColumn() < columns;
-  EXPECT_EQ(terminal.cursorVisible, cursorFits);
-  if (cursorFits) {
-    EXPECT_EQ(terminal.row(), model.cursorRow());
-    EXPECT_EQ(terminal.column(), model.cursorColumn());
+  if (notice) {
+    const std::string text =
+        "window " + std::to_string(columns) + "x" + std::to_string(rows) + ": 80x25 needed";
+    EXPECT_EQ(terminalRow(terminal, shownRows - 1, viewColumns),
+              text.substr(0, static_cast<std::size_t>(viewColumns)));
   }
+  // The cursor is always in view.
+  EXPECT_TRUE(terminal.cursorVisible);
+  EXPECT_EQ(terminal.row(), model.cursorRow() - top);
+  EXPECT_EQ(terminal.column(), model.cursorColumn() - left);
   EXPECT_FALSE(terminal.scrolled);
 }
 
@@ -253,10 +277,10 @@ TEST_F(RenderedScreen, FinishPutsTheCursorBelowTheTextArea) {
 }
 
 TEST_F(RenderedScreen, FinishOnAShortTerminalMakesALine) {
-  renderer.resize(20, 80);
+  renderer.resize(24, 80);  // the text area fits, the line below it does not
   drawn("x");
   model.finish();
-  EXPECT_EQ(out.text, "\x1b[20H\r\n");
+  EXPECT_EQ(out.text, "\x1b[24H\r\n");
 }
 
 TEST_F(RenderedScreen, RepaintAllDrawsEverythingAgain) {
@@ -288,10 +312,11 @@ TEST(TerminalRenderer, UtfEightLocaleNames) {
 }
 
 // Random screens on terminals of several sizes: after every refresh the
-// terminal shows what fits of the model, never scrolls, never gets a raw
-// control byte, and the cursor is where the model's is.
+// terminal shows the part of the model in view, never scrolls, never gets
+// a raw control byte, and the cursor is where the model's is.
 TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
-  const std::pair<int, int> sizes[] = {{25, 80}, {30, 120}, {24, 80}, {10, 40}, {5, 12}, {1, 1}, {25, 79}};
+  const std::pair<int, int> sizes[] = {{25, 80}, {30, 120}, {24, 80}, {10, 40}, {5, 12},
+                                       {1, 1},   {25, 79},  {2, 80},  {40, 60}, {23, 100}};
   for (const bool utf8 : {true, false}) {
     for (const auto& [rows, columns] : sizes) {
       SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(columns) + (utf8 ? " utf8" : " ascii"));
@@ -319,11 +344,103 @@ TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
         out.text.clear();
         model.present();
         terminal.run(out.text);
-        expectSame(terminal, model, rows, columns, utf8);
+        expectSame(terminal, model, renderer, rows, columns, utf8);
         if (::testing::Test::HasFailure()) return;
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// A window of the given size on the last pilot's screen: 22 lines, then
+// the wait for Enter on the 24th, drawn once.
+struct WindowOnTheWait {
+  WindowOnTheWait(int rows, int columns, int terminalRows, int terminalColumns)
+      : terminal(terminalRows, terminalColumns) {
+    renderer.resize(rows, columns);
+    for (int line = 1; line <= 22; ++line) show(model, "line " + std::to_string(line) + "\n");
+    show(model, "Hit RETURN for next Pilot\n? ");
+    draw();
+  }
+  WindowOnTheWait(int rows, int columns) : WindowOnTheWait(rows, columns, rows, columns) {}
+
+  // Presents the model and runs what was sent on the terminal.
+  void draw(bool finish = false) {
+    out.text.clear();
+    finish ? model.finish() : model.present();
+    terminal.run(out.text);
+  }
+
+  StringStream out;
+  TerminalRenderer renderer{out};
+  ScreenModel model{&renderer};
+  MiniTerminal terminal;
+};
+
+std::vector<std::string> terminalRows(const MiniTerminal& terminal, int rows, int columns) {
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) texts.push_back(terminalRow(terminal, row, columns));
+  return texts;
+}
+
+TEST(TerminalRenderer, ASmallWindowFollowsTheCursorAndSaysItIsCut) {
+  WindowOnTheWait window(15, 60);
+  std::vector<std::string> expected;
+  for (int line = 11; line <= 22; ++line) expected.push_back("line " + std::to_string(line));
+  expected.insert(expected.end(), {"Hit RETURN for next Pilot", "?", "window 60x15: 80x25 needed"});
+  EXPECT_EQ(terminalRows(window.terminal, 15, 60), expected);
+  EXPECT_EQ(window.terminal.row(), 13);
+  EXPECT_EQ(window.terminal.column(), 2);
+  // A screen clear brings the view back to the top, where the next pilot's
+  // name and question are.
+  window.model.clear();
+  show(window.model, "Next pilot is Kurt\nDo you wish to print his stats (y/n)? y");
+  window.draw();
+  EXPECT_EQ(terminalRow(window.terminal, 0, 60), "Next pilot is Kurt");
+  EXPECT_EQ(terminalRow(window.terminal, 1, 60), "Do you wish to print his stats (y/n)? y");
+  EXPECT_EQ(terminalRow(window.terminal, 2, 60), "");
+  EXPECT_EQ(terminalRow(window.terminal, 14, 60), "window 60x15: 80x25 needed");
+  EXPECT_FALSE(window.terminal.scrolled);
+}
+
+TEST(TerminalRenderer, ANarrowWindowFollowsTheCursorAcross) {
+  WindowOnTheWait window(10, 30);
+  window.model.clear();
+  const std::string line = "What is file name for output? careers/out.txt";
+  show(window.model, line);
+  window.draw();
+  // The last 29 characters, and the cursor after them.
+  EXPECT_EQ(window.renderer.viewLeft(), static_cast<int>(line.size()) - 29);
+  EXPECT_EQ(terminalRow(window.terminal, 0, 30), line.substr(line.size() - 29));
+  EXPECT_EQ(window.terminal.column(), 29);
+  EXPECT_EQ(terminalRow(window.terminal, 9, 30), "window 30x10: 80x25 needed");
+}
+
+TEST(TerminalRenderer, GrowingBackBringsTheWholeScreen) {
+  WindowOnTheWait window(15, 60, 25, 80);  // a terminal grows around what it shows
+  window.renderer.resize(25, 80);
+  window.draw();
+  EXPECT_EQ(window.renderer.viewTop(), 0);
+  for (int row = 0; row < ScreenModel::kRows; ++row) {
+    EXPECT_EQ(terminalRow(window.terminal, row, 80), test::shownRow(window.model, row)) << "row " << row;
+  }
+  EXPECT_EQ(window.terminal.row(), 23);
+}
+
+TEST(TerminalRenderer, FinishInASmallWindowGivesTheNoticesLineToTheShell) {
+  WindowOnTheWait window(15, 60);
+  window.draw(true);
+  EXPECT_EQ(terminalRow(window.terminal, 13, 60), "?");
+  EXPECT_EQ(terminalRow(window.terminal, 14, 60), "");
+  EXPECT_EQ(window.terminal.row(), 14);
+  EXPECT_EQ(window.terminal.column(), 0);
+  EXPECT_TRUE(window.terminal.cursorVisible);
 }
 
 }  // namespace

@@ -8,31 +8,49 @@ namespace rr {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: roster-report\n"
+    "Usage: roster-report [OPTION]\n"
+    "Walk the pilots of the career roster ROSTER.DAT in the current folder and\n"
+    "write a report for each pilot you ask for: the long stats sheet or a\n"
+    "one-line table row, to the printer or to a text file. The program asks\n"
+    "its questions on the screen; it never writes to the roster.\n"
     "\n"
-    "Walks the pilots of the career roster ROSTER.DAT in the current folder\n"
-    "one by one and writes a report for each pilot you ask for: the long\n"
-    "stats sheet or a one-line table row, to the printer or to a text file.\n"
-    "The program asks its questions on the screen; it takes no arguments and\n"
-    "never writes to the roster.\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and the printing this build has, and exit\n"
     "\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n";
+    "Without an option the run starts at once.\n"
+    "The full manual: man roster-report\n";
+
+std::string versionText(std::string_view printing) {
+  return "roster-report " + std::string(kProgramVersion) + "\nPrinting: " + std::string(printing) +
+         "\n"
+         "Copyright (C) 2026 The roster-report team.\n"
+         "License MIT: <https://opensource.org/licenses/MIT>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+// Writes an answer to an option; a text that did not reach standard output
+// is reported on standard error, as command-line tools do.
+RunOutcome answer(Platform& platform, std::string_view text) {
+  platform.standardOutput.write(text);
+  const std::string failure = platform.standardOutput.failure();
+  if (failure.empty()) return {};
+  platform.standardError.write("roster-report: write error: " + failure + "\n");
+  return {kWriteErrorExitStatus, 0};
+}
 
 }  // namespace
 
-RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform) {
+RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform,
+                   std::string_view printing) {
   if (arguments.empty()) return runRosterReport(platform);
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    platform.standardOutput.write(kHelp);
-    return {};
+  if (arguments.size() == 1) {
+    if (arguments[0] == "--help" || arguments[0] == "-h") return answer(platform, kHelp);
+    if (arguments[0] == "--version" || arguments[0] == "-V") return answer(platform, versionText(printing));
   }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    platform.standardOutput.write("roster-report " + std::string(kProgramVersion) + "\n");
-    return {};
-  }
+  // The argument is not echoed: its bytes could drive the terminal.
   platform.standardError.write(
-      "roster-report: takes no arguments; it works on ROSTER.DAT in the current folder "
+      "roster-report: unknown argument; it works on ROSTER.DAT in the current folder "
       "(see roster-report --help)\n");
   return {kUsageExitStatus, 0};
 }

@@ -1,5 +1,5 @@
-// The program's arguments: none for a run; --help and --version answer and
-// end without touching any file.
+// The program's arguments: none for a run; --help (-h) and --version (-V)
+// answer and end without touching any file.
 #pragma once
 
 #include <span>
@@ -11,7 +11,11 @@
 namespace rr {
 
 inline constexpr int kUsageExitStatus = 2;
+// The exit status when --help or --version could not write its text.
+inline constexpr int kWriteErrorExitStatus = 1;
 
-RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform);
+// `printing` says which printers this build can use, for --version.
+RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform,
+                   std::string_view printing);
 
 }  // namespace rr

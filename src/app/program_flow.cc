@@ -1,6 +1,8 @@
 #include "app/program_flow.h"
 
 #include "app/run_settings.h"
+#include "app/run_summary.h"
+#include "failure/error_line.h"
 #include "output/error_stop.h"
 #include "output/output_file.h"
 #include "output/prompt_console.h"
@@ -28,9 +30,12 @@ class RosterWalk {
   // finished, the screen shown for the last time.
   void shutDown();
   void showErrorStop(const RunStop& stop) { rr::showErrorStop(outputs_.screen(), stop); }
+  // Where the reports went: after shutDown(), once the printer has its job.
+  RunSummary summary();
 
  private:
   void askSettings();
+  void walkRecord(int pilotNumber, int rosterCount);
   void reportPilot(const Pilot& pilot);
 
   Platform& platform_;
@@ -39,18 +44,30 @@ class RosterWalk {
   RosterFile roster_;
   RunSettings settings_;
   ShortReportHeaderMark shortReportHeader_;
+  int reports_ = 0;
+  RosterExtent rosterRead_;
 };
 
 void RosterWalk::run() {
   const int rosterCount = roster_.readRosterCount();
   console_.clearScreen();
   askSettings();
-  for (int pilotNumber = 1; pilotNumber <= rosterCount; ++pilotNumber) {
-    const PilotRecord record = roster_.readPilotRecord(pilotNumber);
+  for (int pilotNumber = 1; pilotNumber <= rosterCount; ++pilotNumber) walkRecord(pilotNumber, rosterCount);
+  outputs_.file().close();
+}
+
+// A byte missing from the record ends the run; the line on standard error
+// then tells how much of the roster is there.
+void RosterWalk::walkRecord(int pilotNumber, int rosterCount) {
+  const PilotRecord record = roster_.readPilotRecord(pilotNumber);
+  rosterRead_.add(record.size());
+  try {
     const std::optional<PilotView> view = decodePilot(record);
     if (view) reportPilot(Pilot{record, *view});
+  } catch (RunStop& stop) {
+    if (stop.error == kRecordTooShort) stop.detail = shortRosterDetail(rosterCount, rosterRead_);
+    throw;
   }
-  outputs_.file().close();
 }
 
 void RosterWalk::askSettings() {
@@ -78,6 +95,7 @@ void RosterWalk::reportPilot(const Pilot& pilot) {
   } else {
     writeStatsSheet(pilot, out, screen);
   }
+  ++reports_;
   screen.writeText("Hit RETURN for next Pilot");
   screen.endLine();
   console_.askLine("");
@@ -93,6 +111,16 @@ void RosterWalk::shutDown() {
   platform_.screen.finish();
 }
 
+RunSummary RosterWalk::summary() {
+  RunSummary summary{settings_.shortReport, settings_.channel, reports_, {}, {}};
+  if (settings_.channel == OutputChannel::File) {
+    summary.filePath = platform_.files.fullPath(outputs_.file().name());
+  } else {
+    summary.printer = platform_.printer.report();
+  }
+  return summary;
+}
+
 }  // namespace
 
 RunOutcome runRosterReport(Platform& platform) {
@@ -103,11 +131,13 @@ RunOutcome runRosterReport(Platform& platform) {
   } catch (const RunStop& stop) {
     walk.showErrorStop(stop);
     outcome.exitStatus = 1;
+    outcome.errorLine = errorLine(stop);
   } catch (const RunInterrupted& interrupted) {
     outcome.exitStatus = 1;
     outcome.signal = interrupted.signal;
   }
   walk.shutDown();
+  if (outcome.exitStatus == 0) outcome.summaryLine = summaryLine(walk.summary());
   return outcome;
 }
 

@@ -2,6 +2,8 @@
 // and the end of the run, normal or through the error stop.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 
 namespace rr {
@@ -9,6 +11,11 @@ namespace rr {
 struct RunOutcome {
   int exitStatus = 0;  // 0 after a normal end, 1 after the error stop
   int signal = 0;      // the signal that ended the run, or 0
+  // For standard error once the terminal is restored: after the error stop
+  // what failed and why, always; after a normal end where the reports went,
+  // only when standard error is a terminal. Each empty or one whole line.
+  std::string errorLine = {};
+  std::string summaryLine = {};
 };
 
 // Runs the program on the roster in the current folder. Every failure has

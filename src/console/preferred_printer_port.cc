@@ -15,4 +15,15 @@ void PreferredPrinterPort::finish() {
   if (chosen_ != nullptr) chosen_->finish();
 }
 
+PrinterReport PreferredPrinterPort::report() const {
+  if (chosen_ == nullptr) return {};
+  PrinterReport report = chosen_->report();
+  if (chosen_ == &fallback_) {
+    const std::string passedOver = preferred_.report().cause;
+    if (!passedOver.empty())
+      report.cause = report.cause.empty() ? passedOver : passedOver + "; " + report.cause;
+  }
+  return report;
+}
+
 }  // namespace rr

@@ -22,6 +22,9 @@ class PreferredPrinterPort : public PrinterPort {
   void send(std::uint8_t byte) override;
   PrinterStatus status() override;
   void finish() override;
+  // The chosen printer's report; after a fallback, with why the preferred
+  // printer was not used.
+  PrinterReport report() const override;
 
  private:
   FindablePrinterPort& preferred_;

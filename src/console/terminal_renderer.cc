@@ -73,11 +73,13 @@ std::string TerminalRenderer::refresh(const ScreenModel& model) {
     drawn_ = true;
     everDrawn_ = true;
   }
-  for (int row = 0; row < visibleRows(); ++row) drawRow(bytes, model, row);
+  follow(model);
+  for (int row = 0; row < viewRows(); ++row) drawRow(bytes, row, modelRow(model, row));
+  if (hasNotice()) drawRow(bytes, noticeRow(), notice());
 
-  const int row = model.cursorRow();
-  const int column = model.cursorColumn();
-  if (row < visibleRows() && column < visibleColumns()) {
+  const int row = model.cursorRow() - top_;
+  const int column = model.cursorColumn() - left_;
+  if (row >= 0 && row < viewRows() && column >= 0 && column < visibleColumns()) {
     if (cursorHidden_) bytes += showCursor();
     cursorHidden_ = false;
     moveTo(bytes, row, column);
@@ -92,14 +94,22 @@ std::string TerminalRenderer::refresh(const ScreenModel& model) {
   return bytes;
 }
 
-void TerminalRenderer::drawRow(std::string& bytes, const ScreenModel& model, int row) {
+// The cells of the model that terminal row `row` shows, as shownAs() bytes.
+TerminalRenderer::RowCells TerminalRenderer::modelRow(const ScreenModel& model, int row) const {
+  RowCells cells;
+  cells.fill(kBlank);
+  for (int column = 0; column < visibleColumns(); ++column) {
+    cells[static_cast<std::size_t>(column)] = shownAs(model.cell(top_ + row, left_ + column));
+  }
+  return cells;
+}
+
+void TerminalRenderer::drawRow(std::string& bytes, int row, const RowCells& want) {
   const int width = visibleColumns();
-  std::array<std::uint8_t, kColumns> want{};
   int wantEnd = 0;
   int shownEnd = 0;
   std::uint8_t* shown = shown_.data() + std::ptrdiff_t{row} * kColumns;
   for (int column = 0; column < width; ++column) {
-    want[static_cast<std::size_t>(column)] = shownAs(model.cell(row, column));
     if (want[static_cast<std::size_t>(column)] != kBlank) wantEnd = column + 1;
     if (shown[column] != kBlank) shownEnd = column + 1;
   }
@@ -164,7 +174,12 @@ void TerminalRenderer::moveTo(std::string& bytes, int row, int column) {
 
 std::string TerminalRenderer::belowTextArea() {
   std::string bytes;
-  if (rows_ > ScreenModel::kTextRows) {
+  if (hasNotice()) {
+    // The run's last view stays; the notice gives way to what follows it.
+    moveTo(bytes, noticeRow(), 0);
+    bytes += "\x1b[K";
+    std::fill_n(shown_.data() + std::ptrdiff_t{noticeRow()} * kColumns, kColumns, kBlank);
+  } else if (!cut() && rows_ > ScreenModel::kTextRows) {
     moveTo(bytes, ScreenModel::kTextRows, 0);
   } else {
     // No line below the text area: make one, scrolling by one line.
@@ -190,6 +205,36 @@ void TerminalRenderer::leave(const ScreenModel& model) {
 
 void TerminalRenderer::restoreCursor() {
   if (cursorHidden_) send(std::string(showCursor()));
+}
+
+// A window smaller than the text area and 80 columns shows the part of the
+// screen around the cursor, and says so on its last line.
+bool TerminalRenderer::cut() const { return rows_ < ScreenModel::kTextRows || columns_ < kColumns; }
+
+bool TerminalRenderer::hasNotice() const { return cut() && shownRows() >= 2; }
+
+int TerminalRenderer::viewRows() const { return hasNotice() ? noticeRow() : shownRows(); }
+
+// The first of `span` cells in view: as near the start as keeps the cursor
+// in view, so that after a screen clear the view is at the top again.
+int TerminalRenderer::followed(int cursor, int span, int total) {
+  return std::clamp(cursor - span + 1, 0, std::max(total - span, 0));
+}
+
+void TerminalRenderer::follow(const ScreenModel& model) {
+  top_ = followed(model.cursorRow(), viewRows(), ScreenModel::kTextRows);
+  left_ = followed(model.cursorColumn(), visibleColumns(), kColumns);
+}
+
+// "window 60x15: 80x25 needed", cut to the window's width.
+TerminalRenderer::RowCells TerminalRenderer::notice() const {
+  const std::string text = "window " + number(columns_) + "x" + number(rows_) + ": " + number(kColumns) +
+                           "x" + number(kRows) + " needed";
+  RowCells cells;
+  cells.fill(kBlank);
+  const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(visibleColumns()));
+  std::copy_n(text.begin(), shown, cells.begin());
+  return cells;
 }
 
 void TerminalRenderer::send(const std::string& bytes) {

@@ -12,10 +12,15 @@
 // page 437 glyph in UTF-8, or as "?" when the glyph is not ASCII and the
 // terminal is not UTF-8.
 //
-// A terminal smaller than 80x25 shows what fits: no cell is sent beyond its
-// last column or line, so the terminal never scrolls. No alternate screen:
-// at the end the text stays and the cursor goes to the line below the text
-// area, where the shell's prompt comes.
+// A terminal smaller than the text area (24 lines of 80 columns) shows the
+// part of the screen that holds the cursor: the view follows the cursor's
+// row and column, so the prompt being answered is always in sight, and the
+// terminal's last line says that the view is cut ("window 60x15: 80x25
+// needed"); the notice is the renderer's own, not part of the model. No
+// cell is sent beyond the terminal's last column or line, so it never
+// scrolls. No alternate screen: at the end the text stays and the cursor
+// goes to the line below the text area (in a cut view, to the notice's
+// line, blanked), where the shell's prompt comes.
 #pragma once
 
 #include <array>
@@ -44,6 +49,9 @@ class TerminalRenderer : public DisplaySink {
   // someone else, as after Ctrl-Z).
   void repaintAll() { drawn_ = false; }
   bool hasDrawn() const { return everDrawn_; }
+  // The model's cell at the terminal's top-left: not 0 only in a cut view.
+  int viewTop() const { return top_; }
+  int viewLeft() const { return left_; }
   static std::string_view showCursor() { return "\x1b[?25h"; }
 
   // The bytes that bring the terminal up to date with `model`; remembers
@@ -70,22 +78,37 @@ class TerminalRenderer : public DisplaySink {
   // What a cell looks like: 0 and 255 as a blank, non-ASCII glyphs as "?"
   // on a terminal that is not UTF-8. Two bytes that look alike never need
   // to be sent again.
+  using RowCells = std::array<std::uint8_t, kColumns>;
+
   std::uint8_t shownAs(std::uint8_t byte) const;
   void appendGlyph(std::string& bytes, std::uint8_t shown) const;
-  void drawRow(std::string& bytes, const ScreenModel& model, int row);
+  RowCells modelRow(const ScreenModel& model, int row) const;
+  // Sends what changed on terminal row `row` to make it show `want`.
+  void drawRow(std::string& bytes, int row, const RowCells& want);
   std::string moveCode(int row, int column) const;
   // Appends moveCode() and takes the cursor there.
   void moveTo(std::string& bytes, int row, int column);
   std::string belowTextArea();
   void send(const std::string& bytes);
 
-  int visibleRows() const { return rows_ < kRows ? rows_ : kRows; }
+  int shownRows() const { return rows_ < kRows ? rows_ : kRows; }
   int visibleColumns() const { return columns_ < kColumns ? columns_ : kColumns; }
+
+  // The view of a window too small for the screen.
+  bool cut() const;
+  bool hasNotice() const;
+  int noticeRow() const { return shownRows() - 1; }
+  int viewRows() const;
+  static int followed(int cursor, int span, int total);
+  void follow(const ScreenModel& model);
+  RowCells notice() const;
 
   TextStream& out_;
   bool utf8_;
   int rows_ = kRows;
   int columns_ = kColumns;
+  int top_ = 0;
+  int left_ = 0;
   // What the terminal shows, as shownAs() bytes; valid only while drawn_.
   std::array<std::uint8_t, ScreenModel::kCells> shown_{};
   bool drawn_ = false;

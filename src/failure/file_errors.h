@@ -1,6 +1,7 @@
 // Maps the file system's failures to error numbers.
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "failure/run_stop.h"
@@ -10,13 +11,14 @@ namespace rr {
 
 int errorNumberFor(FileFailure failure);
 
-// Runs a file operation; a failure ends the run at `location`.
+// Runs a file operation on the file `name`; a failure ends the run at
+// `location`, naming the file and giving the system's message.
 template <typename Operation>
-decltype(auto) guardFile(Location location, Operation&& operation) {
+decltype(auto) guardFile(Location location, const std::string& name, Operation&& operation) {
   try {
     return std::forward<Operation>(operation)();
   } catch (const FileError& e) {
-    stopRun(errorNumberFor(e.failure), location);
+    stopRun(errorNumberFor(e.failure), location, FailureDetail{name, e.systemMessage, {}, {}});
   }
 }
 

@@ -2,6 +2,8 @@
 // file systems of every platform throw these; the core maps them to numbers.
 #pragma once
 
+#include <string>
+
 namespace rr {
 
 enum class FileFailure {
@@ -19,6 +21,7 @@ enum class FileFailure {
 // Thrown by the file system on any failure.
 struct FileError {
   FileFailure failure;
+  std::string systemMessage = {};  // the system's words for it ("Permission denied"); may be empty
 };
 
 }  // namespace rr

@@ -3,6 +3,10 @@
 // shows it as the error stop.
 #pragma once
 
+#include <string>
+
+#include "failure/failure_detail.h"
+
 namespace rr {
 
 // The error numbers that the error stop shows.
@@ -42,6 +46,9 @@ enum Location : int {
 struct RunStop {
   int error;
   int location;
+  // What the line on standard error says besides the numbers; the screen's
+  // error stop shows the numbers alone.
+  FailureDetail detail = {};
 };
 
 // A signal asked the run to end while it waited for a key.
@@ -49,6 +56,8 @@ struct RunInterrupted {
   int signal;
 };
 
-[[noreturn]] inline void stopRun(int error, Location location) { throw RunStop{error, location}; }
+[[noreturn]] inline void stopRun(int error, Location location, FailureDetail detail = {}) {
+  throw RunStop{error, location, std::move(detail)};
+}
 
 }  // namespace rr

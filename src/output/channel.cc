@@ -46,13 +46,20 @@ void PrinterChannel::endLine() {
 void PrinterChannel::send(std::uint8_t byte) {
   port_.send(byte);
   const PrinterStatus status = port_.status();
-  if (status.outOfPaper) stopRun(kPrinterOutOfPaper, kAtPrinterByte);
-  if (status.fault) stopRun(kPrinterFault, kAtPrinterByte);
-  if (status.timedOut) stopRun(kPrinterTimeOut, kAtPrinterByte);
+  if (status.outOfPaper) stopPrinting(kPrinterOutOfPaper);
+  if (status.fault) stopPrinting(kPrinterFault);
+  if (status.timedOut) stopPrinting(kPrinterTimeOut);
+}
+
+void PrinterChannel::stopPrinting(int error) {
+  PrinterReport report = port_.report();
+  stopRun(error, kAtPrinterByte,
+          {std::move(report.printer), std::move(report.systemMessage), std::move(report.cause), {}});
 }
 
 void FileChannel::open(const std::string& name) {
-  file_ = guardFile(kAtOutputFileCreate, [&] { return files_.createOutputFile(name); });
+  file_ = guardFile(kAtOutputFileCreate, name, [&] { return files_.createOutputFile(name); });
+  name_ = name;
   column_ = 0;
 }
 
@@ -61,12 +68,12 @@ void FileChannel::close() {
   // The file counts as closed even when closing it fails, so that the
   // error stop does not try again.
   const std::unique_ptr<OutputFile> file = std::move(file_);
-  guardFile(kAtOutputFileClose, [&] { file->close(); });
+  guardFile(kAtOutputFileClose, name_, [&] { file->close(); });
 }
 
 void FileChannel::writeBytes(std::string_view bytes) {
   if (!file_) return;
-  guardFile(kAtOutputFileWrite, [&] { file_->append(bytes); });
+  guardFile(kAtOutputFileWrite, name_, [&] { file_->append(bytes); });
   column_ += static_cast<int>(bytes.size());
 }
 

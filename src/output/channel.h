@@ -72,6 +72,8 @@ class PrinterChannel : public Channel {
 
  private:
   void send(std::uint8_t byte);
+  // Ends the run, naming the printer and what it reported.
+  [[noreturn]] void stopPrinting(int error);
 
   PrinterPort& port_;
   int column_ = 0;
@@ -87,6 +89,8 @@ class FileChannel : public Channel {
   // Closes the file; nothing when none is open.
   void close();
   bool isOpen() const { return file_ != nullptr; }
+  // The name the file was created under; empty before open().
+  const std::string& name() const { return name_; }
 
   void endLine() override;
   int column() const override { return column_; }
@@ -98,6 +102,7 @@ class FileChannel : public Channel {
  private:
   FileSystem& files_;
   std::unique_ptr<OutputFile> file_;
+  std::string name_;
   int column_ = 0;
 };
 

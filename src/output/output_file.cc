@@ -18,7 +18,10 @@ void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed
                     const std::string& rosterFileName) {
   if (typed.empty()) stopRun(kEmptyFileName, kAtOutputFileName);
   const std::string name = outputFileName(typed);
-  if (files.sameFile(name, rosterFileName)) stopRun(kAccessDenied, kAtOutputFileCreate);
+  if (files.sameFile(name, rosterFileName)) {
+    stopRun(kAccessDenied, kAtOutputFileCreate,
+            {name, {}, "the name reaches the roster file, which would be emptied", "choose another name"});
+  }
   file.open(name);
 }
 

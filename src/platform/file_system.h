@@ -32,6 +32,11 @@ class FileSystem {
   virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
   // True when both names reach one and the same existing file.
   virtual bool sameFile(const std::string& a, const std::string& b) = 0;
+  // True when a read of `name` found it missing and created it empty.
+  virtual bool createdMissing(const std::string& /*name*/) const { return false; }
+  // The full path of `name` as the user would look for it, for the message
+  // at the end of the run; the name itself when it cannot be told.
+  virtual std::string fullPath(const std::string& name) const { return name; }
 };
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rr {
 
@@ -9,6 +10,15 @@ struct PrinterStatus {
   bool outOfPaper = false;
   bool fault = false;     // the error line is set, or the printer is not selected
   bool timedOut = false;  // no port, or the byte was not taken in time
+};
+
+// What a port tells about the printer behind it, for the lines on standard
+// error at the end of the run.
+struct PrinterReport {
+  std::string printer;        // the queue or device used or last tried; empty before the first byte
+  std::string systemMessage;  // the system's words for the last failure
+  std::string cause;          // what else is known: what was tried before, what the printer reports
+  int job = 0;                // the print job's number; 0 when there is none
 };
 
 class PrinterPort {
@@ -20,6 +30,8 @@ class PrinterPort {
   virtual PrinterStatus status() = 0;
   // Ends the run's printing with what was sent; a no-op when nothing was.
   virtual void finish() = 0;
+  // Which printer the port used and, after a failure, why; also after finish().
+  virtual PrinterReport report() const { return {}; }
 };
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -11,6 +12,10 @@ class System {
  public:
   virtual ~System() = default;
   virtual Platform& platform() = 0;
+  // Which printers this build can use, in a few words for --version.
+  virtual std::string_view printing() const = 0;
+  // Whether standard error is a terminal, decided once at the start.
+  virtual bool standardErrorIsTerminal() const = 0;
   // Puts the terminal back as it was; safe to call more than once.
   virtual void restore() = 0;
   // Restores, then ends the process by `signal` so its exit status tells.

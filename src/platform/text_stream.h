@@ -1,6 +1,7 @@
 // A plain stream of bytes: standard output or standard error.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace rr {
@@ -10,6 +11,9 @@ class TextStream {
   virtual ~TextStream() = default;
   // Writes all bytes in one go.
   virtual void write(std::string_view bytes) = 0;
+  // Why a write failed, in the system's words; empty while every byte of
+  // every write has gone through.
+  virtual std::string failure() const = 0;
 };
 
 }  // namespace rr

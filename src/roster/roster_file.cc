@@ -14,18 +14,34 @@ constexpr std::uint32_t kFirstSlotOffset = 4;
 
 int RosterFile::readRosterCount() {
   std::array<std::uint8_t, 1> count{};
-  const std::size_t read =
-      guardFile(kAtRosterCountOpen, [&] { return files_.readAt(kRosterFileName, kCountOffset, count); });
-  if (read == 0) stopRun(kRecordTooShort, kAtRosterCountByte);
+  const std::size_t read = guardFile(kAtRosterCountOpen, kRosterFileName,
+                                     [&] { return files_.readAt(kRosterFileName, kCountOffset, count); });
+  if (read == 0) {
+    FailureDetail detail{kRosterFileName, {}, {}, {}};
+    if (files_.createdMissing(kRosterFileName))
+      detail.cause = "there was no ROSTER.DAT here; an empty one was created";
+    stopRun(kRecordTooShort, kAtRosterCountByte, std::move(detail));
+  }
   return count[0];
 }
 
 PilotRecord RosterFile::readPilotRecord(int pilotNumber) {
   const auto offset = static_cast<std::uint32_t>(pilotNumber - 1) * PilotRecord::kSize + kFirstSlotOffset;
   std::array<std::uint8_t, PilotRecord::kSize> bytes{};
-  const std::size_t read =
-      guardFile(kAtRecordOpen, [&] { return files_.readAt(kRosterFileName, offset, bytes); });
+  const std::size_t read = guardFile(kAtRecordOpen, kRosterFileName,
+                                     [&] { return files_.readAt(kRosterFileName, offset, bytes); });
   return PilotRecord(bytes.data(), read);
+}
+
+FailureDetail shortRosterDetail(int rosterCount, const RosterExtent& read) {
+  std::string cause = "its count promises " + std::to_string(rosterCount) +
+                      (rosterCount == 1 ? " pilot" : " pilots") + ", the file holds " +
+                      std::to_string(read.wholeRecords);
+  if (read.partBytes > 0) {
+    cause += " and " + std::to_string(read.partBytes) + " of the " + std::to_string(PilotRecord::kSize) +
+             " bytes of the next";
+  }
+  return {kRosterFileName, {}, std::move(cause), {}};
 }
 
 }  // namespace rr

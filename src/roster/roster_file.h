@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "failure/failure_detail.h"
 #include "platform/file_system.h"
 #include "roster/pilot_record.h"
 
@@ -23,5 +24,24 @@ class RosterFile {
  private:
   FileSystem& files_;
 };
+
+// How much of the roster's records the run has read: the whole records,
+// and the bytes of the first record that was cut short.
+struct RosterExtent {
+  int wholeRecords = 0;
+  int partBytes = 0;
+
+  void add(int recordBytes) {
+    if (recordBytes == PilotRecord::kSize) {
+      ++wholeRecords;
+    } else if (partBytes == 0) {
+      partBytes = recordBytes;
+    }
+  }
+};
+
+// The roster named, and what its count promises against what it holds:
+// "its count promises 3 pilots, the file holds 2".
+FailureDetail shortRosterDetail(int rosterCount, const RosterExtent& read);
 
 }  // namespace rr

@@ -6,7 +6,10 @@ set -uo pipefail
 readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3
 source "$(dirname "$0")/private_print_service.sh"
 
-print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
+[[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
+  { echo "SKIPPED: this roster-report is built without the print service (-DROSTER_PRINT_SERVICE=OFF)"; exit $SKIPPED; }
+print_service_usable ||
+  { echo "SKIPPED: no private print service here (needs the Debian packages cups-daemon and cups-client, and root)"; exit $SKIPPED; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -91,6 +94,32 @@ mkdir "$WORK"
 (cd "$WORK" && "$SAMPLE_MAKER") || fail "no sample roster"
 print_service_add_queue rrtest || fail "lpadmin refused the queue"
 
+# The line on standard error names the printer and says why it failed.
+expect_error_line() {
+  grep -qF "$1" "$WORK/errors.txt" || fail "standard error does not say: $1"
+}
+
+stopped_queue_is_named() {
+  lpadmin -d rrtest
+  cupsdisable rrtest
+  printer_run "printf 'l\np\n'"
+  expect_error_stop 57
+  expect_error_line "roster-report: error 57 at 40: rrtest: printer fault (the queue is stopped"
+}
+
+# With standard error a terminal the run's end names the queue and the job;
+# with standard error a file it says nothing.
+print_run_names_queue_and_job() {
+  command -v script >/dev/null || { echo "no script(1) here to give the run a terminal"; exit $SKIPPED; }
+  lpadmin -d rrtest
+  script -qec "cd '$WORK' && printf 'l\np\n' | '$PROGRAM' >'$WORK/screen.txt'" "$WORK/typescript" >/dev/null ||
+    fail "the run under a terminal did not end cleanly"
+  grep -qF "roster-report: 11 stats sheets printed on rrtest, job 1" "$WORK/typescript" ||
+    fail "the terminal was not told the queue and job: $(cat "$WORK/typescript")"
+  printer_run "printf 'l\np\n'"
+  [[ $RUN_STATUS == 0 && ! -s $WORK/errors.txt ]] || fail "a run without a terminal said: $(cat "$WORK/errors.txt")"
+}
+
 case $CASE in
   long_run_arrives_byte_exact)
     lpadmin -d rrtest
@@ -123,6 +152,7 @@ case $CASE in
     file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
     printer_run "printf 'l\np\n'"
     expect_error_stop 27
+    expect_error_line "roster-report: error 27 at 40: rrtest: the printer is out of paper (the printer reports media-empty-error"
     expect_job_holds_first_byte 2 "$WORK/expected"
     ;;
   offline_stops_with_24)
@@ -200,6 +230,8 @@ case $CASE in
     RUN_STATUS=$?
     kill -CONT "$PRINT_PID"
     expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: rrtest: "
+    expect_error_line "the print service at $PRINT_SOCKET did not answer within 5 s"
     ;;
   no_service_stops_with_24)
     no_parallel_port
@@ -207,13 +239,17 @@ case $CASE in
     print_service_stop
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (no print service answered at $PRINT_SOCKET; "
     ;;
   no_default_printer_stops_with_24)
     no_parallel_port
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (the print service at $PRINT_SOCKET has no default printer; "
     expect_no_job
     ;;
+  stopped_queue_is_named) stopped_queue_is_named ;;
+  print_run_names_queue_and_job) print_run_names_queue_and_job ;;
   *) fail "no case $CASE" ;;
 esac
 echo "ok: $CASE"

@@ -108,6 +108,81 @@ start_on_sample() {
   wait_row 1 "Do you want wnat the long or short printout (l/s)?"
 }
 
+# A 60x15 window: the rows that hold the cursor are in view, the notice on
+# the last row; growing the window brings the whole screen back.
+small_window_follows_the_prompt() {
+  (cd "$dir/work" && "$sample_maker")
+  start 60 15
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  wait_row 15 "window 60x15: 80x25 needed"
+  keys l Enter f Enter out.txt Enter
+  wait_row 1 "Next pilot is Arthur Pemberley"
+  keys y Enter
+  # The wait after the summary is on the model's 24th row: here the 14th.
+  wait_row 13 "Hit RETURN for next Pilot"
+  keys a b
+  wait_row 14 "? ab"
+  [[ "$(cursor)" == "4,13" ]] || fail "cursor at $(cursor), expected after the typed ab"
+  transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 | sed '$ s/?$/? ab/' >"$dir/expected"
+  tm resize-window -t e2e -x 80 -y 25
+  wait_row 24 "? ab"
+  expect_screen "$dir/expected" "after growing to 80x25"
+  keys Enter
+  wait_row 1 "Next pilot is Kurt Haselbach"
+}
+
+# A terminal that cannot draw gets the plain transcript: no escape sequence.
+transcript_for_a_terminal_that_cannot_draw() {
+  (cd "$dir/work" && "$sample_maker")
+  ROSTER_E2E_WRAP="env $1 ${ROSTER_E2E_WRAP:-}" start
+  # The screen clear is a form feed, which the terminal takes as a line feed.
+  wait_row 2 "Do you want wnat the long or short printout (l/s)?"
+  keys s Enter
+  wait_row 2 "Do you want wnat the long or short printout (l/s)? s"
+  wait_row 3 "Send output to printer or file (p/f)?"
+  keys C-c
+  expect_status 130
+  expect_modes_restored
+  # All of the run's traffic is in once the prompt after it is.
+  poll traffic_has 'PROMPT$ ' || fail "the prompt never reached the traffic"
+  if grep -q $'\e' "$dir/traffic"; then
+    fail "an escape sequence reached the terminal: $(od -c "$dir/traffic" | head -5)"
+  fi
+}
+
+# Starts the run with descriptor N written to FILE instead of the terminal.
+start_redirected() {
+  local n=$1 file=$2
+  printf '%s\n' 'n=$1 file=$2' 'shift 2' 'eval "exec \"\$@\" $n>\"\$file\""' >"$dir/redirect.sh"
+  ROSTER_E2E_WRAP="sh $dir/redirect.sh $n $file ${ROSTER_E2E_WRAP:-}" start
+}
+
+# Standard output in a log, no roster: the terminal still learns why.
+error_line_reaches_the_terminal() {
+  start_redirected 1 "$dir/log.txt"
+  expect_status 1
+  wait_row 4 'PROMPT$'
+  [[ "$(row 1)$(row 2)$(row 3)" == "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there was no ROSTER.DAT here; an empty one was created; run roster-report in the folder that holds the game's ROSTER.DAT)" ]] ||
+    fail "no error line on the terminal: [$(row 1)$(row 2)$(row 3)]"
+  [[ "$(cat "$dir/log.txt")" == $'\nError 5  at pgm-ctr: 11 ' ]] || fail "the log holds [$(cat "$dir/log.txt")]"
+}
+
+# Standard error in a file: the end of a normal run says nothing there.
+no_end_of_run_line_off_the_terminal() {
+  (cd "$dir/work" && "$sample_maker" ROSTER.DAT --pilots 1)
+  start_redirected 2 "$dir/errors.txt"
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  keys l Enter f Enter out.txt Enter
+  wait_row 2 "Do you wish to print his stats (y/n)?"
+  keys y Enter
+  wait_row 23 "Hit RETURN for next Pilot"
+  keys Enter
+  expect_status 0
+  wait_row 25 'PROMPT$'
+  [[ ! -s "$dir/errors.txt" ]] || fail "standard error got [$(cat "$dir/errors.txt")]"
+  [[ "$(row 24)" == "" ]] || fail "row 24 is not blank: [$(row 24)]"
+}
+
 case "$case_name" in
   opening_questions_and_line_keys)
     (cd "$dir/work" && "$sample_maker")
@@ -160,9 +235,12 @@ case "$case_name" in
     done
     expect_status 0
     expect_modes_restored
-    # The last pilot's screen stays; the prompt comes below the text area.
-    [[ "$(row 1)" == "Next pilot is "* ]] || fail "the last pilot's screen is gone: [$(row 1)]"
+    # The last pilot's screen stays; below the text area the line that says
+    # where the reports went, then the prompt, which scrolls it by one line.
     wait_row 25 'PROMPT$'
+    [[ "$(row 24)" == "roster-report: 1 stats sheet written to $dir/work/OUT.TXT" ]] ||
+      fail "no line says where the report went: [$(row 24)]"
+    [[ "$(row 1)" == "Do you wish to print his stats (y/n)? n" ]] || fail "the last pilot's screen is gone: [$(row 1)]"
     ;;
 
   ctrl_c_keeps_the_file_and_restores)
@@ -224,10 +302,11 @@ case "$case_name" in
     keys y Enter
     wait_row 23 "Hit RETURN for next Pilot"
     transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
-    # Smaller than 80x25: what fits, nothing scrolled.
-    head -12 "$dir/expected" | cut -c1-40 | sed 's/ *$//' >"$dir/expected.small"
+    # Smaller than 80x25: the rows that hold the cursor and a notice below
+    # them, nothing scrolled.
+    { sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x25 needed"; } >"$dir/expected.small"
     tm resize-window -t e2e -x 40 -y 12
-    expect_screen "$dir/expected.small" "at 40x12, the top-left of the model" 12
+    expect_screen "$dir/expected.small" "at 40x12, the model's rows around the cursor" 12
     tm resize-window -t e2e -x 80 -y 25
     expect_screen "$dir/expected" "after growing back to 80x25"
     keys Enter
@@ -250,9 +329,12 @@ case "$case_name" in
     # The roster claims a third record that is not there: the error stop.
     expect_status 1
     expect_modes_restored
-    wait_row 2 "Do you wish to print his stats (y/n)? n"
-    [[ "$(row 4)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 4 is not the error stop: [$(row 4)]"
+    # Below the text area the error line (two rows) and the prompt scroll
+    # the screen by two lines.
     wait_row 25 'PROMPT$'
+    [[ "$(row 2)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 2 is not the error stop: [$(row 2)]"
+    [[ "$(row 23)$(row 24)" == "roster-report: error 5 at 31: ROSTER.DAT: "* ]] ||
+      fail "no error line below the screen: [$(row 23)$(row 24)]"
     # Neither byte reached the terminal raw: no form feed, and every ESC in
     # the traffic starts a CSI sequence. The prompt after the run is the
     # last of the traffic.
@@ -262,6 +344,12 @@ case "$case_name" in
     escapes=$(grep -o $'\e.' "$dir/traffic" | grep -vc $'\e\\[')
     [[ "$escapes" == 0 ]] || fail "$escapes ESC bytes reached the terminal outside CSI sequences"
     ;;
+
+  small_window_follows_the_prompt) small_window_follows_the_prompt ;;
+  term_dumb_gives_the_transcript) transcript_for_a_terminal_that_cannot_draw TERM=dumb ;;
+  term_unset_gives_the_transcript) transcript_for_a_terminal_that_cannot_draw "-u TERM" ;;
+  error_line_reaches_the_terminal) error_line_reaches_the_terminal ;;
+  no_end_of_run_line_off_the_terminal) no_end_of_run_line_off_the_terminal ;;
 
   *)
     echo "unknown case $case_name"

@@ -47,6 +47,7 @@ class FakePrinterPort : public PrinterPort {
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
   void finish() override { ++finishes_; }
+  PrinterReport report() const override { return reported; }
 
   // From the byte with this index on (0 is the first), the port reports
   // `failure` after the byte.
@@ -54,6 +55,8 @@ class FakePrinterPort : public PrinterPort {
 
   const std::string& bytes() const { return bytes_; }
   int finishes() const { return finishes_; }
+
+  PrinterReport reported;  // what report() tells
 
  private:
   std::string bytes_;
@@ -66,12 +69,21 @@ class FakePrinterPort : public PrinterPort {
 class StringStream : public TextStream {
  public:
   void write(std::string_view bytes) override {
+    if (!failWith.empty()) {
+      failure_ = failWith;
+      return;
+    }
     text += bytes;
     ++writes;
   }
+  std::string failure() const override { return failure_; }
 
   std::string text;
   int writes = 0;
+  std::string failWith;  // when set, every write fails for this reason
+
+ private:
+  std::string failure_;
 };
 
 }  // namespace rr::test

@@ -18,6 +18,7 @@ namespace rr {
   CALL(cupsFreeDests) \
   CALL(cupsGetNamedDest) \
   CALL(cupsGetOption) \
+  CALL(cupsLastErrorString) \
   CALL(cupsServer) \
   CALL(cupsSetPasswordCB2) \
   CALL(cupsStartDocument) \

@@ -28,10 +28,17 @@ CupsPrinterPort::~CupsPrinterPort() { finish(); }
 bool CupsPrinterPort::find() {
   auto service = std::make_unique<Service>();
   service->job = connectToPrintService(timeoutMilliseconds_);
-  if (!service->job) return false;
+  if (!service->job) {
+    report_.cause = serviceMissing();
+    return false;
+  }
   service->destination = defaultDestination(service->job.get());
-  if (!service->destination) return false;
+  if (!service->destination) {
+    report_.cause = "the print service at " + printServiceAddress() + " has no default printer";
+    return false;
+  }
   service->queueUri = queueUri(*service->destination);
+  report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
 }
@@ -58,7 +65,9 @@ void CupsPrinterPort::startJob() {
   const char* queue = service.destination->name;
   service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
                                        service.destination->options);
+  report_.job = service.jobId;
   if (service.jobId == 0) {
+    report_.systemMessage = cups().cupsLastErrorString();
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();
     if (!status_.outOfPaper && !status_.timedOut) status_.fault = true;
@@ -66,6 +75,7 @@ void CupsPrinterPort::startJob() {
   }
   if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
+    report_.systemMessage = cups().cupsLastErrorString();
     cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
     status_.timedOut = true;
     return;
@@ -79,7 +89,10 @@ bool CupsPrinterPort::writePending() {
   const http_status_t written =
       cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
   pending_.clear();
-  if (written != HTTP_STATUS_CONTINUE) status_.timedOut = true;
+  if (written != HTTP_STATUS_CONTINUE) {
+    report_.systemMessage = cups().cupsLastErrorString();
+    status_.timedOut = true;
+  }
   return written == HTTP_STATUS_CONTINUE;
 }
 
@@ -88,6 +101,21 @@ void CupsPrinterPort::checkQueue() {
       service_->status ? askPrintQueue(service_->status.get(), service_->queueUri, service_->jobId)
                        : PrintQueueReport{};
   status_ = printerStatusFromQueue(report);
+  report_.cause = report.answered ? queueTrouble(report) : notAnswering();
+}
+
+std::string CupsPrinterPort::serviceMissing() const {
+  const std::string address = printServiceAddress();
+  if (address.empty()) return "no print service: libcups is not installed";
+  return "no print service answered at " + address;
+}
+
+std::string CupsPrinterPort::notAnswering() const {
+  return "the print service at " + printServiceAddress() + " did not answer within " + seconds();
+}
+
+std::string CupsPrinterPort::seconds() const {
+  return std::to_string((timeoutMilliseconds_ + 999) / 1000) + " s";
 }
 
 void CupsPrinterPort::finish() {

@@ -70,6 +70,12 @@ HttpConnection connectToPrintService(int timeoutMilliseconds) {
   return http;
 }
 
+std::string printServiceAddress() {
+  if (loadCupsLibrary() == nullptr) return {};
+  const char* server = cups().cupsServer();
+  return server != nullptr ? server : "";
+}
+
 Destination defaultDestination(http_t* http) {
   return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
 }

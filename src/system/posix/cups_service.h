@@ -26,6 +26,10 @@ using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 // within the timeout, which also bounds every later request on it.
 HttpConnection connectToPrintService(int timeoutMilliseconds);
 
+// Where libcups looks for the service (a socket's path or a host), for
+// messages; empty when libcups is not installed.
+std::string printServiceAddress();
+
 // The user's default destination by libcups' own rules; null when none.
 Destination defaultDestination(http_t* http);
 

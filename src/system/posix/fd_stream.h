@@ -9,9 +9,11 @@ class FdStream : public TextStream {
  public:
   explicit FdStream(int fd) : fd_(fd) {}
   void write(std::string_view bytes) override;
+  std::string failure() const override { return failure_; }
 
  private:
   int fd_;
+  std::string failure_;
 };
 
 }  // namespace rr

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace rr {
 
@@ -32,6 +33,7 @@ bool LpPrinterPort::open() {
   if (!opened_) {
     opened_ = true;
     fd_ = ::open(device_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) systemMessage_ = std::strerror(errno);
   }
   return fd_ >= 0;
 }
@@ -41,9 +43,17 @@ bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
     const ssize_t written = ::write(fd_, &byte, 1);
     if (written == 1) return true;
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno != EAGAIN) return false;
-    pollfd ready{fd_, POLLOUT, 0};
-    if (::poll(&ready, 1, timeoutMilliseconds_) <= 0) return false;
+    if (written < 0 && errno != EAGAIN) {
+      systemMessage_ = std::strerror(errno);
+      return false;
+    }
+    pollfd writable{fd_, POLLOUT, 0};
+    const int ready = ::poll(&writable, 1, timeoutMilliseconds_);
+    if (ready <= 0) {
+      stalled_ = ready == 0;
+      if (ready < 0) systemMessage_ = std::strerror(errno);
+      return false;
+    }
   }
 }
 
@@ -53,6 +63,13 @@ void LpPrinterPort::readLineStatus() {
   const PrinterStatus lineStatus = printerStatusFromLines(lines);
   status_.outOfPaper = lineStatus.outOfPaper;
   status_.fault = lineStatus.fault;
+}
+
+PrinterReport LpPrinterPort::report() const {
+  PrinterReport report{device_, systemMessage_, {}, 0};
+  if (stalled_)
+    report.cause = "it took no byte within " + std::to_string((timeoutMilliseconds_ + 999) / 1000) + " s";
+  return report;
 }
 
 void LpPrinterPort::finish() {

@@ -16,6 +16,7 @@ class LpPrinterPort : public PrinterPort {
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
   void finish() override;
+  PrinterReport report() const override;
 
  private:
   bool open();
@@ -27,6 +28,8 @@ class LpPrinterPort : public PrinterPort {
   int fd_ = -1;
   bool opened_ = false;
   PrinterStatus status_;
+  std::string systemMessage_;  // why the port could not be opened or written
+  bool stalled_ = false;       // a byte was not taken within the timeout
 };
 
 // The status that the port's lines (as LPGETSTATUS reports them) stand for.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "console/terminal_kind.h"
 #include "posix/terminal_signals.h"
 
 namespace rr {
@@ -18,7 +19,7 @@ std::string_view environment(const char* name) {
 
 PosixConsole::PosixConsole(TextStream& standardOutput, int inputFd, int outputFd)
     : keysFromTerminal_(isatty(inputFd) == 1),
-      screenOnTerminal_(isatty(outputFd) == 1),
+      screenOnTerminal_(isatty(outputFd) == 1 && terminalCanDraw(environment("TERM"))),
       transcript_(standardOutput),
       terminalScreen_(standardOutput, outputFd,
                       isUtf8Locale(environment("LC_ALL"), environment("LC_CTYPE"), environment("LANG"))),

@@ -1,7 +1,7 @@
 // The console halves on a POSIX system, each decided on its own: keys from
 // a terminal in raw mode when standard input is one, else piped keys; the
-// screen drawn on the terminal when standard output is one, else the plain
-// transcript.
+// screen drawn on the terminal when standard output is one that can draw
+// (TERM names one), else the plain transcript.
 #pragma once
 
 #include "console/display_sink.h"

@@ -4,22 +4,50 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace rr {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
-[[noreturn]] void failWithErrno() { throw FileError{fileFailureFor(errno)}; }
+[[noreturn]] void failWith(int errorNumber) {
+  throw FileError{fileFailureFor(errorNumber), std::strerror(errorNumber)};
+}
 
-int openOrFail(const std::string& name, int flags) {
+[[noreturn]] void failWithErrno() { failWith(errno); }
+
+int openFile(const std::string& name, int flags) {
   int fd;
   do {
     fd = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
   } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int openOrFail(const std::string& name, int flags) {
+  const int fd = openFile(name, flags);
   if (fd < 0) failWithErrno();
   return fd;
+}
+
+// Opens for reading and writing, creating the file empty when it is
+// missing; `created` tells whether it was.
+int openCreatingMissing(const std::string& name, bool& created) {
+  const int fd = openFile(name, O_RDWR);
+  if (fd >= 0) return fd;
+  if (errno != ENOENT) failWithErrno();
+  const int made = openFile(name, O_RDWR | O_CREAT | O_EXCL);
+  if (made >= 0) {
+    created = true;
+    return made;
+  }
+  if (errno != EEXIST) failWithErrno();
+  // A link to a missing file, or a file made meanwhile: opened as it is.
+  return openOrFail(name, O_RDWR | O_CREAT);
 }
 
 void closeOrFail(int fd) {
@@ -84,7 +112,9 @@ FileFailure fileFailureFor(int errorNumber) {
 
 std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) {
-  const int fd = openOrFail(name, O_RDWR | O_CREAT);
+  bool created = false;
+  const int fd = openCreatingMissing(name, created);
+  if (created) createdMissing_.push_back(name);
   std::size_t total = 0;
   while (total < into.size()) {
     const ssize_t got =
@@ -93,7 +123,7 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
     if (got < 0) {
       const int readError = errno;
       ::close(fd);
-      throw FileError{fileFailureFor(readError)};
+      failWith(readError);
     }
     if (got == 0) break;
     total += static_cast<std::size_t>(got);
@@ -104,6 +134,16 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
 
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
   return std::make_unique<PosixOutputFile>(openOrFail(name, O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+bool PosixFileSystem::createdMissing(const std::string& name) const {
+  return std::find(createdMissing_.begin(), createdMissing_.end(), name) != createdMissing_.end();
+}
+
+std::string PosixFileSystem::fullPath(const std::string& name) const {
+  std::error_code failed;
+  const std::filesystem::path absolute = std::filesystem::absolute(name, failed);
+  return failed ? name : absolute.lexically_normal().string();
 }
 
 bool PosixFileSystem::sameFile(const std::string& a, const std::string& b) {

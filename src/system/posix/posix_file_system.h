@@ -2,6 +2,9 @@
 // write per appended item.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/file_system.h"
 
 namespace rr {
@@ -11,6 +14,11 @@ class PosixFileSystem : public FileSystem {
   std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
+  bool createdMissing(const std::string& name) const override;
+  std::string fullPath(const std::string& name) const override;
+
+ private:
+  std::vector<std::string> createdMissing_;  // the names that a read created
 };
 
 // The failure that an errno value stands for.

@@ -1,6 +1,8 @@
 // The machine's platform on a POSIX system: standard input for keys, the
 // screen drawn on a terminal or written as a transcript, the print service's default
 // printer or else /dev/lp0, the file system.
+#include <unistd.h>
+
 #include <csignal>
 
 #include "posix/fd_stream.h"
@@ -25,6 +27,15 @@ class PosixSystem : public System {
   ~PosixSystem() override { restore(); }
 
   Platform& platform() override { return platform_; }
+  bool standardErrorIsTerminal() const override { return standardErrorIsTerminal_; }
+
+  std::string_view printing() const override {
+#ifdef ROSTER_HAVE_CUPS
+    return "the system print service (CUPS), else the parallel port /dev/lp0";
+#else
+    return "the parallel port /dev/lp0 only (built without the print service)";
+#endif
+  }
 
   void restore() override {
     console_.restore();
@@ -39,6 +50,7 @@ class PosixSystem : public System {
   }
 
  private:
+  bool standardErrorIsTerminal_ = isatty(2) == 1;
   FdStream standardOutput_{1};
   FdStream standardError_{2};
   PosixConsole console_{standardOutput_};

@@ -39,4 +39,22 @@ PrinterStatus printerStatusFromQueue(const PrintQueueReport& report) {
   return status;
 }
 
+std::string queueTrouble(const PrintQueueReport& report) {
+  std::string trouble;
+  const auto add = [&trouble](std::string_view part) {
+    if (!trouble.empty()) trouble += "; ";
+    trouble += part;
+  };
+  if (report.stopped) add("the queue is stopped");
+  if (!report.acceptingJobs) add("the queue is not accepting jobs");
+  if (report.jobHalted) add("the job was stopped or canceled");
+  std::string reasons;
+  for (const std::string& reason : report.reasons) {
+    if (reason == "none") continue;
+    reasons += reasons.empty() ? reason : ", " + reason;
+  }
+  if (!reasons.empty()) add("the printer reports " + reasons);
+  return trouble;
+}
+
 }  // namespace rr

@@ -22,4 +22,8 @@ struct PrintQueueReport {
 // one that refuses jobs, a halted job or any other *-error reason.
 PrinterStatus printerStatusFromQueue(const PrintQueueReport& report);
 
+// What an answered report says is wrong, in words for the user: "the queue
+// is stopped; the printer reports media-empty-error". Empty when nothing is.
+std::string queueTrouble(const PrintQueueReport& report);
+
 }  // namespace rr

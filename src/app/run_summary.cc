@@ -1,0 +1,36 @@
+#include "app/run_summary.h"
+
+#include "console/printable_text.h"
+
+namespace rr {
+namespace {
+
+std::string reportsText(const RunSummary& summary) {
+  const std::string kind = summary.shortReport ? "short report" : "stats sheet";
+  if (summary.reports == 0) return "no " + kind + "s";
+  return std::to_string(summary.reports) + " " + kind + (summary.reports == 1 ? "" : "s");
+}
+
+std::string whereTo(const RunSummary& summary) {
+  if (summary.channel == OutputChannel::File) {
+    const std::string path = printableText(summary.filePath);
+    return summary.reports == 0 ? " written; " + path + " is empty" : " written to " + path;
+  }
+  if (summary.reports == 0 || summary.printer.printer.empty()) return " printed";
+  std::string where = " printed on " + printableText(summary.printer.printer);
+  if (summary.printer.job != 0) where += ", job " + std::to_string(summary.printer.job);
+  return where;
+}
+
+}  // namespace
+
+std::string summaryLine(const RunSummary& summary) {
+  return "roster-report: " + reportsText(summary) + whereTo(summary) + "\n";
+}
+
+void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal) {
+  if (!outcome.errorLine.empty()) standardError.write(outcome.errorLine);
+  if (!outcome.summaryLine.empty() && standardErrorIsTerminal) standardError.write(outcome.summaryLine);
+}
+
+}  // namespace rr

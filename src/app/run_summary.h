@@ -1,0 +1,30 @@
+// The line that says where a run's reports went, and the writing of the
+// lines that end a run on standard error.
+#pragma once
+
+#include <string>
+
+#include "app/program_flow.h"
+#include "output/channel.h"
+#include "platform/printer_port.h"
+#include "platform/text_stream.h"
+
+namespace rr {
+
+struct RunSummary {
+  bool shortReport = false;
+  OutputChannel channel = OutputChannel::File;
+  int reports = 0;        // the pilots reported
+  std::string filePath;   // the output file's full path, for the file channel
+  PrinterReport printer;  // the printer used and its job, for the printer channel
+};
+
+// "roster-report: 12 stats sheets written to /home/me/careers/OUT.TXT\n",
+// "roster-report: 3 short reports printed on office, job 41\n".
+std::string summaryLine(const RunSummary& summary);
+
+// The error line always; the summary line only on a terminal, so that
+// scripted runs stay quiet.
+void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal);
+
+}  // namespace rr

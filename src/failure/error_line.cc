@@ -1,0 +1,91 @@
+#include "failure/error_line.h"
+
+#include <string_view>
+
+#include "console/printable_text.h"
+
+namespace rr {
+namespace {
+
+struct Words {
+  int error;
+  int location;  // 0: at any location
+  std::string_view text;
+};
+
+// What an error is, when the system gives no words of its own.
+// clang-format off
+constexpr Words kDescriptions[] = {
+    {kRecordTooShort,    kAtRosterCountByte, "the roster holds no record count"},
+    {kRecordTooShort,    0, "the roster is shorter than its record count says"},
+    {kPrinterTimeOut,    0, "the printer is not answering"},
+    {kPrinterOutOfPaper, 0, "the printer is out of paper"},
+    {kFileOther,         0, "the file system failed"},
+    {kFileNotFound,      0, "file or device not found"},
+    {kPrinterFault,      0, "printer fault"},
+    {kDiskFull,          0, "the disk is full"},
+    {kEmptyFileName,     0, "the output file name is empty"},
+    {kTooManyFiles,      0, "too many files are open"},
+    {kWriteProtected,    0, "the disk is write-protected"},
+    {kDiskNotReady,      0, "the disk is not ready"},
+    {kMediaError,        0, "disk media error"},
+    {kAccessDenied,      0, "access denied"},
+    {kPathNotFound,      0, "path not found"},
+};
+
+// What the user can do, where one thing plainly helps.
+constexpr Words kHints[] = {
+    {kAccessDenied,      kAtRosterCountOpen,  "the roster is opened for reading and writing; make it writable"},
+    {kAccessDenied,      kAtRecordOpen,       "the roster is opened for reading and writing; make it writable"},
+    {kAccessDenied,      kAtOutputFileCreate, "check the permissions of the file and of its folder"},
+    {kPathNotFound,      kAtOutputFileCreate, "the folders in the name must exist"},
+    {kWriteProtected,    kAtRosterCountOpen,  "the roster is opened for reading and writing; copy it to a writable folder"},
+    {kWriteProtected,    kAtRecordOpen,       "the roster is opened for reading and writing; copy it to a writable folder"},
+    {kDiskFull,          kAtOutputFileWrite,  "free some space; the file keeps what was written"},
+    {kDiskFull,          kAtOutputFileClose,  "free some space; the file keeps what was written"},
+    {kEmptyFileName,     0, "type a name for the output file"},
+    {kRecordTooShort,    kAtRosterCountByte,  "run roster-report in the folder that holds the game's ROSTER.DAT"},
+    {kPrinterTimeOut,    0, "set up or switch on a printer, or answer f to write to a file"},
+    {kPrinterOutOfPaper, 0, "load paper, or answer f to write to a file"},
+    {kPrinterFault,      0, "check the printer, or answer f to write to a file"},
+};
+// clang-format on
+
+template <std::size_t N>
+std::string_view lookUp(const Words (&table)[N], const RunStop& stop) {
+  for (const Words& words : table) {
+    if (words.error == stop.error && (words.location == 0 || words.location == stop.location)) {
+      return words.text;
+    }
+  }
+  return {};
+}
+
+void appendPart(std::string& line, std::string_view separator, std::string_view part) {
+  if (part.empty()) return;
+  line += separator;
+  line += printableText(part);
+}
+
+}  // namespace
+
+std::string errorLine(const RunStop& stop) {
+  const FailureDetail& detail = stop.detail;
+  std::string line =
+      "roster-report: error " + std::to_string(stop.error) + " at " + std::to_string(stop.location);
+  appendPart(line, ": ", detail.subject);
+  const std::string_view what =
+      !detail.systemMessage.empty() ? detail.systemMessage : lookUp(kDescriptions, stop);
+  appendPart(line, ": ", what.empty() ? "failure" : what);
+  const std::string_view hint = !detail.hint.empty() ? detail.hint : lookUp(kHints, stop);
+  if (!detail.cause.empty() || !hint.empty()) {
+    line += " (";
+    appendPart(line, "", detail.cause);
+    appendPart(line, detail.cause.empty() ? "" : "; ", hint);
+    line += ')';
+  }
+  line += '\n';
+  return line;
+}
+
+}  // namespace rr

@@ -1,0 +1,18 @@
+// What is known about a failure beyond its error number and location: the
+// line on standard error at the end of the run tells it. Every part may be
+// empty; the parts come from where the failure is known (the file system
+// knows the system's message, the printer port which printer it tried).
+#pragma once
+
+#include <string>
+
+namespace rr {
+
+struct FailureDetail {
+  std::string subject = {};        // the file or printer involved, as the user knows it
+  std::string systemMessage = {};  // the system's own words for the failure
+  std::string cause = {};          // what else is known: what was tried, what the roster holds
+  std::string hint = {};           // what the user can do, when the usual hint would mislead
+};
+
+}  // namespace rr

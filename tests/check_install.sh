@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# `cmake --install` with DESTDIR and a prefix puts the program, its manual
+# page and the documents under them, and the program runs from there.
+#   check_install.sh CMAKE BUILD_DIR VERSION
+set -euo pipefail
+readonly CMAKE=$1 BUILD=$2 VERSION=$3
+stage=$(mktemp -d "${TMPDIR:-/tmp}/roster-install-XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+DESTDIR="$stage/root" "$CMAKE" --install "$BUILD" --prefix /opt/rr >"$stage/log" 2>&1 ||
+  { cat "$stage/log" >&2; fail "cmake --install failed"; }
+top="$stage/root/opt/rr"
+for file in bin/roster-report share/man/man1/roster-report.1.gz \
+  share/doc/roster-report/README.md share/doc/roster-report/LICENSE share/doc/roster-report/NEWS; do
+  [[ -f $top/$file ]] || fail "$file is not installed"
+done
+[[ -x $top/bin/roster-report ]] || fail "the program is not executable"
+gzip -t "$top/share/man/man1/roster-report.1.gz" || fail "the manual page is not a sound gzip file"
+zcat "$top/share/man/man1/roster-report.1.gz" | grep -q '^\.TH ROSTER-REPORT 1 ' || fail "the manual page is not the manual"
+[[ $("$top/bin/roster-report" --version | head -n 1) == "roster-report $VERSION" ]] ||
+  fail "the installed program does not say version $VERSION"
+outside=$(find "$stage/root" -mindepth 1 -maxdepth 1 ! -name opt)
+[[ -z $outside ]] || fail "files installed outside the prefix: $outside"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The Debian packages that each use of the tree needs, kept in this one
+# place, and their installation: through apt-get when root, through sudo
+# otherwise; when neither can install them, the exact command to run, and
+# a stop. Packages already there are left alone.
+#   tools/install-packages.sh program|test|package|ci
+set -euo pipefail
+
+# Building the program (the quick start): the compiler, the build tools and
+# the print service's headers.
+program=(cmake ninja-build g++ libcups2-dev)
+# Every test: GoogleTest, tmux for the terminal tests, strace for the
+# benchmark, a private print service, man for the manual's checks.
+test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client man-db)
+# The Debian package: its library dependencies are found by dpkg-shlibdeps,
+# which needs file.
+package=("${program[@]}" dpkg-dev file)
+# The checks of the sources: the clang build, clang-format and clang-tidy.
+check=(clang-14 clang-format-14 clang-tidy-14)
+# Continuous integration: every test, the checks, and the package built,
+# checked by lintian and installed.
+ci=("${test[@]}" "${check[@]}" dpkg-dev file lintian)
+
+usage() {
+  echo "usage: tools/install-packages.sh program|test|package|ci" >&2
+  exit 2
+}
+
+(($# == 1)) || usage
+case $1 in
+  program) wanted=("${program[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  package) wanted=("${package[@]}") ;;
+  ci) wanted=("${ci[@]}") ;;
+  *) usage ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+install_with() {
+  "$@" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+    "$@" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+echo "Installing the Debian packages that are missing: ${missing[*]}" >&2
+if ! command -v apt-get >/dev/null; then
+  echo "This machine has no apt-get. Install these packages (Debian names) and try again: ${missing[*]}" >&2
+  exit 1
+elif (($(id -u) == 0)); then
+  install_with
+elif command -v sudo >/dev/null && install_with sudo; then
+  :
+else
+  echo "Could not install them. Run this as root, then try again:" >&2
+  echo "  $command" >&2
+  exit 1
+fi
