@@ -9,31 +9,11 @@
 #include <string>
 
 #include "app/program_flow.h"
-#include "console/piped_key_decoder.h"
 #include "posix/posix_file_system.h"
 #include "replay_script.h"
+#include "support/fakes.h"
 
 namespace {
-
-class ScriptKeyboard : public rr::Keyboard {
- public:
-  explicit ScriptKeyboard(std::string script) : script_(std::move(script)) {}
-  bool keyReady() override { return true; }
-  rr::Key readKey() override {
-    for (;;) {
-      const std::string_view rest = std::string_view(script_).substr(at_);
-      if (rest.empty()) return {rr::KeyKind::Enter};
-      const auto step = decoder_.next(rest, true);
-      at_ += step.used;
-      if (step.key) return *step.key;
-    }
-  }
-
- private:
-  std::string script_;
-  std::size_t at_ = 0;
-  rr::PipedKeyDecoder decoder_;
-};
 
 class CountingFile : public rr::OutputFile {
  public:
@@ -69,28 +49,15 @@ class CountingFiles : public rr::PosixFileSystem {
   rr::bench::ReplayScript script;
 };
 
-class NoPrinter : public rr::PrinterPort {
- public:
-  void send(std::uint8_t) override {}
-  rr::PrinterStatus status() override { return {}; }
-  void finish() override {}
-};
-
-class NoStream : public rr::TextStream {
- public:
-  void write(std::string_view) override {}
-  std::string failure() const override { return {}; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) return 2;
   rr::ScreenModel screen;
-  ScriptKeyboard keyboard(argv[1]);
-  NoPrinter printer;
+  rr::test::ScriptedKeyboard keyboard(argv[1]);
+  rr::test::FakePrinterPort printer;
   CountingFiles files;
-  NoStream stream;
+  rr::test::StringStream stream;
   rr::Platform platform{screen, keyboard, printer, files, stream, stream};
   const rr::RunOutcome outcome = rr::runRosterReport(platform);
   if (argc == 3 && !files.script.save(argv[2])) return 2;

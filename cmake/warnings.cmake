@@ -19,6 +19,11 @@ endif()
 if(MINGW)
   target_compile_options(roster_warnings INTERFACE -Wno-null-dereference)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang's -Wshadow leaves out what GCC's catches (a constructor parameter
+  # hiding a member), and its -Wextra leaves out fallthrough; ask for both.
+  target_compile_options(roster_warnings INTERFACE -Wshadow-all -Wimplicit-fallthrough)
+endif()
 if(ROSTER_WARNINGS_AS_ERRORS)
   target_compile_options(roster_warnings INTERFACE -Werror)
 endif()

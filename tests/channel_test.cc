@@ -100,6 +100,7 @@ TEST(PrinterStatus, FailureEndsTheRunRightAfterTheFailingByte) {
       {{false, true, true}, kPrinterFault},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE("error " + std::to_string(c.error));
     FakePrinterPort port;
     port.failAt(3, c.status);
     PrinterChannel printer(port);

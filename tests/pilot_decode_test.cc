@@ -41,7 +41,10 @@ TEST(DecodePilot, KillLossRatio) {
 }
 
 TEST(DecodePilot, AircraftTypesAbove32StandFor33) {
-  for (const int type : {33, 34, 255}) EXPECT_EQ(viewOf(PilotBuilder().aircraft(type)).aircraftType, 33);
+  for (const int type : {33, 34, 255}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    EXPECT_EQ(viewOf(PilotBuilder().aircraft(type)).aircraftType, 33);
+  }
   EXPECT_EQ(viewOf(PilotBuilder().aircraft(32)).aircraftType, 32);
 }
 
@@ -59,6 +62,7 @@ TEST(DecodePilot, TwoByteFields) {
     long points;
   };
   for (const Case c : {Case{16, 39, 10000}, Case{255, 255, 65535}, Case{0, 128, 32768}}) {
+    SCOPED_TRACE(c.points);
     EXPECT_EQ(viewOf(PilotBuilder().byte(80, c.low).byte(81, c.high)).points, c.points);
   }
   EXPECT_EQ(viewOf(PilotBuilder().byte(84, 2).byte(85, 1)).personalAircraft, 258);

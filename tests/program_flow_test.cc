@@ -81,15 +81,16 @@ TEST(ProgramFlow, AnswersAreComparedExactly) {
       {"\n\nout.txt\n\n", false, true, true},  // empty answers: long, file, report
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE("keys " + c.keys);
     ProgramRun run;
     run.writeRoster(rosterBytes({PilotBuilder().name("Carl").missions(2)}));
-    EXPECT_EQ(run.run(c.keys).exitStatus, 0) << c.keys;
+    EXPECT_EQ(run.run(c.keys).exitStatus, 0);
     const std::string out = c.toFile ? run.fileBytes("OUT.TXT") : run.printer().bytes();
-    EXPECT_EQ(c.toFile, run.fileExists("OUT.TXT")) << c.keys;
-    EXPECT_EQ(contains(out, "PILOT NAME"), c.shortReport && c.reported) << c.keys;
-    EXPECT_EQ(contains(out, "Stats for the pilot"), !c.shortReport && c.reported) << c.keys;
+    EXPECT_EQ(c.toFile, run.fileExists("OUT.TXT"));
+    EXPECT_EQ(contains(out, "PILOT NAME"), c.shortReport && c.reported);
+    EXPECT_EQ(contains(out, "Stats for the pilot"), !c.shortReport && c.reported);
     // The screen summary is shown for a reported pilot whatever the layout.
-    EXPECT_EQ(contains(run.transcript(), "Stats for the pilot"), c.reported) << c.keys;
+    EXPECT_EQ(contains(run.transcript(), "Stats for the pilot"), c.reported);
   }
 }
 
@@ -221,6 +222,7 @@ TEST(ProgramFlow, PrinterFailuresCutTheReportAtTheFailingByte) {
        {Case{{true, false, false}, kPrinterOutOfPaper}, Case{{false, true, false}, kPrinterFault},
         Case{{false, false, true}, kPrinterTimeOut}}) {
     for (const std::size_t failingByte : {std::size_t{0}, std::size_t{57}, std::size_t{300}}) {
+      SCOPED_TRACE("error " + std::to_string(c.error) + " after byte " + std::to_string(failingByte));
       ProgramRun run;
       run.writeRoster(kTwoPilots);
       run.printer().failAt(failingByte, c.status);

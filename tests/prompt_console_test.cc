@@ -1,13 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "failure/run_stop.h"
 #include "output/prompt_console.h"
 #include "support/fakes.h"
+#include "support/screen_text.h"
 
 namespace rr {
 namespace {
+
+// A prompt console on a screen, reading keys from a script.
+class PromptOnAScreen {
+ protected:
+  std::string ask(std::string_view prompt, std::string typed) {
+    keyboard.setScript(std::move(typed));
+    return console.askLine(prompt);
+  }
+
+  ScreenModel screen;
+  ScreenChannel channel{screen};
+  test::ScriptedKeyboard keyboard;
+  PromptConsole console{channel, keyboard};
+};
 
 struct AskCase {
   const char* name;
@@ -16,17 +33,11 @@ struct AskCase {
   std::string shown;  // the screen's first row after the prompt "Q"
 };
 
-class AskLineKeys : public testing::TestWithParam<AskCase> {};
+class AskLineKeys : public testing::TestWithParam<AskCase>, protected PromptOnAScreen {};
 
 TEST_P(AskLineKeys, GiveTheAnswerAndTheScreen) {
-  ScreenModel screen;
-  ScreenChannel channel(screen);
-  test::ScriptedKeyboard keyboard(GetParam().typed);
-  PromptConsole console(channel, keyboard);
-  EXPECT_EQ(console.askLine("Q"), GetParam().answer);
-  std::string row = screen.rowBytes(0);
-  row.erase(row.find_last_not_of(' ') + 1);
-  EXPECT_EQ(row, GetParam().shown);
+  EXPECT_EQ(ask("Q", GetParam().typed), GetParam().answer);
+  EXPECT_EQ(test::shownRow(screen, 0), GetParam().shown);
   EXPECT_EQ(screen.cursorRow(), 1);  // the line was ended
   EXPECT_EQ(screen.cursorColumn(), 0);
 }
@@ -52,45 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
 
-TEST(AskLine, KeepsAtMost255Characters) {
-  ScreenModel screen;
-  ScreenChannel channel(screen);
-  test::ScriptedKeyboard keyboard(std::string(300, 'k') + "\bZ\n");
-  PromptConsole console(channel, keyboard);
-  const std::string answer = console.askLine("");
-  EXPECT_EQ(answer, std::string(254, 'k') + "Z");
+class AskLine : public testing::Test, protected PromptOnAScreen {};
+
+TEST_F(AskLine, KeepsAtMost255Characters) {
+  EXPECT_EQ(ask("", std::string(300, 'k') + "\bZ\n"), std::string(254, 'k') + "Z");
 }
 
-TEST(AskLine, EmptyPromptShowsTheQuestionMarkAlone) {
-  ScreenModel screen;
-  ScreenChannel channel(screen);
+TEST_F(AskLine, EmptyPromptShowsTheQuestionMarkAlone) {
   channel.writeText("Hit");
   channel.endLine();
-  test::ScriptedKeyboard keyboard("\n");
-  PromptConsole console(channel, keyboard);
-  EXPECT_EQ(console.askLine(""), "");
+  EXPECT_EQ(ask("", "\n"), "");
   EXPECT_EQ(screen.rowBytes(1).substr(0, 3), "?  ");
 }
 
-TEST(AskLine, PromptIsNotMovedToANewLineWhenItDoesNotFit) {
-  ScreenModel screen;
-  ScreenChannel channel(screen);
+TEST_F(AskLine, PromptIsNotMovedToANewLineWhenItDoesNotFit) {
   channel.writeText(std::string(70, '-'));
-  test::ScriptedKeyboard keyboard("y\n");
-  PromptConsole console(channel, keyboard);
-  console.askLine("Do you wish");
+  ask("Do you wish", "y\n");
   EXPECT_EQ(screen.rowBytes(0).substr(70), "Do you wis");
   EXPECT_EQ(screen.rowBytes(1).substr(0, 4), "h? y");
 }
 
-TEST(AskLine, ASignalEndsTheRun) {
-  ScreenModel screen;
-  ScreenChannel channel(screen);
-  test::ScriptedKeyboard keyboard("abc\n");
+TEST_F(AskLine, ASignalEndsTheRun) {
   keyboard.interruptAt(1, 2);
-  PromptConsole console(channel, keyboard);
   try {
-    console.askLine("Q");
+    ask("Q", "abc\n");
     FAIL() << "the line was read";
   } catch (const RunInterrupted& interrupted) {
     EXPECT_EQ(interrupted.signal, 2);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "failure/run_stop.h"
 #include "reports/reports.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
 #include "support/string_channel.h"
+#include "support/temp_folder.h"
 
 namespace rr::test {
 namespace {
@@ -15,43 +15,42 @@ namespace {
 using sample::PilotBuilder;
 
 std::string golden(const std::string& name) {
-  std::ifstream file(std::string(ROSTER_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-  // Through a string stream: GCC 12 at -O3 sees a null dereference in
-  // std::istreambuf_iterator that cannot happen.
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  return fileBytes(std::string(ROSTER_TEST_DATA_DIR) + "/" + name);
 }
 
-// Four sheets, checked line by line by hand: an Allied captain with
-// decorations, bars and ace kills; a German without any; a dead German
-// with several; a retired Allied pilot with French missions.
-const std::string kFourSheetsKeys = "l\nf\nout.txt\ny\n\ny\n\ny\n\ny\n\nn\nn\nn\nn\nn\nn\nn\n";
+// A whole run on the sample roster, its report filed or printed, against a
+// file checked by hand. The long one has four sheets, checked line by line:
+// an Allied captain with decorations, bars and ace kills; a German without
+// any; a dead German with several; a retired Allied pilot with French
+// missions. The printer gets the very bytes the file does.
+struct GoldenCase {
+  const char* name;
+  std::string keys;
+  bool toFile;
+  const char* golden;
+};
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
-TEST(Golden, StatsSheetsInTheFile) {
+class Golden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, RunOnTheSampleGivesTheCheckedBytes) {
   ProgramRun run;
   run.writeRoster(sample::rosterBytes(sample::samplePilots()));
-  ASSERT_EQ(run.run(kFourSheetsKeys).exitStatus, 0);
-  EXPECT_EQ(run.fileBytes("OUT.TXT"), golden("long_four_pilots.txt"));
+  ASSERT_EQ(run.run(GetParam().keys).exitStatus, 0);
+  const std::string written = GetParam().toFile ? run.fileBytes("OUT.TXT") : run.printer().bytes();
+  EXPECT_EQ(written, golden(GetParam().golden));
 }
 
-TEST(Golden, PrintedSheetsAreTheFiledBytes) {
-  ProgramRun run;
-  run.writeRoster(sample::rosterBytes(sample::samplePilots()));
-  ASSERT_EQ(run.run("l\np\ny\n\ny\n\ny\n\ny\n\nn\nn\nn\nn\nn\nn\nn\n").exitStatus, 0);
-  EXPECT_EQ(run.printer().bytes(), golden("long_four_pilots.txt"));
-}
+const std::string kFourSheetsOfEleven = "y\n\ny\n\ny\n\ny\n\nn\nn\nn\nn\nn\nn\nn\n";
 
-TEST(Golden, ShortReportOfTheWholeSample) {
-  ProgramRun run;
-  run.writeRoster(sample::rosterBytes(sample::samplePilots()));
-  ASSERT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0);
-  EXPECT_EQ(run.fileBytes("OUT.TXT"), golden("short_sample_run.txt"));
-  ProgramRun printed;
-  printed.writeRoster(sample::rosterBytes(sample::samplePilots()));
-  ASSERT_EQ(printed.run("s\np\n").exitStatus, 0);
-  EXPECT_EQ(printed.printer().bytes(), golden("short_sample_run.txt"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sample, Golden,
+    testing::Values(
+        GoldenCase{"StatsSheetsFiled", "l\nf\nout.txt\n" + kFourSheetsOfEleven, true, "long_four_pilots.txt"},
+        GoldenCase{"StatsSheetsPrinted", "l\np\n" + kFourSheetsOfEleven, false, "long_four_pilots.txt"},
+        GoldenCase{"ShortReportFiled", "s\nf\nout.txt\n", true, "short_sample_run.txt"},
+        GoldenCase{"ShortReportPrinted", "s\np\n", false, "short_sample_run.txt"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A pilot built for one case, and the lines that a report block gives him.
 struct Built {
@@ -211,7 +210,10 @@ TEST(ShortReport, OverflowFormsMoveOnlyTheirOwnColumn) {
        std::string("Ab c\x1b", 5) + std::string(14, ' ') + "    0" + std::string(4, ' ') + "  0" +
            std::string(5, ' ') + " 9   Mar '16   99.00\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(shortReportLine(c.pilot), c.expected);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(shortReportLine(c.pilot), c.expected);
+  }
 }
 
 TEST(ShortReport, HeaderOncePerRun) {
@@ -269,6 +271,7 @@ TEST(StatsSheet, TenseAndArticleOfTheAircraftLine) {
       {0, 12, "This pilot's current aircraft is a .\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE("status " + std::to_string(c.status) + ", aircraft " + std::to_string(c.aircraft));
     const std::string summary = screenSummary(PilotBuilder().status(c.status).aircraft(c.aircraft));
     EXPECT_NE(summary.find(c.line), std::string::npos) << summary;
   }

@@ -5,24 +5,13 @@
 #include <vector>
 
 #include "console/screen_model.h"
+#include "support/screen_text.h"
 
 namespace rr {
 namespace {
 
-// The rows of the screen as text, trailing blanks cut.
-std::vector<std::string> rows(const ScreenModel& screen) {
-  std::vector<std::string> out;
-  for (int row = 0; row < ScreenModel::kRows; ++row) {
-    std::string text = screen.rowBytes(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    out.push_back(text);
-  }
-  return out;
-}
-
-void show(ScreenModel& screen, const std::string& bytes) {
-  for (const char b : bytes) screen.put(static_cast<std::uint8_t>(b));
-}
+using test::show;
+using test::shownRows;
 
 class RecordingSink : public DisplaySink {
  public:
@@ -38,7 +27,7 @@ TEST(ScreenModel, ScrollsTheTopTwentyFourLinesAndKeepsLine25Blank) {
     show(screen, "line " + std::to_string(line));
     screen.newLine();
   }
-  const auto text = rows(screen);
+  const auto text = shownRows(screen);
   EXPECT_EQ(text[0], "line 8");
   EXPECT_EQ(text[22], "line 30");
   EXPECT_EQ(text[23], "");
@@ -50,7 +39,7 @@ TEST(ScreenModel, WrapAfterColumn80OnTheLastLineScrolls) {
   ScreenModel screen;
   for (int line = 0; line < 23; ++line) screen.newLine();
   show(screen, std::string(80, 'a') + "b");
-  const auto text = rows(screen);
+  const auto text = shownRows(screen);
   EXPECT_EQ(text[22], std::string(80, 'a'));
   EXPECT_EQ(text[23], "b");
   EXPECT_EQ(text[24], "");
@@ -62,9 +51,10 @@ TEST(ScreenModel, TabWritesBlanksToTheNextStop) {
     int after;
   };
   for (const Case c : {Case{0, 8}, Case{1, 8}, Case{7, 8}, Case{8, 16}, Case{16, 24}, Case{75, 0}}) {
+    SCOPED_TRACE("tab after " + std::to_string(c.before) + " characters");
     ScreenModel screen;
     show(screen, std::string(static_cast<std::size_t>(c.before), 'x') + "\t");
-    EXPECT_EQ(screen.cursorColumn(), c.after) << "tab after " << c.before;
+    EXPECT_EQ(screen.cursorColumn(), c.after);
   }
 }
 
@@ -73,25 +63,25 @@ TEST(ScreenModel, ControlBytesAct) {
   ScreenModel screen(&sink);
   show(screen, "ab\acd");
   EXPECT_EQ(sink.bells, 1);
-  EXPECT_EQ(rows(screen)[0], "abcd");
+  EXPECT_EQ(shownRows(screen)[0], "abcd");
 
   show(screen, "\rx\ny");
-  EXPECT_EQ(rows(screen)[1], "x");
-  EXPECT_EQ(rows(screen)[2], "y");
+  EXPECT_EQ(shownRows(screen)[1], "x");
+  EXPECT_EQ(shownRows(screen)[2], "y");
 
   show(screen, "\x0bZ");  // home
-  EXPECT_EQ(rows(screen)[0], "Zbcd");
+  EXPECT_EQ(shownRows(screen)[0], "Zbcd");
 
   show(screen, "\x1c\x1cQ");  // right twice
-  EXPECT_EQ(rows(screen)[0], "ZbcQ");
+  EXPECT_EQ(shownRows(screen)[0], "ZbcQ");
   show(screen, "\x1d\x1dR");  // left twice
-  EXPECT_EQ(rows(screen)[0], "ZbRQ");
+  EXPECT_EQ(shownRows(screen)[0], "ZbRQ");
   show(screen, "\x1fS\x1eT");  // down, up
-  EXPECT_EQ(rows(screen)[1], "x  S");
-  EXPECT_EQ(rows(screen)[0], "ZbRQT");
+  EXPECT_EQ(shownRows(screen)[1], "x  S");
+  EXPECT_EQ(shownRows(screen)[0], "ZbRQT");
 
   show(screen, "\f");
-  EXPECT_EQ(rows(screen)[0], "");
+  EXPECT_EQ(shownRows(screen)[0], "");
   EXPECT_EQ(screen.cursorRow(), 0);
   EXPECT_EQ(screen.cursorColumn(), 0);
 }
@@ -151,7 +141,7 @@ TEST(ScreenModel, WritingATextIsWritingItsBytes) {
     ScreenModel whole(&atOnce);
     whole.write(std::string(3, 'x'));
     whole.write(bytes);
-    EXPECT_EQ(rows(whole), rows(oneByOne));
+    EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
     EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
     EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
     EXPECT_EQ(atOnce.events, byByte.events);

@@ -9,11 +9,13 @@
 #include "console/terminal_renderer.h"
 #include "support/fakes.h"
 #include "support/mini_terminal.h"
+#include "support/screen_text.h"
 
 namespace rr {
 namespace {
 
 using test::MiniTerminal;
+using test::show;
 using test::StringStream;
 using test::terminalRow;
 
@@ -25,112 +27,108 @@ void expectSame(const MiniTerminal& terminal, const ScreenModel& model, const Te
   EXPECT_EQ(differenceFrom(terminal, model, renderer, rows, columns, utf8), "");
 }
 
-void show(ScreenModel& model, std::string_view text) {
-  for (const char c : text) model.put(static_cast<std::uint8_t>(c));
-}
+// A screen model drawn by the renderer onto a UTF-8 terminal of 80x25.
+class RenderedScreen : public testing::Test {
+ protected:
+  // Shows the bytes and refreshes; what that sent is forgotten.
+  void drawn(std::string_view bytes) {
+    show(model, bytes);
+    model.present();
+    out.text.clear();
+  }
+  // Refreshes; gives what that sent.
+  std::string refreshed() {
+    out.text.clear();
+    model.present();
+    return out.text;
+  }
 
-TEST(TerminalRenderer, FirstRefreshClearsAndDraws) {
   StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
+  TerminalRenderer renderer{out};
+  ScreenModel model{&renderer};
+};
+
+TEST_F(RenderedScreen, FirstRefreshClearsAndDraws) {
   show(model, "Hi");
-  model.present();
-  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JHi");
+  EXPECT_EQ(refreshed(), "\x1b[m\x1b[H\x1b[2JHi");
   EXPECT_EQ(out.writes, 1);
 }
 
-TEST(TerminalRenderer, TypingOneCharacterSendsOneByte) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
-  show(model, "Do you wish to print his stats (y/n)? ");
-  model.present();
-  out.text.clear();
+TEST_F(RenderedScreen, TypingOneCharacterSendsOneByte) {
+  drawn("Do you wish to print his stats (y/n)? ");
   model.put('y');
-  model.present();
-  EXPECT_EQ(out.text, "y");
-  out.text.clear();
+  EXPECT_EQ(refreshed(), "y");
   model.eraseBack();
-  model.present();
-  EXPECT_EQ(out.text, "\b \b");
+  EXPECT_EQ(refreshed(), "\b \b");
 }
 
-TEST(TerminalRenderer, NothingChangedWritesNothing) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
-  show(model, "abc");
-  model.present();
+TEST_F(RenderedScreen, NothingChangedWritesNothing) {
+  drawn("abc");
   const int writes = out.writes;
   model.present();
   model.present();
   EXPECT_EQ(out.writes, writes);
 }
 
-TEST(TerminalRenderer, SendsOnlyTheCellsThatChanged) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
-  show(model, "Hello World");
-  model.present();
-  out.text.clear();
+TEST_F(RenderedScreen, SendsOnlyTheCellsThatChanged) {
+  drawn("Hello World");
   model.put(11);                              // home
   for (int i = 0; i < 7; ++i) model.put(28);  // right
   model.put('x');
-  model.present();
   // Back four cells from the end of the text, one glyph; the cursor stays.
-  EXPECT_EQ(out.text, "\x1b[4Dx");
+  EXPECT_EQ(refreshed(), "\x1b[4Dx");
 }
 
-TEST(TerminalRenderer, AShortGapIsSentAgainRatherThanJumpedOver) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
-  show(model, "abcdef");
-  model.present();
-  out.text.clear();
+TEST_F(RenderedScreen, AShortGapIsSentAgainRatherThanJumpedOver) {
+  drawn("abcdef");
   model.put(11);
   model.put('X');
   model.put(28);
   model.put('Y');
-  model.present();
-  EXPECT_EQ(out.text, "\rXbY");
+  EXPECT_EQ(refreshed(), "\rXbY");
 }
 
-TEST(TerminalRenderer, ARowThatEmptiesIsErased) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
-  show(model, "Next pilot is Arthur Pemberley\n");
-  model.present();
-  out.text.clear();
+TEST_F(RenderedScreen, ARowThatEmptiesIsErased) {
+  drawn("Next pilot is Arthur Pemberley\n");
   model.clear();
   show(model, "Next pilot is Kurt");
-  model.present();
-  EXPECT_EQ(out.text, "\x1b[1;15HKurt\x1b[K");
+  EXPECT_EQ(refreshed(), "\x1b[1;15HKurt\x1b[K");
 }
 
-TEST(TerminalRenderer, ControlGlyphsAndBell) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
+TEST_F(RenderedScreen, ControlGlyphsAndBell) {
   show(model, "Esc\x1bName\x01");
   model.put(0x82);
   model.put(0);
   model.put(0xC4);
   model.put(7);
-  model.present();
-  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JEsc←Name☺é ─\a");
+  EXPECT_EQ(refreshed(), "\x1b[m\x1b[H\x1b[2JEsc←Name☺é ─\a");
 }
 
-TEST(TerminalRenderer, ByteTwelveClearsTheModelNotTheTerminal) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
+TEST_F(RenderedScreen, ByteTwelveClearsTheModelNotTheTerminal) {
   show(model, "Next pilot is Bad\x0cName");
-  model.present();
-  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JName");
-  EXPECT_EQ(out.text.find('\f'), std::string::npos);
+  const std::string sent = refreshed();
+  EXPECT_EQ(sent, "\x1b[m\x1b[H\x1b[2JName");
+  EXPECT_EQ(sent.find('\f'), std::string::npos);
+}
+
+TEST_F(RenderedScreen, FinishPutsTheCursorBelowTheTextArea) {
+  renderer.resize(40, 100);
+  drawn("Hit RETURN for next Pilot\n? ");
+  model.finish();
+  EXPECT_EQ(out.text, "\x1b[25H");
+}
+
+TEST_F(RenderedScreen, FinishOnAShortTerminalMakesALine) {
+  renderer.resize(24, 80);  // the text area fits, the line below it does not
+  drawn("x");
+  model.finish();
+  EXPECT_EQ(out.text, "\x1b[24H\r\n");
+}
+
+TEST_F(RenderedScreen, RepaintAllDrawsEverythingAgain) {
+  drawn("ab\ncd");
+  renderer.repaintAll();
+  EXPECT_EQ(refreshed(), "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
 }
 
 TEST(TerminalRenderer, QuestionMarksWhenNotUtf8) {
@@ -153,42 +151,6 @@ TEST(TerminalRenderer, UtfEightLocaleNames) {
   EXPECT_FALSE(isUtf8Locale("", "", ""));
   EXPECT_FALSE(isUtf8Locale("", "", "POSIX"));
   EXPECT_FALSE(isUtf8Locale("", "", "en_US.ISO-8859-1"));
-}
-
-TEST(TerminalRenderer, FinishPutsTheCursorBelowTheTextArea) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  renderer.resize(40, 100);
-  ScreenModel model(&renderer);
-  show(model, "Hit RETURN for next Pilot\n? ");
-  model.present();
-  out.text.clear();
-  model.finish();
-  EXPECT_EQ(out.text, "\x1b[25H");
-}
-
-TEST(TerminalRenderer, FinishOnAShortTerminalMakesALine) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  renderer.resize(24, 80);  // the text area fits, the line below it does not
-  ScreenModel model(&renderer);
-  show(model, "x");
-  model.present();
-  out.text.clear();
-  model.finish();
-  EXPECT_EQ(out.text, "\x1b[24H\r\n");
-}
-
-TEST(TerminalRenderer, RepaintAllDrawsEverythingAgain) {
-  StringStream out;
-  TerminalRenderer renderer(out);
-  ScreenModel model(&renderer);
-  show(model, "ab\ncd");
-  model.present();
-  out.text.clear();
-  renderer.repaintAll();
-  model.present();
-  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
 }
 
 TEST(TerminalRenderer, ALineEndIsSentOnceWhenTheTerminalAddsTheReturn) {
@@ -281,6 +243,7 @@ struct WindowOnTheWait {
 
 std::vector<std::string> terminalRows(const MiniTerminal& terminal, int rows, int columns) {
   std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(rows));
   for (int row = 0; row < rows; ++row) texts.push_back(terminalRow(terminal, row, columns));
   return texts;
 }
@@ -324,9 +287,7 @@ TEST(TerminalRenderer, GrowingBackBringsTheWholeScreen) {
   window.draw();
   EXPECT_EQ(window.renderer.viewTop(), 0);
   for (int row = 0; row < ScreenModel::kRows; ++row) {
-    std::string text = window.model.rowBytes(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    EXPECT_EQ(terminalRow(window.terminal, row, 80), text) << "row " << row;
+    EXPECT_EQ(terminalRow(window.terminal, row, 80), test::shownRow(window.model, row)) << "row " << row;
   }
   EXPECT_EQ(window.terminal.row(), 23);
 }

@@ -4,13 +4,12 @@
 #include "console/screen_model.h"
 #include "console/transcript.h"
 #include "support/fakes.h"
+#include "support/screen_text.h"
 
 namespace rr {
 namespace {
 
-void show(ScreenModel& screen, const std::string& bytes) {
-  for (const char b : bytes) screen.put(static_cast<std::uint8_t>(b));
-}
+using test::show;
 
 TEST(Transcript, ShowsGlyphsLineBreaksAndClears) {
   test::StringStream out;

@@ -17,11 +17,13 @@ test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client man-db)
 package=("${program[@]}" dpkg-dev file)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 fuzz=(clang-14 libclang-rt-14-dev)
+# The checks of the sources: the clang build, clang-format and clang-tidy.
+check=(clang-14 clang-format-14 clang-tidy-14)
 # The Windows build: the MinGW-w64 cross compiler, and Wine to run its tests.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine)
-# Continuous integration: every test, the fuzz targets, and the package
-# built, checked by lintian and installed.
-ci=("${test[@]}" "${fuzz[@]}" dpkg-dev file lintian)
+# Continuous integration: every test, the fuzz targets, the checks, and the
+# package built, checked by lintian and installed.
+ci=("${test[@]}" "${fuzz[@]}" "${check[@]}" dpkg-dev file lintian)
 
 usage() {
   echo "usage: tools/install-packages.sh program|test|package|fuzz|windows|ci" >&2

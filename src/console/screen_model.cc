@@ -111,7 +111,7 @@ void ScreenModel::advanceLine() {
     ++row_;
     return;
   }
-  const auto textEnd = cells_.begin() + kTextRows * kColumns;
+  const auto textEnd = cells_.begin() + std::ptrdiff_t{kTextRows} * kColumns;
   std::copy(cells_.begin() + kColumns, textEnd, cells_.begin());
   std::fill(textEnd - kColumns, textEnd, kBlank);
 }
@@ -152,7 +152,7 @@ void ScreenModel::present() { sink_->present(*this); }
 void ScreenModel::finish() { sink_->finish(*this); }
 
 std::string ScreenModel::rowBytes(int row) const {
-  const auto begin = cells_.begin() + row * kColumns;
+  const auto begin = cells_.begin() + std::ptrdiff_t{row} * kColumns;
   return std::string(begin, begin + kColumns);
 }
 

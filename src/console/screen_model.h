@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ class ScreenModel {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
   static constexpr int kTextRows = 24;
+  static constexpr std::size_t kCells = std::size_t{kRows} * kColumns;
 
   explicit ScreenModel(DisplaySink* sink = nullptr);
 
@@ -45,7 +47,9 @@ class ScreenModel {
   std::string rowBytes(int row) const;
 
  private:
-  static std::size_t index(int row, int column) { return static_cast<std::size_t>(row * kColumns + column); }
+  static std::size_t index(int row, int column) {
+    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
+  }
   void showCharacter(std::uint8_t byte);
   void showCharacters(std::string_view bytes);
   void tab();
@@ -53,7 +57,7 @@ class ScreenModel {
   void cursorRight();
   void cursorLeft();
 
-  std::array<std::uint8_t, kRows * kColumns> cells_{};
+  std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
   int col_ = 0;
   DisplaySink* sink_;

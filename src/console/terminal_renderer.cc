@@ -108,7 +108,7 @@ void TerminalRenderer::drawRow(std::string& bytes, int row, const RowCells& want
   const int width = visibleColumns();
   int wantEnd = 0;
   int shownEnd = 0;
-  std::uint8_t* shown = shown_.data() + row * kColumns;
+  std::uint8_t* shown = shown_.data() + std::ptrdiff_t{row} * kColumns;
   for (int column = 0; column < width; ++column) {
     if (want[static_cast<std::size_t>(column)] != kBlank) wantEnd = column + 1;
     if (shown[column] != kBlank) shownEnd = column + 1;
@@ -178,7 +178,7 @@ std::string TerminalRenderer::belowTextArea() {
     // The run's last view stays; the notice gives way to what follows it.
     moveTo(bytes, noticeRow(), 0);
     bytes += "\x1b[K";
-    std::fill_n(shown_.data() + noticeRow() * kColumns, kColumns, kBlank);
+    std::fill_n(shown_.data() + std::ptrdiff_t{noticeRow()} * kColumns, kColumns, kBlank);
   } else if (!cut() && rows_ > ScreenModel::kTextRows) {
     moveTo(bytes, ScreenModel::kTextRows, 0);
   } else {

@@ -116,7 +116,7 @@ class TerminalRenderer : public DisplaySink {
   int top_ = 0;
   int left_ = 0;
   // What the terminal shows, as shownAs() bytes; valid only while drawn_.
-  std::array<std::uint8_t, kRows * kColumns> shown_{};
+  std::array<std::uint8_t, ScreenModel::kCells> shown_{};
   bool drawn_ = false;
   bool everDrawn_ = false;
   // The terminal's cursor; -1 when unknown (after a glyph in the last

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests of the program on a real terminal: tmux runs the built
 # binary in a detached 80x25 session, send-keys types, capture-pane -p reads
-# the screen back, whole rows are compared. One case per call:
+# the screen back, whole rows are compared; every wait polls for the screen
+# or file it expects (tmux_session.sh). One case per call:
 #   terminal_test.sh CASE ROSTER_REPORT MAKE_SAMPLE_ROSTER MAKE_TERMINAL_ROSTER
 # Exit status 77 (skipped) when tmux is not installed. ROSTER_E2E_WRAP, when
 # set, is put before the program (for instance "valgrind -q").
@@ -15,56 +16,14 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 
 dir=$(mktemp -d)
-socket="$dir/tmux.sock"
-tm() { tmux -S "$socket" -f /dev/null "$@" 2>/dev/null; }
+tmux_socket="$dir/tmux.sock"
+tmux_target=e2e
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_session.sh"
 cleanup() {
-  tm kill-server >/dev/null 2>&1
+  tmux_stop
   rm -rf "$dir"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# The pane's screen, 25 rows, trailing blanks cut (capture-pane cuts them).
-screen() { tm capture-pane -t e2e -p; }
-row() { screen | sed -n "${1}p"; }
-cursor() { tm display -t e2e -p '#{cursor_x},#{cursor_y}'; }
-
-# Waits up to 5 s until row N reads TEXT exactly.
-wait_row() {
-  local n=$1 text=$2
-  for _ in $(seq 100); do
-    [[ "$(row "$n")" == "$text" ]] && return 0
-    sleep 0.05
-  done
-  fail "row $n: expected [$text], got [$(row "$n")]"
-  screen | sed 's/^/    | /'
-  echo "$case_name: stopped at the first screen that did not come"
-  exit 1
-}
-
-# Waits until a file exists (the run's end).
-wait_file() {
-  for _ in $(seq 100); do
-    [[ -s "$1" ]] && return 0
-    sleep 0.05
-  done
-  fail "no $1: the run did not end"
-  return 1
-}
-
-# Compares the whole screen with the lines of a file (missing rows blank).
-expect_screen() {
-  local expected=$1 what=$2
-  if ! diff <(screen) <(cat "$expected"; yes '' | head -n $((25 - $(wc -l <"$expected")))) >"$dir/screen.diff"; then
-    fail "$what: the screen differs (< terminal, > expected)"
-    sed 's/^/    | /' "$dir/screen.diff"
-  fi
-}
 
 # Starts the run in a fresh session of the given size. The wrapper keeps the
 # terminal's modes before and after the run, the exit status, the program's
@@ -94,8 +53,9 @@ resume=true
 \$resume >/dev/null
 resumed=\$?
 [ "\$status" = 148 ] && status=\$resumed
-echo \$status > "$dir/status"
+# The status comes last: once it is there, so are the modes.
 stty -g > "$dir/modes.after"
+echo \$status > "$dir/status"
 printf 'PROMPT\$ '
 
 sleep 600
@@ -104,8 +64,6 @@ SCRIPT
   tm set -t e2e window-size manual
   tm pipe-pane -t e2e -o "cat >> $dir/traffic"
 }
-
-keys() { tm send-keys -t e2e "$@"; }
 
 expect_modes_restored() {
   if [[ "$(cat "$dir/modes.before")" != "$(cat "$dir/modes.after")" ]]; then
@@ -130,6 +88,17 @@ transcript_page() {
   awk -v RS='\f' -v page="$page" 'NR == page + 1 { printf "%s", $0 }' "$dir/transcript" \
     | sed 's/ *$//' | sed '$ { /^$/d }'
 }
+
+# After a pilot's n: the next pilot's question is up in full, or the run
+# has ended.
+next_pilot_or_end() {
+  [[ -s "$dir/status" ]] && return 0
+  local first
+  first=$(row 1)
+  [[ "$first" == "Next pilot is "* && "$first" != "$1" ]] && row_reads 2 "Do you wish to print his stats (y/n)?"
+}
+
+traffic_has() { grep -qF -- "$1" "$dir/traffic"; }
 
 mkdir "$dir/work"
 # The program on the sample roster, waiting at its first question.
@@ -174,6 +143,8 @@ transcript_for_a_terminal_that_cannot_draw() {
   keys C-c
   expect_status 130
   expect_modes_restored
+  # All of the run's traffic is in once the prompt after it is.
+  poll traffic_has 'PROMPT$ ' || fail "the prompt never reached the traffic"
   if grep -q $'\e' "$dir/traffic"; then
     fail "an escape sequence reached the terminal: $(od -c "$dir/traffic" | head -5)"
   fi
@@ -274,11 +245,13 @@ case "$case_name" in
     wait_row 1 "Next pilot is Kurt Haselbach"
     transcript_page 'l\nf\nout.txt\ny\n\nn\n' 3 | head -2 | sed '/^Do you/ s/? .*/?/' >"$dir/expected"
     expect_screen "$dir/expected" "the second pilot's question"
-    # Every other pilot: n, until the run ends.
+    # Every other pilot: n, each once his question is up, until the run
+    # ends (a key typed after the end would reach the shell's screen).
     for _ in $(seq 20); do
       [[ -s "$dir/status" ]] && break
+      shown=$(row 1)
       keys n Enter
-      sleep 0.15
+      poll next_pilot_or_end "$shown" || fail "after [$shown] neither the next pilot nor the end came"
     done
     expect_status 0
     expect_modes_restored
@@ -351,14 +324,10 @@ case "$case_name" in
     transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
     # Smaller than 80x25: the rows that hold the cursor and a notice below
     # them, nothing scrolled.
+    { sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x25 needed"; } >"$dir/expected.small"
     tm resize-window -t e2e -x 40 -y 12
-    sleep 0.5
-    if ! diff <(screen) <(sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x25 needed") >"$dir/screen.diff"; then
-      fail "at 40x12 the screen is not the model's rows around the cursor"
-      sed 's/^/    | /' "$dir/screen.diff"
-    fi
+    expect_screen "$dir/expected.small" "at 40x12, the model's rows around the cursor" 12
     tm resize-window -t e2e -x 80 -y 25
-    sleep 0.5
     expect_screen "$dir/expected" "after growing back to 80x25"
     keys Enter
     wait_row 1 "Next pilot is Kurt Haselbach"
@@ -387,8 +356,9 @@ case "$case_name" in
     [[ "$(row 23)$(row 24)" == "roster-report: error 5 at 31: ROSTER.DAT: "* ]] ||
       fail "no error line below the screen: [$(row 23)$(row 24)]"
     # Neither byte reached the terminal raw: no form feed, and every ESC in
-    # the traffic starts a CSI sequence.
-    sleep 0.2
+    # the traffic starts a CSI sequence. The prompt after the run is the
+    # last of the traffic.
+    poll traffic_has 'PROMPT$ ' || fail "the prompt never reached the traffic"
     traffic=$(tr -d '\n' <"$dir/traffic" | od -An -tx1 | tr -s ' \n' ' ')
     [[ "$traffic" != *" 0c "* ]] || fail "a form feed reached the terminal"
     escapes=$(grep -o $'\e.' "$dir/traffic" | grep -vc $'\e\\[')
@@ -408,8 +378,4 @@ case "$case_name" in
     ;;
 esac
 
-if ((failures)); then
-  echo "$case_name: $failures failure(s)"
-  exit 1
-fi
-echo "$case_name: passed"
+end_case "$case_name"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "sample_roster.h"
@@ -47,7 +48,8 @@ TEST(Binary, PipedAnswersReportEveryPilotAsAShortTable) {
 TEST(Binary, HelpAndVersionTouchNoFile) {
   TempFolder folder;
   for (const std::string argument : {"--help", "-h", "--version", "-V"}) {
-    const Result r = shell(folder, kProgram + " " + argument);
+    SCOPED_TRACE(argument);
+    const Result r = shell(folder, std::string(kProgram).append(" ").append(argument));
     EXPECT_EQ(r.status, 0);
     const bool help = argument == "--help" || argument == "-h";
     EXPECT_TRUE(r.out.starts_with(help ? "Usage: roster-report" : "roster-report ")) << r.out;
@@ -64,9 +66,10 @@ TEST(Binary, VersionSaysWhichPrintingTheBuildHas) {
 TEST(Binary, AnAnswerToAFullDiskIsAWriteError) {
   TempFolder folder;
   for (const std::string argument : {"--help", "--version"}) {
-    const Result r = shell(folder, kProgram + " " + argument + " >/dev/full");
-    EXPECT_EQ(r.status, 1) << argument;
-    EXPECT_EQ(r.err, "roster-report: write error: No space left on device\n") << argument;
+    SCOPED_TRACE(argument);
+    const Result r = shell(folder, std::string(kProgram).append(" ").append(argument).append(" >/dev/full"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "roster-report: write error: No space left on device\n");
   }
 }
 
@@ -108,15 +111,22 @@ TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
   TempFolder folder;
   ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
   ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
-  std::string prefix;
+  std::string program = kProgram;
   if (::geteuid() == 0) {
+    // Permission bits do not stop root: the run is made as nobody, on a copy
+    // of the program in the case's own folder, named from inside it, since
+    // nobody may not enter the folders above it (the checkout, the build).
     if (std::system("command -v runuser >/dev/null && id nobody >/dev/null 2>&1") != 0) {
       GTEST_SKIP() << "running as root without runuser or user nobody: permission bits do not stop root";
     }
+    std::filesystem::copy_file(kProgram, folder.path() + "/roster-report");
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-    prefix = "runuser -u nobody -- ";
+    program = "runuser -u nobody -- ./roster-report";
+    if (shell(folder, program + " --version").status != 0) {
+      GTEST_SKIP() << "user nobody cannot run a program in " << folder.path();
+    }
   }
-  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + prefix + kProgram);
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + program);
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
   EXPECT_EQ(r.err,

@@ -1,7 +1,6 @@
 #include "support/program_run.h"
 
-#include <fstream>
-#include <iterator>
+#include "support/screen_text.h"
 
 namespace rr::test {
 
@@ -15,18 +14,7 @@ RunOutcome ProgramRun::run(const std::string& keys) {
   return runRosterReport(platform);
 }
 
-std::vector<std::string> ProgramRun::screenRows() const {
-  std::vector<std::string> rows;
-  for (int row = 0; row < ScreenModel::kRows; ++row) {
-    std::string text = screen_.rowBytes(row);
-    for (char& c : text) {
-      if (c == '\0') c = ' ';
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    rows.push_back(text);
-  }
-  return rows;
-}
+std::vector<std::string> ProgramRun::screenRows() const { return shownRows(screen_); }
 
 std::string ProgramRun::fileBytes(const std::string& name) const { return folder_.read(name); }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -45,14 +44,16 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
   file << bytes;
 }
 
-std::string TempFolder::read(const std::string& name) const {
-  std::ifstream file(path_ + "/" + name, std::ios::binary);
-  // Through a string stream: GCC 12 at -O3 sees a null dereference in
-  // std::istreambuf_iterator that cannot happen.
+// Read through the stream buffer rather than its iterators, which GCC 12
+// takes for a possible null dereference when it optimises.
+std::string fileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  if (file) bytes << file.rdbuf();
+  return bytes.str();
 }
+
+std::string TempFolder::read(const std::string& name) const { return fileBytes(path_ + "/" + name); }
 
 bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }
 

@@ -5,6 +5,9 @@
 
 namespace rr::test {
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::string fileBytes(const std::string& path);
+
 class TempFolder {
  public:
   TempFolder();

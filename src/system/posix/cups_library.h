@@ -43,7 +43,8 @@ namespace rr {
 // clang-format on
 
 struct CupsLibrary {
-#define ROSTER_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+// The name is a declarator here and cannot be put in parentheses.
+#define ROSTER_CUPS_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
   ROSTER_CUPS_CALLS(ROSTER_CUPS_POINTER)
 #undef ROSTER_CUPS_POINTER
 };
