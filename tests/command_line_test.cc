@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "posix/posix_file_system.h"
 #include "support/fakes.h"
+#include "support/native_file_system.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
@@ -20,10 +20,10 @@ struct Options {
   ScreenModel screen;
   ScriptedKeyboard keyboard;
   FakePrinterPort printer;
-  PosixFileSystem files;
+  std::unique_ptr<FileSystem> files = makeNativeFileSystem();
 
   RunOutcome run(std::vector<std::string_view> arguments) {
-    Platform platform{screen, keyboard, printer, files, out, err};
+    Platform platform{screen, keyboard, printer, *files, out, err};
     return runMain(arguments, platform, "the printers of this test");
   }
 };

@@ -161,10 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "What is file name for output?    \n",
                  "roster-report: error 64 at 20: the output file name is empty (type a name for the output "
                  "file)\n"},
-        StopCase{"FileInAMissingFolder", kTwoPilots, "s\nf\nnowhere/out.txt\n", kPathNotFound,
-                 kAtOutputFileCreate, "What is file name for output? nowhere/out.txt\n",
-                 "roster-report: error 76 at 21: nowhere/OUT.TXT: No such file or directory (the folders in "
-                 "the name must exist)\n"},
         StopCase{"FileNamedAfterTheRoster", kTwoPilots, "s\nf\nroster.dat\n", kAccessDenied,
                  kAtOutputFileCreate, "What is file name for output? roster.dat\n",
                  "roster-report: error 75 at 21: ROSTER.DAT: access denied (the name reaches the roster file, "
@@ -256,33 +252,6 @@ TEST(ProgramFlow, ASignalAtAPromptEndsTheRunKeepingWhatWasWritten) {
 namespace rr::test {
 namespace {
 
-// Failures that only the real file system can show: the system's own words
-// reach the line on standard error, and the file is named as created.
-TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
-  struct Case {
-    const char* name;
-    std::function<void()> prepare;
-    std::string typed;
-    std::string line;
-  };
-  const Case cases[] = {
-      {"DiskFull", [] { ASSERT_EQ(::symlink("/dev/full", "FULL"), 0); }, "full",
-       "roster-report: error 61 at 22: FULL: No space left on device (free some space; the file keeps what "
-       "was written)\n"},
-      {"AFolderInTheWay", [] { ASSERT_EQ(::mkdir("OUT.TXT", 0755), 0); }, "out.txt",
-       "roster-report: error 75 at 21: OUT.TXT: Is a directory (check the permissions of the file and of its "
-       "folder)\n"},
-  };
-  for (const Case& c : cases) {
-    ProgramRun run;
-    run.writeRoster(kTwoPilots);
-    c.prepare();
-    const RunOutcome outcome = run.run("s\nf\n" + c.typed + "\ny\n\ny\n\n");
-    EXPECT_EQ(outcome.exitStatus, 1) << c.name;
-    EXPECT_EQ(outcome.errorLine, c.line) << c.name;
-  }
-}
-
 TEST(ProgramFlow, APrinterFailureNamesThePrinterAndWhy) {
   ProgramRun run;
   run.writeRoster(kTwoPilots);
@@ -314,8 +283,10 @@ TEST(ProgramFlow, ANormalEndSaysWhereTheReportsWent) {
     run.printer().reported = {"office", "", "", 41};
     const RunOutcome outcome = run.run(c.keys);
     std::string summary = c.summary;
-    if (const std::size_t at = summary.find("FOLDER"); at != std::string::npos) {
-      summary.replace(at, 6, run.folder().path());
+    if (const std::size_t at = summary.find("FOLDER/OUT.TXT"); at != std::string::npos) {
+      // As the system writes a full path: with its own separators.
+      const std::filesystem::path file = std::filesystem::path(run.folder().path()) / "OUT.TXT";
+      summary.replace(at, 14, file.lexically_normal().make_preferred().string());
     }
     EXPECT_EQ(outcome.exitStatus, 0) << c.keys;
     EXPECT_EQ(outcome.summaryLine, summary) << c.keys;

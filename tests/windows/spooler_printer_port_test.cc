@@ -155,6 +155,26 @@ TEST(SpoolerPrinting, ADeletedJobIsAFault) {
   EXPECT_TRUE(port.status().fault);
 }
 
+// A printer that stops after the last line end, within the interval: the
+// run's last look at the spooler still sees it.
+TEST(SpoolerPrinting, AFailureAfterTheLastLineIsSeenWhenTheRunConfirms) {
+  FakeSpooler spooler;
+  SpoolerPrinterPort port(spooler, [] { return 0L; });
+  sendText(port, "last line\r\n");
+  spooler.next.printerStatus = PRINTER_STATUS_PAUSED;
+  EXPECT_EQ(describe(port.status()), "");
+  port.confirm();
+  EXPECT_TRUE(port.status().fault);
+}
+
+TEST(SpoolerPrinting, NoDefaultPrinterIsToldInTheReport) {
+  FakeSpooler spooler;
+  spooler.hasDefaultPrinter = false;
+  SpoolerPrinterPort port(spooler);
+  port.send('x');
+  EXPECT_EQ(port.report().cause, "the Windows print spooler has no default printer, or it cannot be opened");
+}
+
 struct ReportCase {
   const char* name;
   SpoolerReport report;

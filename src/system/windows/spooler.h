@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rr {
@@ -31,6 +32,10 @@ class Spooler {
   virtual SpoolerReport report() = 0;
   // Ends the page and the document, and closes the printer.
   virtual void endJob() = 0;
+  // The default printer's name once opened, and the job's number once
+  // started, for the lines on standard error; empty and 0 before.
+  virtual std::string printerName() const { return {}; }
+  virtual int jobNumber() const { return 0; }
 };
 
 }  // namespace rr

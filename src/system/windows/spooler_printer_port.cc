@@ -41,6 +41,7 @@ void SpoolerPrinterPort::send(std::uint8_t byte) {
 void SpoolerPrinterPort::startJob() {
   jobTried_ = true;
   if (!spooler_.openDefaultPrinter()) {
+    cause_ = "the Windows print spooler has no default printer, or it cannot be opened";
     status_.timedOut = true;
     return;
   }
@@ -48,6 +49,7 @@ void SpoolerPrinterPort::startJob() {
     // A refused job is a fault unless the printer tells a closer reason.
     askStatus();
     if (!status_.outOfPaper && !status_.timedOut) status_.fault = true;
+    cause_ = "the print spooler refused the job";
     spooler_.endJob();
     return;
   }
@@ -69,6 +71,16 @@ void SpoolerPrinterPort::askStatus() {
   status_.outOfPaper = status_.outOfPaper || asked.outOfPaper;
   status_.fault = status_.fault || asked.fault;
   status_.timedOut = status_.timedOut || asked.timedOut;
+}
+
+void SpoolerPrinterPort::confirm() {
+  if (!jobOpen_) return;
+  writePending();
+  askStatus();
+}
+
+PrinterReport SpoolerPrinterPort::report() const {
+  return {spooler_.printerName(), "", cause_, spooler_.jobNumber()};
 }
 
 void SpoolerPrinterPort::finish() {

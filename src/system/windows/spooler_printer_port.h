@@ -23,7 +23,11 @@ class SpoolerPrinterPort : public PrinterPort {
 
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
+  // Hands over what is pending and asks the spooler once more, so that a
+  // printer that failed during the run still stops it.
+  void confirm() override;
   void finish() override;
+  PrinterReport report() const override;
 
  private:
   void startJob();
@@ -35,6 +39,7 @@ class SpoolerPrinterPort : public PrinterPort {
   std::string pending_;  // bytes sent since the last line end
   PrinterStatus status_;
   long lastAskMs_ = 0;
+  std::string cause_;  // why the job could not start, when it could not
   bool jobTried_ = false;
   bool jobOpen_ = false;
 };

@@ -33,6 +33,8 @@ bool Win32Spooler::openDefaultPrinter() {
   if (size == 0) return false;
   std::wstring name(size, L'\0');
   if (!GetDefaultPrinterW(name.data(), &size)) return false;
+  name.resize(size > 0 ? size - 1 : 0);  // without its terminating NUL
+  printerName_ = narrow(name);
   HANDLE printer = nullptr;
   if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
   printer_ = printer;

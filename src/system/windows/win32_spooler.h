@@ -1,6 +1,8 @@
 // The print spooler of the machine: winspool's calls on the default printer.
 #pragma once
 
+#include <string>
+
 #include "windows/spooler.h"
 
 namespace rr {
@@ -14,8 +16,11 @@ class Win32Spooler : public Spooler {
   bool write(std::string_view bytes) override;
   SpoolerReport report() override;
   void endJob() override;
+  std::string printerName() const override { return printerName_; }
+  int jobNumber() const override { return static_cast<int>(jobId_); }
 
  private:
+  std::string printerName_;
   void* printer_ = nullptr;  // the HANDLE of OpenPrinterW
   unsigned long jobId_ = 0;
   bool pageOpen_ = false;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "windows/device_names.h"
 #include "windows/system_message.h"
 #include "windows/wide_text.h"
@@ -38,13 +40,16 @@ class Handle {
   HANDLE handle_;
 };
 
-HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD disposition) {
+// `created`, when given, tells whether OPEN_ALWAYS made the file.
+HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD disposition,
+                bool* created = nullptr) {
   if (namesDevice(name)) throw FileError{FileFailure::AccessDenied};
   const std::optional<std::wstring> wide = widen(name);
   if (!wide) throw FileError{FileFailure::PathNotFound};
   Handle file(
       CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) failWithLastError();
+  if (created) *created = GetLastError() != ERROR_ALREADY_EXISTS;
   // A pipe, a console or a port reached by another spelling: not a file.
   if (GetFileType(file.get()) != FILE_TYPE_DISK) throw FileError{FileFailure::AccessDenied};
   return file.release();
@@ -139,7 +144,10 @@ FileFailure fileFailureFor(std::uint32_t lastError) {
 std::size_t WindowsFileSystem::readAt(const std::string& name, std::uint32_t offset,
                                       std::span<std::uint8_t> into) {
   // Read and write access, as the roster is opened; others may share it.
-  Handle file(openFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS));
+  bool created = false;
+  Handle file(openFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS,
+                       &created));
+  if (created) createdMissing_.push_back(name);
   std::size_t total = 0;
   while (total < into.size()) {
     OVERLAPPED at{};
@@ -158,6 +166,24 @@ std::size_t WindowsFileSystem::readAt(const std::string& name, std::uint32_t off
 
 std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name) {
   return std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS));
+}
+
+bool WindowsFileSystem::createdMissing(const std::string& name) const {
+  return std::find(createdMissing_.begin(), createdMissing_.end(), name) != createdMissing_.end();
+}
+
+// The name as the system resolves it against the current folder; the name
+// itself when it cannot.
+std::string WindowsFileSystem::fullPath(const std::string& name) const {
+  const std::optional<std::wstring> wide = widen(name);
+  if (!wide) return name;
+  const DWORD size = GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);
+  if (size == 0) return name;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide->c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return name;
+  full.resize(length);
+  return narrow(full);
 }
 
 bool WindowsFileSystem::sameFile(const std::string& a, const std::string& b) {

@@ -1,7 +1,9 @@
-// The roster's guards on a POSIX file system: a symbolic link and other
-// spellings of the roster's name, and permission bits.
+// Runs on a POSIX file system: the roster's guard against a symbolic link
+// and other spellings of its name, and failures whose words only the real
+// file system gives.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -36,6 +38,36 @@ TEST(ProgramFlow, TheRosterSurvivesAnOutputNameThatReachesIt) {
     EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
     EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 21 \n")) << name;
     EXPECT_EQ(run.fileBytes("ROSTER.DAT"), kTwoPilots) << name;
+  }
+}
+
+// Failures that only the real file system can show: the system's own words
+// reach the line on standard error, and the file is named as created.
+TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string typed;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"DiskFull", [] { ASSERT_EQ(::symlink("/dev/full", "FULL"), 0); }, "full",
+       "roster-report: error 61 at 22: FULL: No space left on device (free some space; the file keeps what "
+       "was written)\n"},
+      {"AMissingFolder", [] {}, "nowhere/out.txt",
+       "roster-report: error 76 at 21: nowhere/OUT.TXT: No such file or directory (the folders in the name "
+       "must exist)\n"},
+      {"AFolderInTheWay", [] { ASSERT_EQ(::mkdir("OUT.TXT", 0755), 0); }, "out.txt",
+       "roster-report: error 75 at 21: OUT.TXT: Is a directory (check the permissions of the file and of its "
+       "folder)\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    c.prepare();
+    const RunOutcome outcome = run.run("s\nf\n" + c.typed + "\ny\n\ny\n\n");
+    EXPECT_EQ(outcome.exitStatus, 1) << c.name;
+    EXPECT_EQ(outcome.errorLine, c.line) << c.name;
   }
 }
 
