@@ -3,13 +3,12 @@
 # an operating-system or I/O header, a header of a system folder, or a call
 # that reaches the machine, in the plain ways a grep can see. It proves
 # nothing more; the build's include roots and the symbol check of the built
-# libraries keep the wall. (A system header named from the source root, as
-# "system/posix/...", compiles: only this grep and the symbol check see it.)
+# libraries keep the wall.
 set -u
 src="$1"
 core=("$src/app" "$src/failure" "$src/formats" "$src/roster" "$src/tables" "$src/output" "$src/reports" "$src/console" "$src/platform")
 forbidden='#include <(unistd\.h|termios\.h|windows\.h|fcntl\.h|sys/[a-z_]+\.h|poll\.h|signal\.h|csignal|cstdio|stdio\.h|iostream|fstream|filesystem|cstdlib)>'
-system_headers='#include "(system|posix|windows)/'
+system_headers='#include "(\.\./|system/|posix/|windows/)'
 calls='(\b(std::cout|std::cerr|printf|fopen|getenv|isatty|std::exit)\b|(^|[^A-Za-z0-9_])::(write|read|open|close)\()'
 status=0
 if grep -REn "$forbidden" "${core[@]}"; then

@@ -19,7 +19,7 @@ fi
 # The project's own folders only: never the generated headers of a build
 # folder, which sits inside the checkout.
 escaped_root=$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-ours="^$escaped_root/(src|tests|tools|bench)/"
+ours="^$escaped_root/(src|system|tests|tools|bench)/"
 
 # The runner always colours; the colours, every file's command line and its
 # count of (suppressed) library warnings are noise in a log. The findings
