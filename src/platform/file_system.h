@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,11 +35,19 @@ class FileSystem {
   virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
   // True when both names reach one and the same existing file.
   virtual bool sameFile(const std::string& a, const std::string& b) = 0;
-  // True when a read of `name` found it missing and created it empty.
-  virtual bool createdMissing(const std::string& /*name*/) const { return false; }
   // The full path of `name` as the user would look for it, for the message
   // at the end of the run; the name itself when it cannot be told.
   virtual std::string fullPath(const std::string& name) const { return name; }
+
+  // True when a read of `name` found it missing and created it empty, as a
+  // file system notes it; for the line that tells why a run stopped.
+  bool createdMissing(const std::string& name) const { return createdMissing_.contains(name); }
+
+ protected:
+  void noteCreatedMissing(const std::string& name) { createdMissing_.insert(name); }
+
+ private:
+  std::set<std::string> createdMissing_;
 };
 
 }  // namespace rr

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -126,7 +125,7 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
                                     std::span<std::uint8_t> into) {
   bool created = false;
   const int fd = openCreatingMissing(name, created);
-  if (created) createdMissing_.push_back(name);
+  if (created) noteCreatedMissing(name);
   std::size_t total = 0;
   try {
     while (total < into.size()) {
@@ -148,10 +147,6 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
 
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
   return std::make_unique<PosixOutputFile>(openOrFail(name, O_WRONLY | O_CREAT | O_TRUNC));
-}
-
-bool PosixFileSystem::createdMissing(const std::string& name) const {
-  return std::find(createdMissing_.begin(), createdMissing_.end(), name) != createdMissing_.end();
 }
 
 std::string PosixFileSystem::fullPath(const std::string& name) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/file_system.h"
 
@@ -14,11 +13,7 @@ class PosixFileSystem : public FileSystem {
   std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
-  bool createdMissing(const std::string& name) const override;
   std::string fullPath(const std::string& name) const override;
-
- private:
-  std::vector<std::string> createdMissing_;  // the names that a read created
 };
 
 // The failure that an errno value stands for.

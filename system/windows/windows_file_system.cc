@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "windows/device_names.h"
 #include "windows/system_message.h"
 #include "windows/wide_text.h"
@@ -147,7 +145,7 @@ std::size_t WindowsFileSystem::readAt(const std::string& name, std::uint32_t off
   bool created = false;
   Handle file(openFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS,
                        &created));
-  if (created) createdMissing_.push_back(name);
+  if (created) noteCreatedMissing(name);
   std::size_t total = 0;
   while (total < into.size()) {
     OVERLAPPED at{};
@@ -166,10 +164,6 @@ std::size_t WindowsFileSystem::readAt(const std::string& name, std::uint32_t off
 
 std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name) {
   return std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS));
-}
-
-bool WindowsFileSystem::createdMissing(const std::string& name) const {
-  return std::find(createdMissing_.begin(), createdMissing_.end(), name) != createdMissing_.end();
 }
 
 // The name as the system resolves it against the current folder; the name

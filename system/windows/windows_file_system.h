@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/file_system.h"
 
@@ -20,11 +19,7 @@ class WindowsFileSystem : public FileSystem {
   // Compares the volume serial number and the file index, so that every
   // spelling of a path, a hard link and a short (8.3) name reach one file.
   bool sameFile(const std::string& a, const std::string& b) override;
-  bool createdMissing(const std::string& name) const override;
   std::string fullPath(const std::string& name) const override;
-
- private:
-  std::vector<std::string> createdMissing_;  // the names that a read found missing and created
 };
 
 // The failure that a GetLastError() value stands for.

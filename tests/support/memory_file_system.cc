@@ -44,7 +44,7 @@ std::size_t MemoryFileSystem::readAt(const std::string& name, std::uint32_t offs
                                      std::span<std::uint8_t> into) {
   if (const auto failure = nextCallFails(FileCall::Open)) throw FileError{*failure};
   if (readOnly_.contains(name)) throw FileError{FileFailure::AccessDenied};
-  if (!files_.contains(name)) createdMissing_.insert(name);
+  if (!files_.contains(name)) noteCreatedMissing(name);
   const std::string& bytes = files_[name];  // created empty when missing
   if (const auto failure = nextCallFails(FileCall::Read)) throw FileError{*failure};
   const std::size_t start = std::min<std::size_t>(offset, bytes.size());

@@ -30,7 +30,6 @@ class MemoryFileSystem : public FileSystem {
   std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
-  bool createdMissing(const std::string& name) const override { return createdMissing_.contains(name); }
 
   bool exists(const std::string& name) const { return files_.contains(name); }
   const std::string& contents(const std::string& name) const { return files_.at(name); }
@@ -50,7 +49,6 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files_;
   std::set<std::string> readOnly_;
-  std::set<std::string> createdMissing_;
   std::array<int, kFileCallKinds> counts_{};
   std::optional<FileCall> failingCall_;
   int failingIndex_ = -1;
