@@ -5,6 +5,14 @@
 namespace rr {
 namespace {
 
+// The answer that a typed line gives.
+std::string answerOf(std::string_view typed) {
+  const std::size_t start = typed.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  const std::string_view rest = typed.substr(start);
+  return std::string(rest.substr(0, rest.find(',')));
+}
+
 constexpr std::size_t kLongestLine = 255;
 
 }  // namespace
@@ -46,13 +54,6 @@ void PromptConsole::removeLast(std::string& line) {
   if (line.empty()) return;
   line.pop_back();
   screen_.model().eraseBack();
-}
-
-std::string answerOf(std::string_view typed) {
-  const std::size_t start = typed.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  const std::string_view rest = typed.substr(start);
-  return std::string(rest.substr(0, rest.find(',')));
 }
 
 }  // namespace rr

@@ -31,7 +31,4 @@ class PromptConsole {
   Keyboard& keyboard_;
 };
 
-// The answer that a typed line gives.
-std::string answerOf(std::string_view typed);
-
 }  // namespace rr

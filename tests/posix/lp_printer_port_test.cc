@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/lp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,31 @@
 
 namespace rr::test {
 namespace {
+
+// The status lines as LPGETSTATUS gives them: the error line is active low,
+// and a printer that is not selected is off line, a fault.
+TEST(LpPrinterPort, StatusLinesStandForPaperOutAndFaults) {
+  struct Case {
+    const char* name;
+    int lines;
+    bool outOfPaper;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"ready", LP_PERRORP | LP_PSELECD, false, false},
+      {"paper out", LP_PERRORP | LP_PSELECD | LP_POUTPA, true, false},
+      {"error line low", LP_PSELECD, false, true},
+      {"not selected", LP_PERRORP, false, true},
+      {"nothing set", 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PrinterStatus status = printerStatusFromLines(c.lines);
+    EXPECT_EQ(status.outOfPaper, c.outOfPaper);
+    EXPECT_EQ(status.fault, c.fault);
+    EXPECT_FALSE(status.timedOut);
+  }
+}
 
 // The port names its device and says why it took no byte.
 TEST(LpPrinterPort, AReportNamesTheDeviceAndWhy) {
