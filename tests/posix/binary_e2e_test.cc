@@ -183,7 +183,9 @@ TEST(Binary, ClosedStandardDescriptorsTakeNoFileOfTheRun) {
   ASSERT_EQ(shell(folder, "printf 'l\\nf\\nclean.txt\\n' | " + kProgram).status, 0);
   const std::string clean = folder.read("CLEAN.TXT");
   for (const std::string closing : {">&-", "2>&-", ">&- 2>&-"}) {
-    const Result r = shell(folder, "printf 'l\\nf\\nout.txt\\n' | " + kProgram + " " + closing);
+    std::string command = "printf 'l\\nf\\nout.txt\\n' | " + kProgram;
+    command += " " + closing;
+    const Result r = shell(folder, command);
     EXPECT_EQ(r.status, 0) << closing;
     EXPECT_EQ(folder.read("OUT.TXT"), clean) << closing;
   }

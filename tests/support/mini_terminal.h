@@ -34,7 +34,10 @@ class MiniTerminal {
   std::vector<std::string> problems;
 
  private:
-  std::size_t index(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
+  std::size_t index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
   void glyph(const std::string& text);
   void lineFeed();
   // Runs the sequence that starts with the ESC at `at`; returns where the
