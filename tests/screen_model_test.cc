@@ -148,6 +148,30 @@ TEST(ScreenModel, WritingATextIsWritingItsBytes) {
   }
 }
 
+// A short item is tested whole, in words that overlap: a byte that is not
+// printable ASCII, at any place of an item of any short length, still acts
+// as it does alone.
+TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
+  for (std::size_t length = 1; length <= 17; ++length) {
+    for (std::size_t place = 0; place < length; ++place) {
+      for (const char other : {'\0', '\x1f', '\x7f', '\x80', '\xff'}) {
+        std::string item(length, '~');
+        item[place] = other;
+        SCOPED_TRACE(testing::Message() << "length " << length << ", place " << place << ", byte " << +other);
+        EventSink byByte;
+        ScreenModel oneByOne(&byByte);
+        show(oneByOne, item);
+        EventSink atOnce;
+        ScreenModel whole(&atOnce);
+        whole.write(item);
+        EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
+        EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
+        EXPECT_EQ(atOnce.events, byByte.events);
+      }
+    }
+  }
+}
+
 TEST(ScreenModel, EraseBackGoesOverAWrap) {
   ScreenModel screen;
   show(screen, std::string(80, 'a'));

@@ -28,6 +28,33 @@ bool allPrintableAscii(const char* bytes) {
   return ((belowBlank | aboveTilde) & kTopBits) == 0;
 }
 
+// Four bytes at a time, as allPrintableAscii() tests eight.
+bool allPrintableAscii4(const char* bytes) {
+  constexpr std::uint32_t kOnes = 0x01010101U;
+  constexpr std::uint32_t kTopBits = 0x80808080U;
+  std::uint32_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint32_t belowBlank = (word - kOnes * ' ') & ~word;
+  const std::uint32_t aboveTilde = (word + kOnes) | word;
+  return ((belowBlank | aboveTilde) & kTopBits) == 0;
+}
+
+// Whether every byte is printable ASCII, as most items on the screen are:
+// words of eight or four bytes, the last one overlapping the one before.
+bool wholeRunPrintable(std::string_view bytes) {
+  const char* data = bytes.data();
+  const std::size_t size = bytes.size();
+  if (size >= sizeof(std::uint64_t)) {
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+      if (!allPrintableAscii(data + at)) return false;
+    return allPrintableAscii(data + size - sizeof(std::uint64_t));
+  }
+  if (size >= sizeof(std::uint32_t)) return allPrintableAscii4(data) && allPrintableAscii4(data + size - 4);
+  for (std::size_t at = 0; at < size; ++at)
+    if (!isPrintableAscii(data[at])) return false;
+  return true;
+}
+
 // How many of the first `most` bytes, from the first, are printable ASCII:
 // most screen text is.
 std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
@@ -65,8 +92,12 @@ void ScreenModel::put(std::uint8_t byte) {
 
 // Printable ASCII goes in as runs up to the end of the line, each run copied
 // into the cells and handed to the display at once; every other byte goes
-// through put().
+// through put(). Most items are one such run, tested whole first.
 void ScreenModel::write(std::string_view bytes) {
+  if (bytes.size() <= static_cast<std::size_t>(kColumns - col_) && wholeRunPrintable(bytes)) {
+    if (!bytes.empty()) showCharacters(bytes);
+    return;
+  }
   while (!bytes.empty()) {
     const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
     const std::size_t run = printableAsciiAhead(bytes.data(), room);
