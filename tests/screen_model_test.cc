@@ -141,6 +141,9 @@ TEST(ScreenModel, WritingATextIsWritingItsBytes) {
     ScreenModel whole(&atOnce);
     whole.write(std::string(3, 'x'));
     whole.write(bytes);
+    // The display hears of the last run before the next event at the latest.
+    oneByOne.present();
+    whole.present();
     EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
     EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
     EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
@@ -164,6 +167,8 @@ TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
         EventSink atOnce;
         ScreenModel whole(&atOnce);
         whole.write(item);
+        oneByOne.present();
+        whole.present();
         EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
         EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
         EXPECT_EQ(atOnce.events, byByte.events);

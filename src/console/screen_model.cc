@@ -69,9 +69,13 @@ std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
 
 ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) { cells_.fill(kBlank); }
 
-void ScreenModel::setSink(DisplaySink* sink) { sink_ = sink ? sink : &nullSink(); }
+void ScreenModel::setSink(DisplaySink* sink) {
+  passRun();
+  sink_ = sink ? sink : &nullSink();
+}
 
 void ScreenModel::put(std::uint8_t byte) {
+  passRun();
   switch (byte) {
     case 7: sink_->bell(); break;
     case 9: tab(); break;
@@ -111,12 +115,21 @@ void ScreenModel::write(std::string_view bytes) {
   }
 }
 
-// Printable ASCII that fits on the rest of the line.
+// Printable ASCII that fits on the rest of the line. The display gets it
+// with the rest of the run, before the next thing that it is told.
 void ScreenModel::showCharacters(std::string_view bytes) {
   std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
-  sink_->glyphs(bytes);
+  if (runFrom_ == kNoRun) runFrom_ = col_;
   col_ += static_cast<int>(bytes.size());
   if (col_ == kColumns) newLine();
+}
+
+void ScreenModel::passRun() {
+  if (runFrom_ == kNoRun) return;
+  const auto* run = reinterpret_cast<const char*>(&cells_[index(row_, runFrom_)]);
+  const auto length = static_cast<std::size_t>(col_ - runFrom_);
+  runFrom_ = kNoRun;
+  sink_->glyphs(std::string_view(run, length));
 }
 
 void ScreenModel::showCharacter(std::uint8_t byte) {
@@ -132,6 +145,7 @@ void ScreenModel::tab() {
 }
 
 void ScreenModel::newLine() {
+  passRun();
   col_ = 0;
   advanceLine();
   sink_->lineBreak();
@@ -165,6 +179,7 @@ void ScreenModel::cursorLeft() {
 }
 
 void ScreenModel::clear() {
+  passRun();
   cells_.fill(kBlank);
   row_ = 0;
   col_ = 0;
@@ -172,15 +187,22 @@ void ScreenModel::clear() {
 }
 
 void ScreenModel::eraseBack() {
+  passRun();
   if (row_ == 0 && col_ == 0) return;
   cursorLeft();
   cells_[index(row_, col_)] = kBlank;
   sink_->erased();
 }
 
-void ScreenModel::present() { sink_->present(*this); }
+void ScreenModel::present() {
+  passRun();
+  sink_->present(*this);
+}
 
-void ScreenModel::finish() { sink_->finish(*this); }
+void ScreenModel::finish() {
+  passRun();
+  sink_->finish(*this);
+}
 
 std::string ScreenModel::rowBytes(int row) const {
   const auto begin = cells_.begin() + std::ptrdiff_t{row} * kColumns;

@@ -52,6 +52,9 @@ class ScreenModel {
   }
   void showCharacter(std::uint8_t byte);
   void showCharacters(std::string_view bytes);
+  // Hands the display the printable ASCII written since the last event, as
+  // it stands in the cells: one call a line rather than one an item.
+  void passRun();
   void tab();
   void advanceLine();
   void cursorRight();
@@ -60,6 +63,10 @@ class ScreenModel {
   std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
   int col_ = 0;
+  // Where on the cursor's line the run not yet handed to the display
+  // begins; kNoRun when there is none.
+  static constexpr int kNoRun = -1;
+  int runFrom_ = kNoRun;
   DisplaySink* sink_;
 };
 
