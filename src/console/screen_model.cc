@@ -102,6 +102,10 @@ void ScreenModel::write(std::string_view bytes) {
     if (!bytes.empty()) showCharacters(bytes);
     return;
   }
+  writeRuns(bytes);
+}
+
+void ScreenModel::writeRuns(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
     const std::size_t run = printableAsciiAhead(bytes.data(), room);

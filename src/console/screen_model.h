@@ -50,6 +50,8 @@ class ScreenModel {
   static std::size_t index(int row, int column) {
     return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
+  // write() for bytes that are not one run of printable ASCII on the line.
+  void writeRuns(std::string_view bytes);
   void showCharacter(std::uint8_t byte);
   void showCharacters(std::string_view bytes);
   // Hands the display the printable ASCII written since the last event, as
