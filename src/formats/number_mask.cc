@@ -262,9 +262,26 @@ std::uint64_t magnitudeOf(long long value) {
   return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
 }
 
+// A count through a mask without a point, the commonest case by far: its
+// digits right-aligned in the mask's width, or empty when it does not fit.
+std::optional<std::string> countThroughPlainMask(std::string_view mask, long long value) {
+  if (value < 0 || mask.empty() || mask.size() > kLargestPower || mask.find('.') != std::string_view::npos)
+    return std::nullopt;
+  auto rest = static_cast<std::uint64_t>(value);
+  if (rest >= kPowersOfTen[mask.size()]) return std::nullopt;
+  std::string text(mask.size(), ' ');
+  std::size_t at = text.size();
+  do {
+    text[--at] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  return text;
+}
+
 }  // namespace
 
 std::string formatMask(std::string_view mask, long long value) {
+  if (std::optional<std::string> text = countThroughPlainMask(mask, value)) return std::move(*text);
   const auto printed = [value] { return printStyle(value); };
   std::optional<std::string> text = maskScaled(mask, {value < 0, magnitudeOf(value), 0}, printed);
   if (text) return std::move(*text);
