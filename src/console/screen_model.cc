@@ -16,42 +16,55 @@ constexpr int kTabWidth = 8;
 
 constexpr bool isPrintableAscii(char byte) { return byte >= ' ' && byte <= '~'; }
 
-// Eight bytes at a time: true when each of them is printable ASCII. Below
-// 32 borrows into a byte's top bit; above 126 has it set or carries into it.
-bool allPrintableAscii(const char* bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  const std::uint64_t belowBlank = (word - kOnes * ' ') & ~word;
-  const std::uint64_t aboveTilde = (word + kOnes) | word;
+// True when each byte of the word is printable ASCII. Below 32 borrows
+// into a byte's top bit; above 126 has it set or carries into it.
+template <typename Word>
+bool allPrintableAscii(Word word) {
+  constexpr Word kOnes = static_cast<Word>(~Word{0} / 0xFF);
+  constexpr Word kTopBits = static_cast<Word>(kOnes * 0x80);
+  const Word belowBlank = static_cast<Word>((word - kOnes * ' ') & ~word);
+  const Word aboveTilde = static_cast<Word>((word + kOnes) | word);
   return ((belowBlank | aboveTilde) & kTopBits) == 0;
 }
 
-// Four bytes at a time, as allPrintableAscii() tests eight.
-bool allPrintableAscii4(const char* bytes) {
-  constexpr std::uint32_t kOnes = 0x01010101U;
-  constexpr std::uint32_t kTopBits = 0x80808080U;
-  std::uint32_t word;
+template <typename Word>
+Word loadWord(const char* bytes) {
+  Word word;
   std::memcpy(&word, bytes, sizeof word);
-  const std::uint32_t belowBlank = (word - kOnes * ' ') & ~word;
-  const std::uint32_t aboveTilde = (word + kOnes) | word;
-  return ((belowBlank | aboveTilde) & kTopBits) == 0;
+  return word;
 }
 
-// Whether every byte is printable ASCII, as most items on the screen are:
-// words of eight or four bytes, the last one overlapping the one before.
-bool wholeRunPrintable(std::string_view bytes) {
-  const char* data = bytes.data();
+// One word of bytes into the cells when all of it is printable ASCII.
+template <typename Word>
+bool copyPrintableWord(const char* from, std::uint8_t* to) {
+  const Word word = loadWord<Word>(from);
+  if (!allPrintableAscii(word)) return false;
+  std::memcpy(to, &word, sizeof word);
+  return true;
+}
+
+// Copies the bytes into the cells when every one is printable ASCII, as
+// most items on the screen are, testing and copying them in words of eight
+// or four bytes, the last word overlapping the one before. False at the
+// first word that is not; the words copied before it hold what writing the
+// bytes one run at a time puts there anyway.
+bool copyWholeRun(std::string_view bytes, std::uint8_t* to) {
+  const char* from = bytes.data();
   const std::size_t size = bytes.size();
-  if (size >= sizeof(std::uint64_t)) {
-    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
-      if (!allPrintableAscii(data + at)) return false;
-    return allPrintableAscii(data + size - sizeof(std::uint64_t));
+  constexpr std::size_t kLong = sizeof(std::uint64_t);
+  constexpr std::size_t kShort = sizeof(std::uint32_t);
+  if (size >= kLong) {
+    for (std::size_t at = 0; at + kLong < size; at += kLong)
+      if (!copyPrintableWord<std::uint64_t>(from + at, to + at)) return false;
+    return copyPrintableWord<std::uint64_t>(from + size - kLong, to + size - kLong);
   }
-  if (size >= sizeof(std::uint32_t)) return allPrintableAscii4(data) && allPrintableAscii4(data + size - 4);
+  if (size >= kShort) {
+    return copyPrintableWord<std::uint32_t>(from, to) &&
+           copyPrintableWord<std::uint32_t>(from + size - kShort, to + size - kShort);
+  }
   for (std::size_t at = 0; at < size; ++at)
-    if (!isPrintableAscii(data[at])) return false;
+    if (!isPrintableAscii(from[at])) return false;
+  std::memcpy(to, from, size);
   return true;
 }
 
@@ -59,7 +72,7 @@ bool wholeRunPrintable(std::string_view bytes) {
 // most screen text is.
 std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
   std::size_t count = 0;
-  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(bytes + count))
+  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(loadWord<std::uint64_t>(bytes + count)))
     count += sizeof(std::uint64_t);
   while (count < most && isPrintableAscii(bytes[count])) ++count;
   return count;
@@ -98,8 +111,10 @@ void ScreenModel::put(std::uint8_t byte) {
 // into the cells and handed to the display at once; every other byte goes
 // through put(). Most items are one such run, tested whole first.
 void ScreenModel::write(std::string_view bytes) {
-  if (bytes.size() <= static_cast<std::size_t>(kColumns - col_) && wholeRunPrintable(bytes)) {
-    if (!bytes.empty()) showCharacters(bytes);
+  if (bytes.empty()) return;
+  if (bytes.size() <= static_cast<std::size_t>(kColumns - col_) &&
+      copyWholeRun(bytes, &cells_[index(row_, col_)])) {
+    advanceOver(static_cast<int>(bytes.size()));
     return;
   }
   writeRuns(bytes);
@@ -123,8 +138,13 @@ void ScreenModel::writeRuns(std::string_view bytes) {
 // with the rest of the run, before the next thing that it is told.
 void ScreenModel::showCharacters(std::string_view bytes) {
   std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
+  advanceOver(static_cast<int>(bytes.size()));
+}
+
+// The cursor past printable ASCII just put in the cells, which joins the run.
+void ScreenModel::advanceOver(int characters) {
   if (runFrom_ == kNoRun) runFrom_ = col_;
-  col_ += static_cast<int>(bytes.size());
+  col_ += characters;
   if (col_ == kColumns) newLine();
 }
 

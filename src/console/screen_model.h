@@ -54,6 +54,7 @@ class ScreenModel {
   void writeRuns(std::string_view bytes);
   void showCharacter(std::uint8_t byte);
   void showCharacters(std::string_view bytes);
+  void advanceOver(int characters);
   // Hands the display the printable ASCII written since the last event, as
   // it stands in the cells: one call a line rather than one an item.
   void passRun();
