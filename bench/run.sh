@@ -18,18 +18,22 @@ records=$(( $(od -An -tu1 -j2 -N1 ROSTER.DAT) ))
 
 # System calls of one traced run against the items that the run writes.
 check_calls() {  # answers file
-  local trace=trace.$RANDOM file_writes roster_calls screen_writes key_waits items per_record
-  strace -f -y -o "$trace" -e trace=openat,open,read,pread64,lseek,close,write "$program" <"$1" >/dev/null
+  local trace=trace.$RANDOM file_writes roster_calls screen_writes key_waits clears items per_record
+  strace -f -y -o "$trace" -e trace=openat,open,read,pread64,lseek,close,write "$program" <"$1" >"$trace.screen"
   file_writes=$(grep -c '^[0-9]* *write([0-9]*</[^>]*/OUT.TXT>' "$trace" || true)
   roster_calls=$(grep -c 'ROSTER.DAT' "$trace" || true)
   screen_writes=$(grep -c '^[0-9]* *write(1<' "$trace" || true)
   key_waits=$(grep -c '^[0-9]* *read(0<' "$trace" || true)
+  # The transcript goes out at every screen clear too, so that a killed
+  # batch run leaves its log; each clear is a form feed in it.
+  clears=$(tr -cd '\f' <"$trace.screen" | wc -c)
   items=$("$build/bench/count-items" "$(cat "$1")")
   verdict "writes to the output file" "$file_writes" "one per item: $items" $((file_writes == items))
   per_record=$(awk -v c="$roster_calls" -v r="$((records + 1))" 'BEGIN { printf "%.2f", c / r }')
   verdict "calls per roster read" "$per_record" "at most 4" "$(within "$per_record" 4)"
-  verdict "screen writes" "$screen_writes" "at most one per wait for a key ($key_waits) and one at the end" \
-    $((screen_writes <= key_waits + 1))
+  verdict "screen writes" "$screen_writes" \
+    "at most one per wait for a key ($key_waits), one per screen clear ($clears) and one at the end" \
+    $((screen_writes <= key_waits + clears + 1))
 }
 
 layout() {  # name, answers, time ratio target

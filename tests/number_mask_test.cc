@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "formats/number_mask.h"
 #include "formats/print_style.h"
@@ -64,6 +69,113 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"###.###", 65535.0F / 1.0F, "%65535 "},
     MaskCase{"###.###", 65535.0F / 7.0F, "%9362.142578125 "}));
 // clang-format on
+
+// The masks' rule worked on decimal digit strings, from the digits of the
+// value and the power of ten of the first one: half up on the first dropped
+// fraction digit, the overflow form when the integer part does not fit.
+std::string maskedByDigits(std::string_view mask, bool negative, std::string digits, int firstPower,
+                           const std::string& printed) {
+  const std::size_t point = mask.find('.');
+  const std::size_t integerPlaces = point == std::string_view::npos ? mask.size() : point;
+  const std::size_t places = point == std::string_view::npos ? 0 : mask.size() - point - 1;
+  // Leading and trailing zeros so that the digits run from 10^0 at least to
+  // the first dropped place.
+  if (firstPower < 0) {
+    digits.insert(0, static_cast<std::size_t>(-firstPower), '0');
+    firstPower = 0;
+  }
+  const auto integerCount = static_cast<std::size_t>(firstPower) + 1;
+  if (digits.size() < integerCount + places + 1) digits.resize(integerCount + places + 1, '0');
+  std::string kept = digits.substr(0, integerCount + places);
+  if (digits[integerCount + places] >= '5') {
+    std::size_t at = kept.size();
+    while (at > 0 && kept[at - 1] == '9') kept[--at] = '0';
+    if (at == 0) {
+      kept.insert(0, "1");
+    } else {
+      ++kept[at - 1];
+    }
+  }
+  std::string integer = kept.substr(0, kept.size() - places);
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+  if (integer.size() + (negative ? 1 : 0) > integerPlaces)
+    return "%" + printed.substr(printed[0] == ' ' ? 1 : 0);
+  std::string text = (negative ? "-" : "") + integer;
+  if (places > 0) text += "." + kept.substr(kept.size() - places);
+  if (text.size() < mask.size()) text.insert(0, mask.size() - text.size(), ' ');
+  return text;
+}
+
+// A value as decimal digits: its sign, its digits and the power of ten of
+// the first one; a float's as the C library formats its 16 significant
+// digits.
+struct DigitsOf {
+  bool negative;
+  std::string digits;
+  int firstPower;
+};
+
+DigitsOf digitsOf(float value) {
+  if (std::trunc(value) == value) {
+    const std::string digits = std::to_string(static_cast<long long>(std::fabs(value)));
+    return {value < 0, digits, static_cast<int>(digits.size()) - 1};
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15e", static_cast<double>(value));
+  std::string scientific(text);
+  const bool negative = scientific[0] == '-';
+  if (negative) scientific.erase(0, 1);
+  const std::size_t e = scientific.find('e');
+  return {negative, scientific.substr(0, 1) + scientific.substr(2, e - 2),
+          std::stoi(scientific.substr(e + 1))};
+}
+
+constexpr const char* kSweptMasks[] = {"##.##", "##.####", "###.###", "#.###", "###", "#####", "#", "####.#"};
+
+float floatFromBits(std::uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// Floats from 2^-40 to 2^25 of both signs, a stride apart: the smallest
+// have more binary places than the whole-number path holds.
+std::vector<float> sweptFloats() {
+  std::vector<float> values;
+  for (std::uint32_t bits = 0x2B800000U; bits < 0x4C000000U; bits += 0xEA61U) {
+    values.push_back(floatFromBits(bits));
+    values.push_back(-floatFromBits(bits));
+  }
+  return values;
+}
+
+TEST(MaskSweep, FloatsGiveTheTextOfTheirSixteenDigitsRounded) {
+  int mismatches = 0;
+  for (const float value : sweptFloats()) {
+    const DigitsOf d = digitsOf(value);
+    const std::string printed = printStyle(value);
+    for (const char* mask : kSweptMasks) {
+      const std::string expected = maskedByDigits(mask, d.negative, d.digits, d.firstPower, printed);
+      const std::string text = formatMask(mask, value);
+      if (text != expected && ++mismatches <= 5) ADD_FAILURE() << mask << " " << value << ": " << text;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(MaskSweep, WholeNumbersGiveTheirDigitsInTheMask) {
+  for (const long long value :
+       {0LL, 1LL, -1LL, 9LL, 99999LL, -99999LL, 100000LL, 123456789012LL, -9223372036854775807LL - 1}) {
+    for (const char* mask : kSweptMasks) {
+      std::string digits = std::to_string(value);
+      if (digits[0] == '-') digits.erase(0, 1);
+      EXPECT_EQ(
+          formatMask(mask, value),
+          maskedByDigits(mask, value < 0, digits, static_cast<int>(digits.size()) - 1, printStyle(value)))
+          << mask << " " << value;
+    }
+  }
+}
 
 struct PrintStyleCase {
   float value;

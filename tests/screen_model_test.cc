@@ -141,10 +141,39 @@ TEST(ScreenModel, WritingATextIsWritingItsBytes) {
     ScreenModel whole(&atOnce);
     whole.write(std::string(3, 'x'));
     whole.write(bytes);
+    // The display hears of the last run before the next event at the latest.
+    oneByOne.present();
+    whole.present();
     EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
     EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
     EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
     EXPECT_EQ(atOnce.events, byByte.events);
+  }
+}
+
+// A short item is tested whole, in words that overlap: a byte that is not
+// printable ASCII, at any place of an item of any short length, still acts
+// as it does alone.
+TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
+  for (std::size_t length = 1; length <= 17; ++length) {
+    for (std::size_t place = 0; place < length; ++place) {
+      for (const char other : {'\0', '\x1f', '\x7f', '\x80', '\xff'}) {
+        std::string item(length, '~');
+        item[place] = other;
+        SCOPED_TRACE(testing::Message() << "length " << length << ", place " << place << ", byte " << +other);
+        EventSink byByte;
+        ScreenModel oneByOne(&byByte);
+        show(oneByOne, item);
+        EventSink atOnce;
+        ScreenModel whole(&atOnce);
+        whole.write(item);
+        oneByOne.present();
+        whole.present();
+        EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
+        EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
+        EXPECT_EQ(atOnce.events, byByte.events);
+      }
+    }
   }
 }
 

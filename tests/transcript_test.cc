@@ -60,6 +60,29 @@ TEST(Transcript, WritesOncePerPresentAndTakesBackUnwrittenErasures) {
   EXPECT_EQ(out.writes, 2);
 }
 
+// Items written as runs reach the transcript before whatever comes next:
+// the clear that sends the page out, an erasure, a wait for a key, the end.
+TEST(Transcript, RunsOfItemsGoOutAtTheNextEvent) {
+  test::StringStream out;
+  Transcript transcript(out);
+  ScreenModel screen(&transcript);
+  screen.write("Next pilot ");
+  screen.write("is X");
+  screen.clear();
+  EXPECT_EQ(out.text, "Next pilot is X\f");
+  screen.write("ab");
+  screen.write("cd");
+  screen.eraseBack();
+  screen.write("e");
+  screen.present();
+  EXPECT_EQ(out.text, "Next pilot is X\fabce");
+  screen.write(std::string(79, 'w'));
+  screen.write("yz");
+  screen.finish();
+  EXPECT_EQ(out.text, "Next pilot is X\fabce" + std::string(76, 'w') + "\n" + std::string(3, 'w') + "yz\n");
+  EXPECT_EQ(out.writes, 3);
+}
+
 TEST(Transcript, AnErasureTakesBackOneWholeGlyph) {
   test::StringStream out;
   Transcript transcript(out);

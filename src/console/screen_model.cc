@@ -16,23 +16,63 @@ constexpr int kTabWidth = 8;
 
 constexpr bool isPrintableAscii(char byte) { return byte >= ' ' && byte <= '~'; }
 
-// Eight bytes at a time: true when each of them is printable ASCII. Below
-// 32 borrows into a byte's top bit; above 126 has it set or carries into it.
-bool allPrintableAscii(const char* bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  const std::uint64_t belowBlank = (word - kOnes * ' ') & ~word;
-  const std::uint64_t aboveTilde = (word + kOnes) | word;
+// True when each byte of the word is printable ASCII. Below 32 borrows
+// into a byte's top bit; above 126 has it set or carries into it.
+template <typename Word>
+bool allPrintableAscii(Word word) {
+  constexpr Word kOnes = static_cast<Word>(~Word{0} / 0xFF);
+  constexpr Word kTopBits = static_cast<Word>(kOnes * 0x80);
+  const Word belowBlank = static_cast<Word>((word - kOnes * ' ') & ~word);
+  const Word aboveTilde = static_cast<Word>((word + kOnes) | word);
   return ((belowBlank | aboveTilde) & kTopBits) == 0;
+}
+
+template <typename Word>
+Word loadWord(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// One word of bytes into the cells when all of it is printable ASCII.
+template <typename Word>
+bool copyPrintableWord(const char* from, std::uint8_t* to) {
+  const Word word = loadWord<Word>(from);
+  if (!allPrintableAscii(word)) return false;
+  std::memcpy(to, &word, sizeof word);
+  return true;
+}
+
+// Copies the bytes into the cells when every one is printable ASCII, as
+// most items on the screen are, testing and copying them in words of eight
+// or four bytes, the last word overlapping the one before. False at the
+// first word that is not; the words copied before it hold what writing the
+// bytes one run at a time puts there anyway.
+bool copyWholeRun(std::string_view bytes, std::uint8_t* to) {
+  const char* from = bytes.data();
+  const std::size_t size = bytes.size();
+  constexpr std::size_t kLong = sizeof(std::uint64_t);
+  constexpr std::size_t kShort = sizeof(std::uint32_t);
+  if (size >= kLong) {
+    for (std::size_t at = 0; at + kLong < size; at += kLong)
+      if (!copyPrintableWord<std::uint64_t>(from + at, to + at)) return false;
+    return copyPrintableWord<std::uint64_t>(from + size - kLong, to + size - kLong);
+  }
+  if (size >= kShort) {
+    return copyPrintableWord<std::uint32_t>(from, to) &&
+           copyPrintableWord<std::uint32_t>(from + size - kShort, to + size - kShort);
+  }
+  for (std::size_t at = 0; at < size; ++at)
+    if (!isPrintableAscii(from[at])) return false;
+  std::memcpy(to, from, size);
+  return true;
 }
 
 // How many of the first `most` bytes, from the first, are printable ASCII:
 // most screen text is.
 std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
   std::size_t count = 0;
-  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(bytes + count))
+  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(loadWord<std::uint64_t>(bytes + count)))
     count += sizeof(std::uint64_t);
   while (count < most && isPrintableAscii(bytes[count])) ++count;
   return count;
@@ -42,9 +82,13 @@ std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
 
 ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) { cells_.fill(kBlank); }
 
-void ScreenModel::setSink(DisplaySink* sink) { sink_ = sink ? sink : &nullSink(); }
+void ScreenModel::setSink(DisplaySink* sink) {
+  passRun();
+  sink_ = sink ? sink : &nullSink();
+}
 
 void ScreenModel::put(std::uint8_t byte) {
+  passRun();
   switch (byte) {
     case 7: sink_->bell(); break;
     case 9: tab(); break;
@@ -65,8 +109,18 @@ void ScreenModel::put(std::uint8_t byte) {
 
 // Printable ASCII goes in as runs up to the end of the line, each run copied
 // into the cells and handed to the display at once; every other byte goes
-// through put().
+// through put(). Most items are one such run, tested whole first.
 void ScreenModel::write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (bytes.size() <= static_cast<std::size_t>(kColumns - col_) &&
+      copyWholeRun(bytes, &cells_[index(row_, col_)])) {
+    advanceOver(static_cast<int>(bytes.size()));
+    return;
+  }
+  writeRuns(bytes);
+}
+
+void ScreenModel::writeRuns(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
     const std::size_t run = printableAsciiAhead(bytes.data(), room);
@@ -80,12 +134,26 @@ void ScreenModel::write(std::string_view bytes) {
   }
 }
 
-// Printable ASCII that fits on the rest of the line.
+// Printable ASCII that fits on the rest of the line. The display gets it
+// with the rest of the run, before the next thing that it is told.
 void ScreenModel::showCharacters(std::string_view bytes) {
   std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
-  sink_->glyphs(bytes);
-  col_ += static_cast<int>(bytes.size());
+  advanceOver(static_cast<int>(bytes.size()));
+}
+
+// The cursor past printable ASCII just put in the cells, which joins the run.
+void ScreenModel::advanceOver(int characters) {
+  if (runFrom_ == kNoRun) runFrom_ = col_;
+  col_ += characters;
   if (col_ == kColumns) newLine();
+}
+
+void ScreenModel::passRun() {
+  if (runFrom_ == kNoRun) return;
+  const auto* run = reinterpret_cast<const char*>(&cells_[index(row_, runFrom_)]);
+  const auto length = static_cast<std::size_t>(col_ - runFrom_);
+  runFrom_ = kNoRun;
+  sink_->glyphs(std::string_view(run, length));
 }
 
 void ScreenModel::showCharacter(std::uint8_t byte) {
@@ -101,6 +169,7 @@ void ScreenModel::tab() {
 }
 
 void ScreenModel::newLine() {
+  passRun();
   col_ = 0;
   advanceLine();
   sink_->lineBreak();
@@ -134,6 +203,7 @@ void ScreenModel::cursorLeft() {
 }
 
 void ScreenModel::clear() {
+  passRun();
   cells_.fill(kBlank);
   row_ = 0;
   col_ = 0;
@@ -141,15 +211,22 @@ void ScreenModel::clear() {
 }
 
 void ScreenModel::eraseBack() {
+  passRun();
   if (row_ == 0 && col_ == 0) return;
   cursorLeft();
   cells_[index(row_, col_)] = kBlank;
   sink_->erased();
 }
 
-void ScreenModel::present() { sink_->present(*this); }
+void ScreenModel::present() {
+  passRun();
+  sink_->present(*this);
+}
 
-void ScreenModel::finish() { sink_->finish(*this); }
+void ScreenModel::finish() {
+  passRun();
+  sink_->finish(*this);
+}
 
 std::string ScreenModel::rowBytes(int row) const {
   const auto begin = cells_.begin() + std::ptrdiff_t{row} * kColumns;

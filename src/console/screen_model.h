@@ -50,8 +50,14 @@ class ScreenModel {
   static std::size_t index(int row, int column) {
     return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
+  // write() for bytes that are not one run of printable ASCII on the line.
+  void writeRuns(std::string_view bytes);
   void showCharacter(std::uint8_t byte);
   void showCharacters(std::string_view bytes);
+  void advanceOver(int characters);
+  // Hands the display the printable ASCII written since the last event, as
+  // it stands in the cells: one call a line rather than one an item.
+  void passRun();
   void tab();
   void advanceLine();
   void cursorRight();
@@ -60,6 +66,10 @@ class ScreenModel {
   std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
   int col_ = 0;
+  // Where on the cursor's line the run not yet handed to the display
+  // begins; kNoRun when there is none.
+  static constexpr int kNoRun = -1;
+  int runFrom_ = kNoRun;
   DisplaySink* sink_;
 };
 

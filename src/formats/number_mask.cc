@@ -1,7 +1,12 @@
 #include "formats/number_mask.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "formats/print_style.h"
 
@@ -145,29 +150,153 @@ std::string exponentForm(const SignificantDigits& sig) {
 // should one ever come, it is shown as 0 rather than read as digits.
 float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0F; }
 
-// A whole number through a mask without a point, the masks of the counts:
-// its sign and digits right-aligned in the mask's width, as applyMask()
-// gives them, made without its decimal steps.
-std::string wholeThroughMaskWithoutPoint(std::size_t width, long long value) {
-  const std::string text = numberString(value);  // " 12" or "-12"
-  const std::string_view shown = std::string_view(text).substr(value < 0 ? 0 : 1);
-  if (shown.size() > width) return overflowForm(printStyle(value));
-  std::string masked(width, ' ');
-  masked.replace(width - shown.size(), shown.size(), shown);
-  return masked;
+// The reports' numbers go through masks by the thousand, so the usual ones
+// take a path of whole-number arithmetic, in one buffer, that gives the
+// same text as the decimal steps above; anything it cannot hold exactly
+// takes those steps.
+
+// A value as a whole number of units of a power of ten: digits x 10^exponent.
+struct ScaledDigits {
+  bool negative = false;
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+constexpr int kLargestPower = 19;
+constexpr std::array<std::uint64_t, kLargestPower + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kLargestPower + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+int digitCount(std::uint64_t value) {
+  int count = 1;
+  while (count <= kLargestPower && value >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+  return count;
+}
+
+// The 16 significant digits of a normal float with at most 60 binary places
+// after its point, rounded to even on a tie: its fraction times ten gives
+// one exact digit at a time, and the 17th digit with what remains after it
+// decides the rounding. Empty for any other value.
+std::optional<ScaledDigits> exactSignificantDigits(float value) {
+  constexpr int kMostPlaces = 60;  // the fraction times ten still fits in 64 bits
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto biasedExponent = static_cast<int>((bits >> 23) & 0xFFU);
+  const int places = 150 - biasedExponent;  // value = mantissa / 2^places
+  if (biasedExponent == 0 || places <= 0 || places > kMostPlaces) return std::nullopt;
+  const std::uint64_t mantissa = (bits & 0x7FFFFFU) | 0x800000U;
+  const std::uint64_t fractionMask = (std::uint64_t{1} << places) - 1;
+  std::uint64_t fraction = mantissa & fractionMask;
+  ScaledDigits out{(bits >> 31) != 0, mantissa >> places, 0};
+  int count = out.digits == 0 ? 0 : digitCount(out.digits);
+  while (count <= kSignificantDigits && fraction != 0) {
+    fraction *= 10;
+    out.digits = out.digits * 10 + (fraction >> places);
+    fraction &= fractionMask;
+    --out.exponent;
+    if (out.digits != 0) ++count;
+  }
+  for (; count < kSignificantDigits; ++count) {
+    out.digits *= 10;
+    --out.exponent;
+  }
+  if (count > kSignificantDigits) {
+    const std::uint64_t dropped = out.digits % 10;
+    out.digits /= 10;
+    ++out.exponent;
+    if (dropped > 5 || (dropped == 5 && (fraction != 0 || out.digits % 2 == 1))) ++out.digits;
+    if (out.digits == kPowersOfTen[kSignificantDigits]) {
+      out.digits /= 10;
+      ++out.exponent;
+    }
+  }
+  return out;
+}
+
+// The digits rounded half up to the mask's fraction places and set in its
+// width, or the overflow form; empty when the units do not fit in 64 bits.
+template <typename PrintStyle>
+std::optional<std::string> maskScaled(std::string_view mask, const ScaledDigits& value, PrintStyle printed) {
+  const MaskShape shape = shapeOf(mask);
+  const int shift = value.exponent + static_cast<int>(shape.fractionPlaces);
+  if (shape.fractionPlaces > kLargestPower || shift > kLargestPower) return std::nullopt;
+  std::uint64_t units = 0;  // of the last fraction place
+  if (shift >= 0) {
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(shift)];
+    if (value.digits > UINT64_MAX / scale) return std::nullopt;
+    units = value.digits * scale;
+  } else if (-shift <= kLargestPower) {
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(-shift)];
+    units = value.digits / scale + (value.digits % scale >= scale / 10 * 5 ? 1 : 0);
+  }
+  const std::uint64_t placeScale = kPowersOfTen[shape.fractionPlaces];
+  const std::uint64_t integer = units / placeScale;
+  const auto integerCount = static_cast<std::size_t>(digitCount(integer));
+  if (integerCount + (value.negative ? 1 : 0) > shape.integerPlaces) return overflowForm(printed());
+
+  char text[48];  // the widest mask that gets here: 20 digits either side
+  const std::size_t length =
+      integerCount + (value.negative ? 1 : 0) + (shape.fractionPlaces > 0 ? shape.fractionPlaces + 1 : 0);
+  const std::size_t width = std::max(shape.width, length);
+  if (width > sizeof text) return std::nullopt;
+  std::memset(text, ' ', width - length);
+  char* at = text + (width - length);
+  if (value.negative) *at++ = '-';
+  at = std::to_chars(at, text + width, integer).ptr;
+  if (shape.fractionPlaces > 0) {
+    *at++ = '.';
+    std::uint64_t fraction = units % placeScale;
+    for (std::size_t place = shape.fractionPlaces; place-- > 0; fraction /= 10)
+      at[place] = static_cast<char>('0' + fraction % 10);
+  }
+  return std::string(text, width);
+}
+
+std::uint64_t magnitudeOf(long long value) {
+  return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+}
+
+// A count through a mask without a point, the commonest case by far: its
+// digits right-aligned in the mask's width, or empty when it does not fit.
+std::optional<std::string> countThroughPlainMask(std::string_view mask, long long value) {
+  if (value < 0 || mask.empty() || mask.size() > kLargestPower || mask.find('.') != std::string_view::npos)
+    return std::nullopt;
+  auto rest = static_cast<std::uint64_t>(value);
+  if (rest >= kPowersOfTen[mask.size()]) return std::nullopt;
+  std::string text(mask.size(), ' ');
+  std::size_t at = text.size();
+  do {
+    text[--at] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  return text;
 }
 
 }  // namespace
 
 std::string formatMask(std::string_view mask, long long value) {
-  if (mask.find('.') == std::string_view::npos) return wholeThroughMaskWithoutPoint(mask.size(), value);
-  return applyMask(mask, wholeDecimal(value), [value] { return printStyle(value); });
+  if (std::optional<std::string> text = countThroughPlainMask(mask, value)) return std::move(*text);
+  const auto printed = [value] { return printStyle(value); };
+  std::optional<std::string> text = maskScaled(mask, {value < 0, magnitudeOf(value), 0}, printed);
+  if (text) return std::move(*text);
+  return applyMask(mask, wholeDecimal(value), printed);
 }
 
 std::string formatMask(std::string_view mask, float value) {
   value = finiteOrZero(value);
   if (isPlainWhole(value)) return formatMask(mask, static_cast<long long>(value));
-  return applyMask(mask, fractionalDecimal(value), [value] { return printStyle(value); });
+  const auto printed = [value] { return printStyle(value); };
+  if (const std::optional<ScaledDigits> digits = exactSignificantDigits(value)) {
+    std::optional<std::string> text = maskScaled(mask, *digits, printed);
+    if (text) return std::move(*text);
+  }
+  return applyMask(mask, fractionalDecimal(value), printed);
 }
 
 std::string printStyle(float value) {

@@ -24,7 +24,10 @@ constexpr std::array<char, kHighestColumn> kBlanks = [] {
 // ending the line first would only add an empty line.
 void Channel::writeText(std::string_view text) {
   const int width = lineWidth();
-  if (width > 0 && column() > 0 && column() + static_cast<long long>(text.size()) > width) endLine();
+  if (width > 0) {
+    const int at = column();
+    if (at > 0 && at + static_cast<long long>(text.size()) > width) endLine();
+  }
   writeBytes(text);
 }
 

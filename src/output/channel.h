@@ -31,16 +31,21 @@ class Channel {
   virtual int column() const = 0;
 
  protected:
-  // 0 for a channel without a line width.
-  virtual int lineWidth() const = 0;
+  // A line width of 0 for a channel without one. Fixed for the channel's
+  // life and asked at every item, so held here rather than asked of it.
+  explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
+  int lineWidth() const { return lineWidth_; }
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
+
+ private:
+  int lineWidth_;
 };
 
 // The text display, at its cursor.
 class ScreenChannel : public Channel {
  public:
-  explicit ScreenChannel(ScreenModel& screen) : screen_(screen) {}
+  explicit ScreenChannel(ScreenModel& screen) : Channel(ScreenModel::kColumns), screen_(screen) {}
 
   void endLine() override { screen_.newLine(); }
   int column() const override { return screen_.cursorColumn(); }
@@ -49,7 +54,6 @@ class ScreenChannel : public Channel {
   ScreenModel& model() { return screen_; }
 
  protected:
-  int lineWidth() const override { return ScreenModel::kColumns; }
   void writeBytes(std::string_view bytes) override;
 
  private:
@@ -61,7 +65,7 @@ class PrinterChannel : public Channel {
  public:
   static constexpr int kWidth = 80;
 
-  explicit PrinterChannel(PrinterPort& port) : port_(port) {}
+  explicit PrinterChannel(PrinterPort& port) : Channel(kWidth), port_(port) {}
 
   void endLine() override;
   int column() const override { return column_; }
@@ -69,7 +73,6 @@ class PrinterChannel : public Channel {
   void confirm();
 
  protected:
-  int lineWidth() const override { return kWidth; }
   void writeBytes(std::string_view bytes) override;
 
  private:
@@ -85,7 +88,7 @@ class PrinterChannel : public Channel {
 // The output file: no line width; every item is in the file once written.
 class FileChannel : public Channel {
  public:
-  explicit FileChannel(FileSystem& files) : files_(files) {}
+  explicit FileChannel(FileSystem& files) : Channel(0), files_(files) {}
 
   // Creates the file under the name as given.
   void open(const std::string& name);
@@ -99,7 +102,6 @@ class FileChannel : public Channel {
   int column() const override { return column_; }
 
  protected:
-  int lineWidth() const override { return 0; }
   void writeBytes(std::string_view bytes) override;
 
  private:

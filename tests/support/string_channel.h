@@ -10,6 +10,8 @@ namespace rr::test {
 
 class StringChannel : public Channel {
  public:
+  StringChannel() : Channel(0) {}
+
   void endLine() override {
     text += '\n';
     column_ = 0;
@@ -19,7 +21,6 @@ class StringChannel : public Channel {
   std::string text;
 
  protected:
-  int lineWidth() const override { return 0; }
   void writeBytes(std::string_view bytes) override {
     text += bytes;
     column_ += static_cast<int>(bytes.size());
