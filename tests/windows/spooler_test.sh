@@ -31,9 +31,17 @@ mkdir -p "$WORK"
 # Runs a Windows program in the work folder, out of ctest's pipes.
 wine_run() { (cd "$WORK" && "$WINE_RUN" "$PREFIX" "$@"); }
 
+# The case's prefix, made whole before anything runs in it (and after the
+# service is up, so that Wine takes its printers): a first program started
+# while Wine still sets up a new prefix can fail.
+wine_run wineboot --init </dev/null >"$WORK/wineboot.txt" 2>&1 ||
+  fail "Wine did not set up its prefix: $(tail -n 5 "$WORK/wineboot.txt")"
+"$WINE_RUN" "$PREFIX" --wait
+
 # Runs the program on the answers that the command prints: sets RUN_STATUS.
 printer_run() {
-  wine_run "$SAMPLE_MAKER" </dev/null >/dev/null 2>&1 || fail "no sample roster"
+  wine_run "$SAMPLE_MAKER" </dev/null >"$WORK/maker.txt" 2>&1 ||
+    fail "no sample roster (status $?): $(tail -n 5 "$WORK/maker.txt")"
   eval "$1" | wine_run "$EXE" >"$WORK/screen.txt" 2>"$WORK/errors.txt"
   RUN_STATUS=$?
 }
