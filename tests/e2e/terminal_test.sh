@@ -71,10 +71,7 @@ expect_modes_restored() {
   fi
 }
 
-expect_status() {
-  wait_file "$dir/status" || return
-  [[ "$(cat "$dir/status")" == "$1" ]] || fail "exit status $(cat "$dir/status"), expected $1"
-}
+expect_status() { expect_exit_status "$dir/status" "$1"; }
 
 # The screens that the transcript of a piped run shows for the same keys:
 # page N of it (pages part at each screen clear; the opening questions are

@@ -82,6 +82,13 @@ wait_file() {
   return 1
 }
 
+# Waits until the run has left its exit status in FILE, then checks that it
+# is EXPECTED.
+expect_exit_status() {
+  wait_file "$1" || return
+  [[ "$(cat "$1")" == "$2" ]] || fail "exit status $(cat "$1"), expected $2"
+}
+
 # Waits until the screen is the lines of EXPECTED (rows it lacks blank) on a
 # screen of ROWS rows (default 25); else shows the difference.
 expect_screen() {

@@ -16,44 +16,16 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 
 dir=$(mktemp -d)
-socket="$dir/tmux.sock"
-tm() { tmux -S "$socket" -f /dev/null "$@" 2>/dev/null; }
+tmux_socket="$dir/tmux.sock"
+tmux_target=win
+source "$(dirname "$0")/../e2e/tmux_session.sh"
 cleanup() {
-  tm kill-server >/dev/null 2>&1
+  tmux_stop
   rm -rf "$dir"
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-screen() { tm capture-pane -t win -p; }
-row() { screen | sed -n "${1}p"; }
-
-# Waits up to 10 s until row N reads TEXT exactly.
-wait_row() {
-  local n=$1 text=$2
-  for _ in $(seq 200); do
-    [[ "$(row "$n")" == "$text" ]] && return 0
-    sleep 0.05
-  done
-  fail "row $n: expected [$text], got [$(row "$n")]"
-  screen | sed 's/^/    | /'
-  echo "$case_name: stopped at the first screen that did not come"
-  exit 1
-}
-
-# Waits until the run has ended and left its exit status.
-expect_status() {
-  for _ in $(seq 200); do
-    [[ -s "$dir/status" ]] && break
-    sleep 0.05
-  done
-  [[ "$(cat "$dir/status" 2>/dev/null)" == "$1" ]] || fail "exit status [$(cat "$dir/status" 2>/dev/null)], expected $1"
-}
+expect_status() { expect_exit_status "$dir/status" "$1"; }
 
 # The terminal as the shell wants it after the run: line editing and echo
 # back on, the cursor visible.
@@ -84,8 +56,6 @@ SCRIPT
   tm new-session -d -s win -x 80 -y 25 "bash --norc --noprofile $dir/run.sh"
   tm set -t win window-size manual
 }
-
-keys() { tm send-keys -t win "$@"; }
 
 readonly kLayout="Do you want wnat the long or short printout (l/s)?"
 readonly kFirstPilot="Next pilot is Arthur Pemberley"
@@ -118,7 +88,7 @@ case "$case_name" in
     wait_row 21 "Number of missions flown with French units is NONE"
     wait_row 22 "Hit RETURN for next Pilot"
     wait_row 23 "?"
-    [[ "$(tm display -t win -p '#{cursor_x},#{cursor_y}')" == 2,22 ]] || fail "the cursor is not after the prompt"
+    [[ "$(cursor)" == 2,22 ]] || fail "the cursor is not after the prompt"
     keys Enter
     wait_row 1 "Next pilot is Kurt Haselbach"
     ;;
@@ -158,5 +128,4 @@ case "$case_name" in
     ;;
 esac
 
-((failures == 0)) || exit 1
-echo "$case_name: passed"
+end_case "$case_name"
