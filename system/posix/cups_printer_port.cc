@@ -60,8 +60,9 @@ bool CupsPrinterPort::noDestination(bool serviceAnswered) {
     noteWaitEnd();
     return true;
   }
-  report_.cause = serviceAnswered ? "the print service at " + printServiceAddress() + " has no default printer"
-                                  : serviceMissing();
+  report_.cause = serviceAnswered
+                      ? "the print service at " + printServiceAddress() + " has no default printer"
+                      : serviceMissing();
   jobTried_ = wait_.interruptedBy() != 0;
   noteWaitEnd();
   return jobTried_;
