@@ -49,6 +49,10 @@ void MiniTerminal::glyph(const std::string& text) {
 void MiniTerminal::lineFeed() {
   if (row_ + 1 == rows_) {
     scrolled = true;
+    const auto rowStart = [&](int row) {
+      return cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 0));
+    };
+    std::fill(std::move(rowStart(1), cells_.end(), rowStart(0)), cells_.end(), " ");
   } else {
     ++row_;
   }
