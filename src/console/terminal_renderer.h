@@ -66,7 +66,7 @@ class TerminalRenderer : public DisplaySink {
   std::string finishing(const ScreenModel& model);
   // Makes the terminal fit for the shell while the program is stopped:
   // the cursor below the text area and visible; the next refresh draws
-  // everything anew, the cursor shown again.
+  // everything anew.
   void leave(const ScreenModel& model);
   // Shows the cursor again if the renderer hid it.
   void restoreCursor();
