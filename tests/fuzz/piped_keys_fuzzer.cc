@@ -16,6 +16,7 @@
 
 #include "console/piped_keys.h"
 #include "fuzz_input.h"
+#include "key_check.h"
 
 namespace rr::fuzz {
 namespace {
@@ -43,15 +44,6 @@ std::vector<Key> keysByTheRules(const std::string& bytes) {
   return keys;
 }
 
-void checkKind(const Key& key) {
-  require(key.kind != KeyKind::Interrupt && key.signal == 0, "piped input makes no Interrupt");
-  if (key.kind == KeyKind::Character) {
-    require(key.character >= 32 && key.character <= 126, "a character key is printable ASCII");
-  } else {
-    require(key.character == 0, "only a character key carries a character");
-  }
-}
-
 std::string describe(const Key& key) {
   return "kind " + std::to_string(static_cast<int>(key.kind)) + " character " + std::to_string(key.character);
 }
@@ -63,7 +55,7 @@ void takeReady(PipedKeys& keys, std::vector<Key>& taken) {
     const std::optional<Key> key = keys.next();
     require(ready == key.has_value(), "ready() tells whether next() has a key");
     if (!key) return;
-    checkKind(*key);
+    checkKey(*key);
     taken.push_back(*key);
   }
 }
@@ -91,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(keys.ready(), "after the end of the input a key is always ready");
     const std::optional<Key> key = keys.next();
     fuzz::require(key.has_value(), "after the end of the input there is always a key");
-    fuzz::checkKind(*key);
+    fuzz::checkKey(*key);
     taken.push_back(*key);
   }
   for (std::size_t i = 0; i < taken.size(); ++i) {
