@@ -56,9 +56,7 @@ bool DrawnDocument::add(std::string_view bytes) {
       case '\r': drawSegment(); break;
       case '\n': endLine(); break;
       case '\f': formFeed(); break;
-      default:
-        segment_ += c;
-        afterFormFeed_ = false;
+      default: segment_ += c; afterFormFeed_ = false;
     }
   }
   glyphs_.clear();

@@ -90,9 +90,7 @@ void SpoolerPrinterPort::confirm() {
   askStatus();
 }
 
-PrinterReport SpoolerPrinterPort::report() const {
-  return {spooler_.printerName(), "", cause_, job_};
-}
+PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(), "", cause_, job_}; }
 
 void SpoolerPrinterPort::finish() {
   if (!jobOpen_) return;

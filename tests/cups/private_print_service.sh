@@ -82,6 +82,8 @@ print_service_start() {
   chmod 755 "$PRINT_DIR"  # the service's helpers run as user lp
   PRINT_SOCKET=$PRINT_DIR/cups.sock
   mkdir -p "$PRINT_DIR"/{spool,tmp,cache,state,log,home}
+  # The filters run as user lp and make their temporary files here.
+  chgrp lp "$PRINT_DIR/tmp" && chmod 1770 "$PRINT_DIR/tmp"
   print_service_write_config
   print_service_write_backend
   export CUPS_SERVER=$PRINT_SOCKET HOME=$PRINT_DIR/home CUPS_SERVERROOT=$PRINT_DIR
@@ -119,10 +121,11 @@ print_service_add_queue() {
   lpadmin -p "$1" -E -v "rrtest:$PRINT_DIR/printed-$1"
 }
 
-# Waits until the job is done with and the printer has written it.
+# Waits until the job is done with and the printer has written it; at most
+# the given seconds (10 when not given).
 print_service_wait_printed() {
   local file=$1 i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < ${2:-10} * 10; i++)); do
     [[ -e $file ]] && return 0
     sleep 0.1
   done
