@@ -32,8 +32,8 @@ bool DrawnDocument::layOut() {
   const int probe = std::max(area.dotsPerInch, kPointsPerInch);
   const int probeAdvance = printer_.selectFont(probe);
   if (probeAdvance <= 0) return false;
-  const int fitsWidth =
-      std::max(1, static_cast<int>(static_cast<long long>(probe) * area.width / (kColumns * probeAdvance)));
+  const int fitsWidth = std::max(1, static_cast<int>(static_cast<long long>(probe) * area.width /
+                                                     (static_cast<long long>(kColumns) * probeAdvance)));
   const int smallest = std::max(1, area.dotsPerInch * kSmallestPoints / kPointsPerInch);
   int em = std::min(fitsWidth, area.height / kLinesPerPage);
   if (em < smallest) em = std::min(fitsWidth, smallest);
