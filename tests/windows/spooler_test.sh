@@ -14,9 +14,10 @@ readonly CASE=$1 EXE=$2 SAMPLE_MAKER=$3 DATA=$4 WINE_RUN=$5
 source "$(dirname "$0")/../cups/private_print_service.sh"
 
 print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
-readonly PDF_DRIVER=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+# Wine's driver hands the queue PostScript, which the PostScript filter of
+# cups-filters makes a PDF.
 if [[ $CASE == long_run_is_drawn_one_page_a_sheet ]] &&
-  ! { [[ -e $PDF_DRIVER ]] && command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null; }; then
+  ! { print_service_pdf_usable && [[ -x /usr/lib/cups/filter/gstopdf ]]; }; then
   echo "no PDF driver or PDF tools here (cups-filters, poppler-utils)"
   exit $SKIPPED
 fi
@@ -87,7 +88,7 @@ case "$CASE" in
     expect_printed "$DATA/short_sample_run.txt"
     ;;
   long_run_is_drawn_one_page_a_sheet)
-    lpadmin -p rrpdf -E -v "rrtest:$PRINT_DIR/printed-rrpdf" -P "$PDF_DRIVER" 2>/dev/null && lpadmin -d rrpdf
+    print_service_add_pdf_queue rrpdf && lpadmin -d rrpdf
     # Two dozen slots, a few of them empty; code-page letters in three names.
     make_roster --pilots 24
     rename_pilot 1 'J\x81rgen M\x84\xe1ig'
