@@ -22,6 +22,8 @@ timespec timespecOf(Clock::duration left) {
   return time;
 }
 
+extern "C" void dropTick(int /*signal*/) {}
+
 }  // namespace
 
 WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono::milliseconds> timeout) {
@@ -42,6 +44,21 @@ WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono
     if (ready == 0) return WaitEnd::TimedOut;
     if (errno != EINTR) return WaitEnd::Failed;
   }
+}
+
+WakeUpTicks::WakeUpTicks(std::chrono::milliseconds interval) {
+  handler_.install(dropTick);
+  const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(interval).count();
+  timeval every{};
+  every.tv_sec = microseconds / 1000000;
+  every.tv_usec = microseconds % 1000000;
+  const itimerval ticks{every, every};
+  setitimer(ITIMER_REAL, &ticks, &before_);
+}
+
+WakeUpTicks::~WakeUpTicks() {
+  setitimer(ITIMER_REAL, &before_, nullptr);
+  handler_.restore();
 }
 
 bool canWait(int fd) {

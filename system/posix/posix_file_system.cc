@@ -63,6 +63,13 @@ int openCreatingMissing(const std::string& name, bool& created) {
   return openOrFail(name, O_RDWR | O_CREAT);
 }
 
+// A FIFO's open waits for a reader, and no pselect() can wait for one: the
+// ticks cut the wait short now and then to look for an ending signal.
+int openOutput(const std::string& name) {
+  const WakeUpTicks ticks;
+  return openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY);
+}
+
 void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
@@ -169,7 +176,7 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
 // opened only to be refused never becomes the program's own. Only a regular
 // file is then emptied: a FIFO or a device has nothing to empty.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
-  auto file = std::make_unique<PosixOutputFile>(openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY));
+  auto file = std::make_unique<PosixOutputFile>(openOutput(name));
   file->refuseUnless(ownStreams_);
   return file;
 }
