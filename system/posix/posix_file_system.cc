@@ -87,8 +87,10 @@ class PosixOutputFile : public OutputFile {
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
       giveWayToEndingSignal();
-      if (canWait_ && waitForDescriptor(fd_, Direction::Write) == WaitEnd::EndingSignal)
+      if (canWait_) {
+        waitForDescriptor(fd_, Direction::Write);
         giveWayToEndingSignal();
+      }
       const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
       const ssize_t written = ::write(fd_, bytes.data(), size);
       if (written < 0 && errno == EINTR) continue;
