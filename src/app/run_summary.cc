@@ -29,7 +29,8 @@ std::string summaryLine(const RunSummary& summary) {
 }
 
 std::string lostOutputLine(std::string_view failure) {
-  return "roster-report: the screen's transcript on standard output is lost: " + printableText(failure) + "\n";
+  return "roster-report: the screen's transcript on standard output is lost: " + printableText(failure) +
+         "\n";
 }
 
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal) {
