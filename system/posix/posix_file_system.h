@@ -1,5 +1,5 @@
-// Files through POSIX calls: one open, read and close per roster read, one
-// write per appended item.
+// Files through POSIX calls: one open, read and close per roster read (for
+// reading only), one write per appended item.
 #pragma once
 
 #include <string>
@@ -10,10 +10,12 @@ namespace rr {
 
 class PosixFileSystem : public FileSystem {
  public:
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
   std::string fullPath(const std::string& name) const override;
+  void enterFolder(const std::string& name) override;
 };
 
 // The failure that an errno value stands for.

@@ -64,7 +64,7 @@ case "$case_name" in
   missing_roster_stops_with_5)
     run 's\nf\nout.txt\n'
     expect_stop 5 11
-    [[ -f ROSTER.DAT && ! -s ROSTER.DAT ]] || fail "no empty ROSTER.DAT left behind"
+    [[ ! -e ROSTER.DAT ]] || fail "a ROSTER.DAT was left behind"
     [[ ! -e OUT.TXT ]] || fail "OUT.TXT was created"
     ;;
   empty_file_name_stops_with_64)
