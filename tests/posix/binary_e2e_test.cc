@@ -85,6 +85,22 @@ TEST(Binary, AnyOtherArgumentIsAUsageError) {
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
 }
 
+// The roster in another folder, as a game folder of an emulator keeps it.
+TEST(Binary, DashCRunsInAnotherFolder) {
+  TempFolder folder;
+  std::filesystem::create_directory("game");
+  ASSERT_EQ(std::system((std::string(ROSTER_SAMPLE_MAKER) + " game/ROSTER.DAT >/dev/null").c_str()), 0);
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + kProgram + " -C game");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(folder.read("game/OUT.TXT").starts_with("\r\nPILOT NAME")) << folder.read("game/OUT.TXT");
+  EXPECT_FALSE(folder.exists("OUT.TXT"));
+
+  const Result missing = shell(folder, kProgram + " --directory=nowhere");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "roster-report: cannot enter the folder 'nowhere': No such file or directory\n");
+}
+
 TEST(Binary, AMissingRosterEndsWithTheErrorStopAndMakesNoFile) {
   TempFolder folder;
   const Result r = shell(folder, kProgram);
