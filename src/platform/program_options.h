@@ -41,7 +41,9 @@ struct ProgramOptions {
 
 // Reads the arguments that follow the program's name, in their order.
 ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments);
-// The same for main()'s arguments, argv[0] the program's name.
+// The same for main()'s arguments, argv[0] the program's name, each word
+// taken as the system gives it and held in the program's own text (UTF-8
+// beyond ASCII on Windows).
 ProgramOptions parseProgramOptions(int argc, char** argv);
 
 }  // namespace rr

@@ -35,7 +35,9 @@ OptionFault unmatchedLongOption(const std::string& word) {
   name = name.substr(0, name.find('='));
   if (!name.starts_with("--")) return {OptionFault::Kind::UnknownOption, word};
   name.remove_prefix(2);
-  const auto starts = [&](const option& o) { return o.name != nullptr && std::string_view(o.name).starts_with(name); };
+  const auto starts = [&](const option& o) {
+    return o.name != nullptr && std::string_view(o.name).starts_with(name);
+  };
   const auto matches = std::count_if(std::begin(kLongOptions), std::end(kLongOptions), starts);
   return {matches > 1 ? OptionFault::Kind::AmbiguousOption : OptionFault::Kind::UnknownOption, word};
 }
@@ -87,11 +89,6 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
       default: options.fault = faultFor(optopt, argv[wordAt(optind - 1)]); return options;
     }
   }
-}
-
-ProgramOptions parseProgramOptions(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
-  return parseProgramOptions(arguments);
 }
 
 }  // namespace rr

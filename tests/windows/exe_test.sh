@@ -87,12 +87,13 @@ case "$case_name" in
     expect_stop 76 21
     ;;
   read_only_roster_in_the_folder_of_dash_c)
-    mkdir game
-    (cd game && sample)
-    chmod a-w game/ROSTER.DAT  # the file's read-only attribute, as Windows shows it
-    run 's\nf\nout.txt\n' -C game
+    # A name beyond ASCII: main()'s words come in the ANSI code page.
+    mkdir Jürgen
+    (cd Jürgen && sample)
+    chmod a-w Jürgen/ROSTER.DAT  # the file's read-only attribute, as Windows shows it
+    run 's\nf\nout.txt\n' -C Jürgen
     expect_status 0
-    expect_same_file game/OUT.TXT "$data/short_sample_run.txt"
+    expect_same_file Jürgen/OUT.TXT "$data/short_sample_run.txt"
     [[ ! -e OUT.TXT ]] || fail "OUT.TXT made outside the folder of -C"
     run '' --directory=nowhere
     expect_status 2
