@@ -64,6 +64,7 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
   std::vector<std::string> words{"roster-report"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(words.size());

@@ -12,6 +12,7 @@ namespace rr {
 
 ProgramOptions parseProgramOptions(int argc, char** argv) {
   std::vector<std::string> words;
+  words.reserve(argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
   for (int i = 1; i < argc; ++i) words.push_back(utf8FromAnsiCodePage(argv[i]));
   const std::vector<std::string_view> arguments(words.begin(), words.end());
   return parseProgramOptions(arguments);
