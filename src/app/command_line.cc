@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "console/printable_text.h"
 #include "failure/file_failure.h"
+#include "failure/run_stop.h"
 
 namespace rr {
 namespace {
@@ -82,6 +83,8 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
     } catch (const FileError& e) {
       const std::string why = e.systemMessage.empty() ? "the folder cannot be entered" : e.systemMessage;
       return usageError(platform, "cannot enter the folder " + quoted(folder) + ": " + printableText(why));
+    } catch (const RunInterrupted& interrupted) {
+      return {1, interrupted.signal};  // as a run that a signal ended
     }
   }
   return runRosterReport(platform);

@@ -149,7 +149,11 @@ std::string PosixFileSystem::fullPath(const std::string& name) const {
 }
 
 void PosixFileSystem::enterFolder(const std::string& name) {
-  if (::chdir(name.c_str()) != 0) failWithErrno();
+  for (;;) {
+    giveWayToEndingSignal();
+    if (::chdir(name.c_str()) == 0) return;
+    if (errno != EINTR) failWithErrno();
+  }
 }
 
 bool PosixFileSystem::sameFile(const std::string& a, const std::string& b) {
