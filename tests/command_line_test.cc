@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"ROSTER.DAT"}, "roster-report: unexpected argument 'ROSTER.DAT'" + kNoOperands + kSeeHelp},
         UsageCase{{""}, "roster-report: unexpected argument ''" + kNoOperands + kSeeHelp},
         UsageCase{{"-"}, "roster-report: unexpected argument '-'" + kNoOperands + kSeeHelp},
+        // The words are read in their order, whatever the environment says.
+        UsageCase{{"ROSTER.DAT", "--help"},
+                  "roster-report: unexpected argument 'ROSTER.DAT'" + kNoOperands + kSeeHelp},
         // After "--" every word is an operand; the folder before it is not entered.
         UsageCase{{"-C", "game", "--", "--help"},
                   "roster-report: unexpected argument '--help'" + kNoOperands + kSeeHelp},
