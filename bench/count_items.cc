@@ -37,7 +37,8 @@ class CountingFile : public rr::OutputFile {
 
 class CountingFiles : public rr::PosixFileSystem {
  public:
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override {
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override {
     script.read(name, offset, into.size());
     return PosixFileSystem::readAt(name, offset, into);
   }

@@ -23,8 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The system's words stand in place of the program's own.
         LineCase{"SystemMessageAndHint", {kAccessDenied, kAtRosterCountOpen, {"ROSTER.DAT", "Permission denied"}},
-                 "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster is opened for "
-                 "reading and writing; make it writable)\n"},
+                 "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster must be a file that "
+                 "you may read)\n"},
         LineCase{"OwnWordsWithoutASystemMessage", {kPrinterFault, kAtPrinterByte, {"office", "", "the queue is stopped"}},
                  "roster-report: error 57 at 40: office: printer fault (the queue is stopped; check the printer, "
                  "or answer f to write to a file)\n"},
@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HintByLocation", {kAccessDenied, kAtOutputFileCreate, {"OUT.TXT", "Permission denied"}},
                  "roster-report: error 75 at 21: OUT.TXT: Permission denied (check the permissions of the file "
                  "and of its folder)\n"},
+        // The roster is only read: a read-only disk under it is no cause to move it.
         LineCase{"ReadOnlyDiskUnderTheRoster", {kWriteProtected, kAtRecordOpen, {"ROSTER.DAT", "Read-only file system"}},
-                 "roster-report: error 70 at 30: ROSTER.DAT: Read-only file system (the roster is opened for "
-                 "reading and writing; copy it to a writable folder)\n"},
+                 "roster-report: error 70 at 30: ROSTER.DAT: Read-only file system\n"},
         LineCase{"DiskFullOnlyHintsForTheOutputFile", {kDiskFull, kAtRosterCountOpen, {"ROSTER.DAT", "No space left on device"}},
                  "roster-report: error 61 at 10: ROSTER.DAT: No space left on device\n"},
         LineCase{"NoHintNoCause", {kMediaError, kAtRecordOpen, {"ROSTER.DAT", "Input/output error"}},

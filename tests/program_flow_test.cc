@@ -149,14 +149,15 @@ const std::string kTwoPilots = rosterBytes(twoPilots());
 INSTANTIATE_TEST_SUITE_P(
     Table, ErrorStops,
     testing::Values(
-        // A missing roster is created empty and has no count byte.
+        // A missing roster reads as an empty one: it has no count byte.
         StopCase{"MissingRoster", "", "s\nf\nout.txt\n", kRecordTooShort, kAtRosterCountByte, "",
-                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there was no "
-                 "ROSTER.DAT here; an empty one was created; run roster-report in the folder that holds the "
-                 "game's ROSTER.DAT)\n"},
+                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no "
+                 "ROSTER.DAT here; run roster-report in the folder that holds the game's ROSTER.DAT, or name "
+                 "that folder with -C)\n"},
         StopCase{"RosterWithoutCountByte", std::string("\0\0", 2), "", kRecordTooShort, kAtRosterCountByte, "",
                  "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (run "
-                 "roster-report in the folder that holds the game's ROSTER.DAT)\n"},
+                 "roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with "
+                 "-C)\n"},
         StopCase{"EmptyFileName", kTwoPilots, "s\nf\n   \n", kEmptyFileName, kAtOutputFileName,
                  "What is file name for output?    \n",
                  "roster-report: error 64 at 20: the output file name is empty (type a name for the output "
@@ -178,13 +179,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
 
-TEST(ProgramFlow, MissingRosterIsLeftBehindEmptyBeforeAnyQuestion) {
-  ProgramRun run;
-  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
-  EXPECT_TRUE(run.fileExists("ROSTER.DAT"));
-  EXPECT_EQ(run.fileBytes("ROSTER.DAT"), "");
-  EXPECT_FALSE(contains(run.transcript(), "?"));
-  EXPECT_FALSE(run.fileExists("OUT.TXT"));
+// A run that fails leaves no file behind that it made up: the folder, on
+// disk or in memory, is as it was, and no question was asked.
+TEST(ProgramFlow, AMissingRosterLeavesTheFolderAsItWas) {
+  {
+    ProgramRun run;
+    EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(run.folder().path()));
+    EXPECT_FALSE(contains(run.transcript(), "?"));
+  }
+  {
+    ProgramRun run;
+    MemoryFileSystem files;
+    run.useFiles(files);
+    const RunOutcome outcome = run.run("s\nf\nout.txt\n");
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_TRUE(contains(outcome.errorLine, "(there is no ROSTER.DAT here;")) << outcome.errorLine;
+    EXPECT_EQ(files.fileCount(), 0U);
+    EXPECT_EQ(files.calls(FileCall::Create), 0);
+  }
 }
 
 TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
@@ -196,15 +209,33 @@ TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
   EXPECT_TRUE(file.ends_with("99.00\r\n")) << file;
 }
 
-// In memory, so that it holds for root too, whom permission bits do not stop.
-TEST(ProgramFlow, AReadOnlyRosterIsAccessDenied) {
+// In memory, so that it holds for root too, whom permission bits do not
+// stop: the roster is only read, so a read-only one is reported; one that
+// cannot be opened at all is access denied.
+TEST(ProgramFlow, AReadOnlyRosterIsReported) {
   ProgramRun run;
   MemoryFileSystem files;
   files.setFile("ROSTER.DAT", kTwoPilots);
   files.makeReadOnly("ROSTER.DAT");
   run.useFiles(files);
-  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0) << run.transcript();
+  EXPECT_TRUE(contains(files.contents("OUT.TXT"), "Bert Zweit")) << files.contents("OUT.TXT");
+  EXPECT_EQ(files.contents("ROSTER.DAT"), kTwoPilots);
+}
+
+TEST(ProgramFlow, AnUnreadableRosterIsAccessDenied) {
+  ProgramRun run;
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", kTwoPilots);
+  files.makeUnreadable("ROSTER.DAT");
+  run.useFiles(files);
+  const RunOutcome outcome = run.run("s\nf\nout.txt\n");
+  EXPECT_EQ(outcome.exitStatus, 1);
   EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 10 \n")) << run.transcript();
+  EXPECT_EQ(
+      outcome.errorLine,
+      "roster-report: error 75 at 10: ROSTER.DAT: access denied (the roster must be a file that you may "
+      "read)\n");
   EXPECT_EQ(files.contents("ROSTER.DAT"), kTwoPilots);
   EXPECT_FALSE(files.exists("OUT.TXT"));
 }

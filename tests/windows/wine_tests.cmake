@@ -43,10 +43,11 @@ add_script_cases(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   empty_file_name_stops_with_64
   roster_and_device_names_stop_with_75
   missing_folder_stops_with_76
+  read_only_roster_in_the_folder_of_dash_c
 )
 require_wine(exe.long_sheets_are_the_linux_bytes exe.short_table_is_the_linux_bytes exe.missing_roster_stops_with_5
              exe.empty_file_name_stops_with_64 exe.roster_and_device_names_stop_with_75
-             exe.missing_folder_stops_with_76)
+             exe.missing_folder_stops_with_76 exe.read_only_roster_in_the_folder_of_dash_c)
 
 # The built program on a console: Wine in a tmux session.
 set(ROSTER_CONSOLE_CASES
