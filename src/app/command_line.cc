@@ -62,7 +62,8 @@ int runProgram(int argc, char** argv, System& system) {
   const RunOutcome outcome = runMain(arguments, system.platform(), system.printing());
   if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
-  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal());
+  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal(),
+                    system.textCharset());
   return outcome.exitStatus;
 }
 

@@ -22,15 +22,24 @@ std::string whereTo(const RunSummary& summary) {
   return where;
 }
 
+// A closing line is UTF-8 already, cleaned as it was made; a character set
+// that is not UTF-8 is trusted with ASCII alone.
+void writeClosingLine(TextStream& standardError, std::string_view line, TextCharset charset) {
+  if (line.empty()) return;
+  if (charset == TextCharset::Utf8) return standardError.write(line);
+  standardError.write(printableText(line.substr(0, line.size() - 1), charset) + "\n");
+}
+
 }  // namespace
 
 std::string summaryLine(const RunSummary& summary) {
   return "roster-report: " + reportsText(summary) + whereTo(summary) + "\n";
 }
 
-void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal) {
-  if (!outcome.errorLine.empty()) standardError.write(outcome.errorLine);
-  if (!outcome.summaryLine.empty() && standardErrorIsTerminal) standardError.write(outcome.summaryLine);
+void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
+                       TextCharset charset) {
+  writeClosingLine(standardError, outcome.errorLine, charset);
+  if (standardErrorIsTerminal) writeClosingLine(standardError, outcome.summaryLine, charset);
 }
 
 }  // namespace rr
