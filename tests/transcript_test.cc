@@ -156,5 +156,15 @@ TEST(CodePage, SpecialGlyphs) {
   }
 }
 
+// The terminal's glyphs pass the rule of outside text: none of the code
+// page's glyphs is a control, a format control or a separator, so UTF-8
+// shows each one as the table has it.
+TEST(CodePage, EveryGlyphShowsAsText) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto glyph = static_cast<std::uint8_t>(byte);
+    EXPECT_EQ(TerminalGlyphs::utf8().glyph(glyph), cp437Glyph(glyph)) << byte;
+  }
+}
+
 }  // namespace
 }  // namespace rr

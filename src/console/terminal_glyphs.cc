@@ -1,6 +1,7 @@
 #include "console/terminal_glyphs.h"
 
 #include "console/cp437.h"
+#include "console/printable_text.h"
 
 namespace rr {
 namespace {
@@ -16,16 +17,18 @@ bool isSafeEightBit(const std::string& spelling) {
 
 }  // namespace
 
+// Each glyph passes the rule that outside text passes on its way to a
+// terminal: a glyph is never a control, a format control or a separator.
 TerminalGlyphs::TerminalGlyphs() : utf8_(true) {
   for (int byte = 0; byte < 256; ++byte) {
-    spellings_[static_cast<std::size_t>(byte)] = cp437Glyph(static_cast<std::uint8_t>(byte));
+    spellings_[static_cast<std::size_t>(byte)] = printableText(cp437Glyph(static_cast<std::uint8_t>(byte)));
   }
   findAlike();
 }
 
 TerminalGlyphs::TerminalGlyphs(const Converter& convert) {
   for (int byte = 0; byte < 256; ++byte) {
-    const std::string_view glyph = cp437Glyph(static_cast<std::uint8_t>(byte));
+    const std::string_view glyph = utf8().glyph(static_cast<std::uint8_t>(byte));
     std::string& spelling = spellings_[static_cast<std::size_t>(byte)];
     if (glyph.size() == 1 && isPrintableAscii(static_cast<std::uint8_t>(glyph[0]))) {
       spelling = glyph;
