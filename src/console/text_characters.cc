@@ -47,8 +47,8 @@ constexpr Range kNotText[] = {
 
 bool showsAsText(std::uint32_t code) {
   const Range* const end = std::end(kNotText);
-  const Range* range =
-      std::lower_bound(std::begin(kNotText), end, code, [](const Range& r, std::uint32_t c) { return r.last < c; });
+  const Range* range = std::lower_bound(std::begin(kNotText), end, code,
+                                        [](const Range& r, std::uint32_t c) { return r.last < c; });
   return range == end || code < range->first;
 }
 

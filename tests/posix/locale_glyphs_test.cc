@@ -50,19 +50,14 @@ TEST(LocaleGlyphs, EachGlyphAsTheSetSpellsItOrAQuestionMark) {
     unsigned byte;
     const char* spelled;
   } cases[] = {
-      {"UTF-8", 0x81, "ü"},
-      {"UTF-8", 0xC4, "─"},
-      {"ISO-8859-1", 0x81, "\xfc"},  // ü
-      {"ISO-8859-1", 0xAC, "\xbc"},  // ¼
-      {"ISO-8859-1", 0xC4, "?"},     // no box pieces
-      {"ISO-8859-1", 0x1B, "?"},     // no arrows
-      {"ISO-8859-1", 'A', "A"},
-      {"ISO-8859-1", 0, " "},
-      {"KOI8-R", 0xC9, "\xa5"},        // its ╔
-      {"KOI8-R", 0xC4, "?"},           // its ─ is 0x80: a C1 control elsewhere
-      {"EUC-JP", 0xE0, "?"},           // its α takes two bytes
-      {"ANSI_X3.4-1968", 0x81, "?"},
-      {"NO-SUCH-CHARSET", 0x81, "?"},  // unknown to iconv: ASCII alone
+      {"UTF-8", 0x81, "ü"},          {"UTF-8", 0xC4, "─"},           {"ISO-8859-1", 0x81, "\xfc"},  // ü
+      {"ISO-8859-1", 0xAC, "\xbc"},                                                                 // ¼
+      {"ISO-8859-1", 0xC4, "?"},  // no box pieces
+      {"ISO-8859-1", 0x1B, "?"},  // no arrows
+      {"ISO-8859-1", 'A', "A"},      {"ISO-8859-1", 0, " "},         {"KOI8-R", 0xC9, "\xa5"},  // its ╔
+      {"KOI8-R", 0xC4, "?"},  // its ─ is 0x80: a C1 control elsewhere
+      {"EUC-JP", 0xE0, "?"},  // its α takes two bytes
+      {"ANSI_X3.4-1968", 0x81, "?"}, {"NO-SUCH-CHARSET", 0x81, "?"},  // unknown to iconv: ASCII alone
       {"NO-SUCH-CHARSET", 'z', "z"},
   };
   for (const auto& c : cases) {
