@@ -4,6 +4,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdint>
+
 namespace rr {
 namespace {
 
@@ -42,7 +44,8 @@ TerminalGlyphs glyphsInCharset(std::string_view charset) {
   if (isUtf8(charset)) return TerminalGlyphs::utf8();
   const std::string name(charset);
   const iconv_t converter = iconv_open(name.c_str(), "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return TerminalGlyphs::ascii();
+  // iconv_open's failure is the handle (iconv_t) -1.
+  if (reinterpret_cast<std::intptr_t>(converter) == -1) return TerminalGlyphs::ascii();
   TerminalGlyphs glyphs([converter](std::string_view utf8) { return converted(converter, utf8); });
   iconv_close(converter);
   return glyphs;
