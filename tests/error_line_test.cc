@@ -70,8 +70,30 @@ TEST(PrintableText, KeepsPrintableCharactersAndMasksTheRest) {
       {"\xe2\x94", "??"},            // cut short at the end
       {"\xf4\x90\x80\x80", "????"},  // beyond U+10FFFF
       {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+      // Format controls and separators that turn, hide or break the text.
+      {"office\xe2\x80\xaetxt.exe", "office?txt.exe"},  // U+202E right-to-left override
+      {"a\xe2\x80\xa8"
+       "b\xe2\x80\xa9"
+       "c",
+       "a?b?c"},  // U+2028, U+2029
+      {"\xef\xbb\xbf"
+       "x\xe2\x80\x8b"
+       "y\xc2\xad"
+       "z",
+       "?x?y?z"},                                                // U+FEFF, U+200B, U+00AD
+      {"\xd8\x9c\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xa0", "????"},  // U+061C, U+2066, U+2069, U+2060
+      {"\xf3\xa0\x80\x81\xf3\xa0\x81\xbf", "??"},                // U+E0001, U+E007F
+      // Their neighbours show as text.
+      {"\xe2\x80\x90\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xef\xbb\xbe",
+       "\xe2\x80\x90\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xef\xbb\xbe"},  // U+2010, U+2027, U+202F, U+2065,
+                                                                         // U+FEFE
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(printableText(text), shown) << text;
+}
+
+TEST(PrintableText, InAsciiEveryCharacterBeyondItIsOneQuestionMark) {
+  EXPECT_EQ(printableText("/home/J\xc3\xbcrgen/\xe2\x94\x80 \xf0\x9f\x98\x80\x9b\xff~", TextCharset::Ascii),
+            "/home/J?rgen/? ???~");
 }
 
 }  // namespace

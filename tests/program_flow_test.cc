@@ -372,5 +372,28 @@ TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
   }
 }
 
+// A locale that is not UTF-8 is trusted with ASCII alone: a folder's or a
+// printer's name beyond it, and a byte 0x9B (CSI on an 8-bit terminal),
+// never reach it.
+TEST(ProgramFlow, ClosingLinesInALocaleThatIsNotUtf8AreAscii) {
+  const RunOutcome outcome{0, 0, "",
+                           "roster-report: 1 stats sheet written to /home/J\xc3\xbcrgen/\xe2\x94\x80.TXT\n"};
+  for (const auto& [charset, written] :
+       {std::pair{TextCharset::Utf8, outcome.summaryLine},
+        std::pair{TextCharset::Ascii,
+                  std::string("roster-report: 1 stats sheet written to /home/J?rgen/?.TXT\n")}}) {
+    StringStream standardError;
+    writeClosingLines(outcome, standardError, true, charset);
+    EXPECT_EQ(standardError.text, written);
+  }
+  StringStream standardError;
+  writeClosingLines({1, 0,
+                     "roster-report: error 76 at 21: \x9b"
+                     "2J\xc2\xa0x\n",
+                     ""},
+                    standardError, false, TextCharset::Ascii);
+  EXPECT_EQ(standardError.text, "roster-report: error 76 at 21: ?2J?x\n");
+}
+
 }  // namespace
 }  // namespace rr::test

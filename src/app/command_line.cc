@@ -94,7 +94,8 @@ int runProgram(const ProgramOptions& options, System& system) {
   const RunOutcome outcome = runMain(options, system.platform(), system.printing());
   if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
-  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal());
+  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal(),
+                    system.textCharset());
   return outcome.exitStatus;
 }
 

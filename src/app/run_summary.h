@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program_flow.h"
+#include "console/printable_text.h"
 #include "output/channel.h"
 #include "platform/printer_port.h"
 #include "platform/text_stream.h"
@@ -28,7 +29,9 @@ std::string summaryLine(const RunSummary& summary);
 std::string lostOutputLine(std::string_view failure);
 
 // The error line always; the summary line only on a terminal, so that
-// scripted runs stay quiet.
-void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal);
+// scripted runs stay quiet; the line of a lost transcript always. Each as `charset` shows it: in ASCII, every
+// character beyond it a "?".
+void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
+                       TextCharset charset = TextCharset::Utf8);
 
 }  // namespace rr

@@ -45,6 +45,10 @@ class ScreenModel {
   std::uint8_t cell(int row, int column) const { return cells_[index(row, column)]; }
   // One row's bytes, 80 of them.
   std::string rowBytes(int row) const;
+  // The first line below every line that shows text and below the cursor
+  // (its own line when the cursor stands at its start): where what follows
+  // the run begins, so that the whole screen stays above it. 0 to 24.
+  int lineAfterText() const;
 
  private:
   static std::size_t index(int row, int column) {

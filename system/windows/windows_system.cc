@@ -38,6 +38,7 @@ class WindowsSystem : public System {
   Platform& platform() override { return platform_; }
   std::string_view printing() const override { return "the default printer of the Windows print spooler"; }
   bool standardErrorIsTerminal() const override { return standardErrorIsTerminal_; }
+  TextCharset textCharset() const override { return textCharset_; }
 
   void restore() override {
     console_.restore();
@@ -54,6 +55,10 @@ class WindowsSystem : public System {
 
  private:
   bool standardErrorIsTerminal_ = isConsole(GetStdHandle(STD_ERROR_HANDLE));
+  // The closing lines reach the console after its code page is put back:
+  // the one it had at the start, asked before the screen sets UTF-8.
+  TextCharset textCharset_ =
+      standardErrorIsTerminal_ && GetConsoleOutputCP() != CP_UTF8 ? TextCharset::Ascii : TextCharset::Utf8;
   HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE)};
   HandleStream standardError_{GetStdHandle(STD_ERROR_HANDLE)};
   WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};

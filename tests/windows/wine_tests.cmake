@@ -55,6 +55,7 @@ set(ROSTER_CONSOLE_CASES
   every_pilot_in_the_file_is_the_linux_bytes
   ctrl_c_keeps_the_file_and_restores
   ctrl_c_ends_a_wait_on_piped_answers_at_once
+  the_last_screen_stays_above_the_closing_line
 )
 add_script_cases(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
   ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
