@@ -442,7 +442,7 @@ case "$case_name" in
     keys l Enter f Enter "$tty" Enter
     expect_status 1
     expect_modes_restored
-    wait_row 25 'PROMPT$'
+    poll prompt_shown || fail "the shell's prompt never came"
     screen | grep -q '^Error 75  at pgm-ctr: 21' || fail "no error stop 75 at 21 on the screen"
     [[ "$(screen | tr -d '\n')" == *"$tty: the name opens a terminal (reports go to a file or the printer, never to a screen)"* ]] ||
       fail "no error line for the terminal: [$(screen)]"
