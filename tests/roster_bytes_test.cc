@@ -190,5 +190,47 @@ TEST_F(HandWrittenRoster, GermanSheetReadsDecorationsAndAcesFromTheirBytes) {
   EXPECT_NE(sheet.find(aces), std::string::npos) << sheet;
 }
 
+// The Allied decorations block from bytes 42-50 as given: any byte not 0
+// holds its entry, entry 1 opens the list, entry 5 lets entry 6 show. Each
+// byte of the field is 0 in one case and not in another, so that reading
+// an entry or its bars from any other byte of the field changes a list.
+struct AlliedDecorationCase {
+  const char* name;
+  std::array<int, 9> bytes;  // positions 42 to 50
+  std::vector<std::string> lines;
+};
+void PrintTo(const AlliedDecorationCase& c, std::ostream* out) { *out << c.name; }
+
+class AlliedDecorationBytes : public testing::TestWithParam<AlliedDecorationCase> {};
+
+TEST_P(AlliedDecorationBytes, GiveTheirEntries) {
+  Record bytes = alliedRecord();
+  for (int position = 42; position <= 50; ++position)
+    set(bytes, position, GetParam().bytes.at(static_cast<std::size_t>(position - 42)));
+  const PilotRecord record(bytes.data(), bytes.size());
+  const std::optional<PilotView> view = decodePilot(record);
+  ASSERT_TRUE(view.has_value());
+  StringChannel out;
+  StringChannel screen;
+  writeDecorations({record, *view}, out, screen);
+  std::string expected = "\nDecorations:\nAWARD__________________      BARS\n";
+  for (const std::string& line : GetParam().lines) expected += line + "\n";
+  EXPECT_EQ(out.text, expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(HandWritten, AlliedDecorationBytes, testing::Values(
+    AlliedDecorationCase{"ThirdFourthAndFifth", {31, 1, 0, 34, 0, 36, 0, 0, 0},
+                         {withBars(AlliedDecorations[1], "NONE"), std::string(AlliedDecorations[4]),
+                          std::string(AlliedDecorations[5])}},
+    AlliedDecorationCase{"SecondThirdAndFifthWithBars", {31, 0, 33, 34, 35, 0, 3, 0, 2},
+                         {withBars(AlliedDecorations[1], "  3"), withBars(AlliedDecorations[2], "  2"),
+                          std::string(AlliedDecorations[3]), std::string(AlliedDecorations[5])}},
+    AlliedDecorationCase{"WithoutTheFifthTheSixthIsNotShown", {31, 1, 33, 0, 35, 0, 0, 39, 0},
+                         {withBars(AlliedDecorations[1], "NONE"), withBars(AlliedDecorations[2], "NONE"),
+                          std::string(AlliedDecorations[3])}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
+
 }  // namespace
 }  // namespace rr::test
