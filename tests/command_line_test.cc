@@ -1,6 +1,7 @@
 // The options: each answers on standard output and ends; anything else is a
 // usage error; a text that cannot be written is an error of its own.
 #include "app/command_line.h"
+#include "console/screen_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/program_flow.h"
 
+#include "app/error_line.h"
 #include "app/run_settings.h"
 #include "app/run_summary.h"
-#include "failure/error_line.h"
 #include "output/error_stop.h"
 #include "output/output_file.h"
 #include "output/prompt_console.h"

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "console/screen_model.h"
 #include "posix/fd_stream.h"
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
