@@ -35,7 +35,9 @@ Record alliedRecord() {
   Record r{};
   for (int position = 1; position <= 124; ++position) set(r, position, unread(position));
   const std::string_view name = "Anselm Quatrefoy";  // 16 bytes, positions 1-16
-  for (int position = 1; position <= 16; ++position) set(r, position, name[static_cast<std::size_t>(position - 1)]);
+  for (int position = 1; position <= 16; ++position)
+    set(r, position, name[static_cast<std::size_t>(position - 1)]);
+  // clang-format off
   const std::vector<std::pair<int, int>> fields = {
       {18, 1},                                                        // side: Allied
       {19, 2},                                                        // rank
@@ -59,6 +61,7 @@ Record alliedRecord() {
       {96, 17},                                                       // friendly aircraft downed
       {98, 18},                                                       // unit losses
   };
+  // clang-format on
   for (const auto& [position, value] : fields) set(r, position, value);
   // Ace kills, 100-124: the killed ones keep their unread-style value, the
   // others are 0, in a pattern that no shift of a run repeats.
@@ -168,8 +171,9 @@ TEST_F(HandWrittenRoster, AlliedSheetReadsDecorationsAcesAndCountsFromTheirBytes
       withBars(AlliedDecorations[6], "  6"),
   });
   EXPECT_NE(sheet.find(decorations), std::string::npos) << sheet;
-  const std::string aces = lines({"Enemy Aces Killed thus far in this campaign:", GermanAces[1], GermanAces[3],
-                                  GermanAces[4], GermanAces[7], GermanAces[8], GermanAces[9], GermanAces[11]});
+  const std::string aces =
+      lines({"Enemy Aces Killed thus far in this campaign:", GermanAces[1], GermanAces[3], GermanAces[4],
+             GermanAces[7], GermanAces[8], GermanAces[9], GermanAces[11]});
   EXPECT_NE(sheet.find(aces), std::string::npos) << sheet;
   EXPECT_NE(sheet.find(lines({"Number of friendly A/C shot down is  17 ",
                               "Number of Board(s) of Inquiry faced is  4 ",

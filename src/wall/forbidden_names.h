@@ -97,7 +97,8 @@
 
 // The environment: main decides what the machine offers and hands it in.
 #define getenv(...) getenv_reaches_the_machine_main_hands_in_what_the_core_needs_from_a_system_folder
-#define secure_getenv(...) secure_getenv_reaches_the_machine_main_hands_in_what_the_core_needs_from_a_system_folder
+#define secure_getenv(...) \
+  secure_getenv_reaches_the_machine_main_hands_in_what_the_core_needs_from_a_system_folder
 #define setenv(...) setenv_reaches_the_machine_main_hands_in_what_the_core_needs_from_a_system_folder
 #define unsetenv(...) unsetenv_reaches_the_machine_main_hands_in_what_the_core_needs_from_a_system_folder
 #define putenv(...) putenv_reaches_the_machine_main_hands_in_what_the_core_needs_from_a_system_folder

@@ -29,7 +29,8 @@ std::string plain(const Run& system) {
   std::vector<int> values{3, 1, 2};
   std::sort(values.begin(), values.end());
   std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), 2.5, std::chars_format::fixed, 3).ptr;
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), 2.5, std::chars_format::fixed, 3).ptr;
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%d", values.front());
   const auto kept = std::make_unique<std::optional<std::variant<int, std::string>>>(std::string(buffer));
