@@ -239,7 +239,8 @@ std::string printStyle(float value) {
   const std::string sign = sig.negative ? "-" : " ";
   if (sig.exponent < -1 || sig.exponent >= kSignificantDigits) return sign + exponentForm(sig) + " ";
   // Positional: the integer digits (none below 1), then the fraction's.
-  const auto integerCount = static_cast<std::size_t>(sig.exponent + 1);
+  const int integerDigits = sig.exponent + 1;  // 0 below 1
+  const auto integerCount = static_cast<std::size_t>(integerDigits);
   const std::string fraction = withoutTrailingZeros(sig.digits.substr(integerCount));
   return sign + std::string(sig.digits.substr(0, integerCount)) + (fraction.empty() ? "" : "." + fraction) +
          " ";
