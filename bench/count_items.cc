@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/program_flow.h"
+#include "console/screen_model.h"
 #include "posix/posix_file_system.h"
 #include "replay_script.h"
 #include "support/fakes.h"

@@ -3,6 +3,7 @@
 // runs in DIR; anything else is a usage error naming what was typed; a
 // text that cannot be written is an error of its own.
 #include "app/command_line.h"
+#include "console/screen_model.h"
 
 #include <gtest/gtest.h>
 

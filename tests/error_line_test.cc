@@ -1,4 +1,4 @@
-#include "failure/error_line.h"
+#include "app/error_line.h"
 
 #include <gtest/gtest.h>
 

@@ -65,20 +65,22 @@ TEST(ProgramFlow, EachPilotIsNamedAfterAScreenClear) {
 }
 
 TEST(ProgramFlow, AnswersAreComparedExactly) {
+  constexpr ReportLayout kLong = ReportLayout::StatsSheet;
+  constexpr ReportLayout kShort = ReportLayout::ShortReport;
   struct Case {
     std::string keys;
-    bool shortReport;
+    ReportLayout layout;
     bool toFile;
     bool reported;
   };
   const Case cases[] = {
-      {"S\nP\nout.txt\nN\n", false, true, true},   // capitals match nothing
-      {" s\nf\nout.txt\ny\n", true, true, true},   // leading blanks are dropped
-      {"s \nf\nout.txt\ny\n", false, true, true},  // a trailing blank counts
-      {"s,hort\nf\nout.txt\n y\n", true, true, true},
-      {"s\nf\nout.txt\nn,o\n", true, true, false},
-      {"l\np\n\n", false, false, true},
-      {"\n\nout.txt\n\n", false, true, true},  // empty answers: long, file, report
+      {"S\nP\nout.txt\nN\n", kLong, true, true},    // capitals match nothing
+      {" s\nf\nout.txt\ny\n", kShort, true, true},  // leading blanks are dropped
+      {"s \nf\nout.txt\ny\n", kLong, true, true},   // a trailing blank counts
+      {"s,hort\nf\nout.txt\n y\n", kShort, true, true},
+      {"s\nf\nout.txt\nn,o\n", kShort, true, false},
+      {"l\np\n\n", kLong, false, true},
+      {"\n\nout.txt\n\n", kLong, true, true},  // empty answers: long, file, report
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("keys " + c.keys);
@@ -87,8 +89,8 @@ TEST(ProgramFlow, AnswersAreComparedExactly) {
     EXPECT_EQ(run.run(c.keys).exitStatus, 0);
     const std::string out = c.toFile ? run.fileBytes("OUT.TXT") : run.printer().bytes();
     EXPECT_EQ(c.toFile, run.fileExists("OUT.TXT"));
-    EXPECT_EQ(contains(out, "PILOT NAME"), c.shortReport && c.reported);
-    EXPECT_EQ(contains(out, "Stats for the pilot"), !c.shortReport && c.reported);
+    EXPECT_EQ(contains(out, "PILOT NAME"), c.layout == kShort && c.reported);
+    EXPECT_EQ(contains(out, "Stats for the pilot"), c.layout == kLong && c.reported);
     // The screen summary is shown for a reported pilot whatever the layout.
     EXPECT_EQ(contains(run.transcript(), "Stats for the pilot"), c.reported);
   }

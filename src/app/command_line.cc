@@ -5,8 +5,8 @@
 #include "app/run_summary.h"
 #include "app/version.h"
 #include "console/printable_text.h"
-#include "failure/file_failure.h"
 #include "failure/run_stop.h"
+#include "platform/file_failure.h"
 
 namespace rr {
 namespace {

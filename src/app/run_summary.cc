@@ -6,7 +6,7 @@ namespace rr {
 namespace {
 
 std::string reportsText(const RunSummary& summary) {
-  const std::string kind = summary.shortReport ? "short report" : "stats sheet";
+  const std::string kind = summary.layout == ReportLayout::ShortReport ? "short report" : "stats sheet";
   if (summary.reports == 0) return "no " + kind + "s";
   return std::to_string(summary.reports) + " " + kind + (summary.reports == 1 ? "" : "s");
 }

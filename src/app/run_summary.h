@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program_flow.h"
+#include "app/run_settings.h"
 #include "console/printable_text.h"
 #include "output/channel.h"
 #include "platform/printer_port.h"
@@ -13,7 +14,7 @@
 namespace rr {
 
 struct RunSummary {
-  bool shortReport = false;
+  ReportLayout layout = ReportLayout::StatsSheet;
   OutputChannel channel = OutputChannel::File;
   int reports = 0;        // the pilots reported
   std::string filePath;   // the output file's full path, for the file channel

@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace rr {
+#include "platform/text_charset.h"
 
-// The character set that the text is shown in: UTF-8, or one that is
-// trusted with ASCII alone.
-enum class TextCharset { Utf8, Ascii };
+namespace rr {
 
 // The text with every character that does not show as text (a control, a
 // format control, a line or paragraph separator: showsAsText), and every

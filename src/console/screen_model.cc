@@ -84,11 +84,6 @@ std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
 
 ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) { cells_.fill(kBlank); }
 
-void ScreenModel::setSink(DisplaySink* sink) {
-  passRun();
-  sink_ = sink ? sink : &nullSink();
-}
-
 void ScreenModel::put(std::uint8_t byte) {
   passRun();
   switch (byte) {

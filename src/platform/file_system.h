@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "failure/file_failure.h"
+#include "platform/file_failure.h"
 
 namespace rr {
 

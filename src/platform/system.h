@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "console/printable_text.h"
 #include "platform/platform.h"
+#include "platform/text_charset.h"
 
 namespace rr {
 

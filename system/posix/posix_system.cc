@@ -3,6 +3,7 @@
 // printer or else /dev/lp0, the file system.
 #include <csignal>
 
+#include "console/screen_model.h"
 #include "posix/fd_stream.h"
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"

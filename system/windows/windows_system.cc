@@ -2,6 +2,7 @@
 // the screen, the print spooler's default printer, the file system.
 #include <windows.h>
 
+#include "console/screen_model.h"
 #include "platform/system.h"
 #include "windows/console_control.h"
 #include "windows/handle_stream.h"
