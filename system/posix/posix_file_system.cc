@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
 #include "failure/run_stop.h"
+#include "posix/descriptor_wait.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -44,29 +47,33 @@ int openOrFail(const std::string& name, int flags) {
   return fd;
 }
 
-// Opens for reading and writing, creating the file empty when it is
-// missing; `created` tells whether it was.
-int openCreatingMissing(const std::string& name, bool& created) {
-  const int fd = openFile(name, O_RDWR);
-  if (fd >= 0) return fd;
-  if (errno != ENOENT) failWithErrno();
-  const int made = openFile(name, O_RDWR | O_CREAT | O_EXCL);
-  if (made >= 0) {
-    created = true;
-    return made;
-  }
-  if (errno != EEXIST) failWithErrno();
-  // A link to a missing file, or a file made meanwhile: opened as it is.
-  return openOrFail(name, O_RDWR | O_CREAT);
+// Opens the roster for reading only: a read-only file is read as any
+// other, and nothing is ever made; -1 when there is no such file. Without
+// waiting: a FIFO in its place fails at its read rather than holding the
+// open until some writer comes.
+int openForReading(const std::string& name) {
+  const int fd = openFile(name, O_RDONLY | O_NONBLOCK);
+  if (fd >= 0 || errno == ENOENT) return fd;
+  failWithErrno();
+}
+
+// A FIFO's open waits for a reader, and no pselect() can wait for one: the
+// ticks cut the wait short now and then to look for an ending signal.
+int openOutput(const std::string& name) {
+  const WakeUpTicks ticks;
+  return openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY);
 }
 
 void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
 
+// A file that can wait on its reader (a FIFO) is waited on in pselect(),
+// which an ending signal ends whenever it comes, and written in pieces that
+// it takes whole once ready.
 class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd) {}
+  explicit PosixOutputFile(int fd) : fd_(fd), canWait_(canWait(fd)), pipe_(isPipe(fd)) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -74,12 +81,25 @@ class PosixOutputFile : public OutputFile {
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
       giveWayToEndingSignal();
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (canWait_) {
+        waitForDescriptor(fd_, Direction::Write);
+        giveWayToEndingSignal();
+      }
+      const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
+      const ssize_t written = ::write(fd_, bytes.data(), size);
       if (written < 0 && errno == EINTR) continue;
       if (written < 0) failWithErrno();
       if (written == 0) throw FileError{FileFailure::DiskFull};
       bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+  }
+
+  // Throws when the file is one that the reports must not go to, and
+  // otherwise empties it.
+  void refuseUnless(const OwnStreams& ownStreams) {
+    ownStreams.refuseAsOutput(fd_);
+    struct stat file {};
+    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode) && ::ftruncate(fd_, 0) != 0) failWithErrno();
   }
 
   void close() override {
@@ -91,6 +111,8 @@ class PosixOutputFile : public OutputFile {
 
  private:
   int fd_;
+  bool canWait_;
+  bool pipe_;
 };
 
 }  // namespace
@@ -121,11 +143,10 @@ FileFailure fileFailureFor(int errorNumber) {
   }
 }
 
-std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
-                                    std::span<std::uint8_t> into) {
-  bool created = false;
-  const int fd = openCreatingMissing(name, created);
-  if (created) noteCreatedMissing(name);
+std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                                   std::span<std::uint8_t> into) {
+  const int fd = openForReading(name);
+  if (fd < 0) return std::nullopt;
   std::size_t total = 0;
   try {
     while (total < into.size()) {
@@ -145,14 +166,28 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
   return total;
 }
 
+// Opened first without emptying it, so that a name refused (a terminal, a
+// stream of the program's own) loses nothing; O_NOCTTY, so that a terminal
+// opened only to be refused never becomes the program's own. Only a regular
+// file is then emptied: a FIFO or a device has nothing to empty.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
-  return std::make_unique<PosixOutputFile>(openOrFail(name, O_WRONLY | O_CREAT | O_TRUNC));
+  auto file = std::make_unique<PosixOutputFile>(openOutput(name));
+  file->refuseUnless(ownStreams_);
+  return file;
 }
 
 std::string PosixFileSystem::fullPath(const std::string& name) const {
   std::error_code failed;
   const std::filesystem::path absolute = std::filesystem::absolute(name, failed);
   return failed ? name : absolute.lexically_normal().string();
+}
+
+void PosixFileSystem::enterFolder(const std::string& name) {
+  for (;;) {
+    giveWayToEndingSignal();
+    if (::chdir(name.c_str()) == 0) return;
+    if (errno != EINTR) failWithErrno();
+  }
 }
 
 bool PosixFileSystem::sameFile(const std::string& a, const std::string& b) {

@@ -1,19 +1,30 @@
-// Files through POSIX calls: one open, read and close per roster read, one
-// write per appended item.
+// Files through POSIX calls: one open, read and close per roster read (for
+// reading only), one write per appended item. The output file is never a
+// terminal nor one of the program's own standard streams.
 #pragma once
 
 #include <string>
 
 #include "platform/file_system.h"
+#include "posix/own_streams.h"
 
 namespace rr {
 
 class PosixFileSystem : public FileSystem {
  public:
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
+  // `ownStreams`: the program's standard streams, which the output file
+  // must not be; by default descriptors 0, 1 and 2 as they are now.
+  explicit PosixFileSystem(OwnStreams ownStreams = OwnStreams{}) : ownStreams_(std::move(ownStreams)) {}
+
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
   std::string fullPath(const std::string& name) const override;
+  void enterFolder(const std::string& name) override;
+
+ private:
+  OwnStreams ownStreams_;
 };
 
 // The failure that an errno value stands for.

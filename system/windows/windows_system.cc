@@ -2,16 +2,31 @@
 // the screen, the print spooler's default printer, the file system.
 #include <windows.h>
 
+#include "console/screen_model.h"
 #include "platform/system.h"
 #include "windows/console_control.h"
 #include "windows/handle_stream.h"
+#include "windows/raw_printing.h"
 #include "windows/spooler_printer_port.h"
+#include "windows/wide_text.h"
+#include "windows/win32_page_printer.h"
 #include "windows/win32_spooler.h"
 #include "windows/windows_console.h"
 #include "windows/windows_file_system.h"
 
 namespace rr {
 namespace {
+
+// The value of an environment variable as UTF-8; empty when unset.
+std::string environmentValue(std::string_view name) {
+  const std::wstring wideName = widen(name).value_or(std::wstring());
+  const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
+  value.resize(length < size ? length : 0);
+  return narrow(value);
+}
 
 class WindowsSystem : public System {
  public:
@@ -24,6 +39,7 @@ class WindowsSystem : public System {
   Platform& platform() override { return platform_; }
   std::string_view printing() const override { return "the default printer of the Windows print spooler"; }
   bool standardErrorIsTerminal() const override { return standardErrorIsTerminal_; }
+  TextCharset textCharset() const override { return textCharset_; }
 
   void restore() override {
     console_.restore();
@@ -40,12 +56,17 @@ class WindowsSystem : public System {
 
  private:
   bool standardErrorIsTerminal_ = isConsole(GetStdHandle(STD_ERROR_HANDLE));
+  // The closing lines reach the console after its code page is put back:
+  // the one it had at the start, asked before the screen sets UTF-8.
+  TextCharset textCharset_ =
+      standardErrorIsTerminal_ && GetConsoleOutputCP() != CP_UTF8 ? TextCharset::Ascii : TextCharset::Utf8;
   HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE)};
   HandleStream standardError_{GetStdHandle(STD_ERROR_HANDLE)};
   WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
   ScreenModel screen_{&console_.display()};
   Win32Spooler spooler_;
-  SpoolerPrinterPort printer_{spooler_};
+  Win32PagePrinter pages_;
+  SpoolerPrinterPort printer_{spooler_, pages_, rawPrintingAsked(environmentValue(kRawPrintingVariable))};
   WindowsFileSystem files_;
   Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
 };

@@ -136,10 +136,11 @@ print_service_add_pdf_queue() {
   lpadmin -p "$1" -E -v "rrtest:$PRINT_DIR/printed-$1" -P "$PDF_DRIVER" 2>/dev/null
 }
 
-# Waits until the job is done with and the printer has written it.
+# Waits until the job is done with and the printer has written it; at most
+# the given seconds (10 when not given).
 print_service_wait_printed() {
   local file=$1 i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < ${2:-10} * 10; i++)); do
     [[ -e $file ]] && return 0
     sleep 0.1
   done

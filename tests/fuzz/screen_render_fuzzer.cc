@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool utf8 = (flags & 1) != 0;
   bool lineFeedReturns = (flags & 2) != 0;
   test::StringStream out;
-  TerminalRenderer renderer(out, utf8);
+  TerminalRenderer renderer(out, utf8 ? TerminalGlyphs::utf8() : TerminalGlyphs::ascii());
   renderer.resize(rows, columns);
   renderer.setLineFeedReturns(lineFeedReturns);
   ScreenModel model(&renderer);
