@@ -6,6 +6,11 @@
 #include "console/cp437.h"
 
 namespace rr::test {
+namespace {
+
+constexpr int kLargestParameter = 9999;
+
+}  // namespace
 
 void MiniTerminal::run(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -71,7 +76,8 @@ std::size_t MiniTerminal::sequence(const std::string& bytes, std::size_t at) {
     if (bytes[i] == ';') {
       numbers.push_back(-1);
     } else {
-      numbers.back() = std::max(numbers.back(), 0) * 10 + (bytes[i] - '0');
+      // Held at a bound, as terminals do, whatever digits a shell sends.
+      numbers.back() = std::min(std::max(numbers.back(), 0) * 10 + (bytes[i] - '0'), kLargestParameter);
     }
     ++i;
   }
