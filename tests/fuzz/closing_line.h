@@ -3,27 +3,15 @@
 // control character (C0, DEL, C1) but the line end, and no format character
 // or separator that could turn the terminal's text around or break it
 // (U+202E, U+2028, a zero-width joiner).
-//
-// The format-character check is on only with ROSTER_FUZZ_CHECK_FORMAT_CHARACTERS=1
-// in the environment, until the closing line's text is cleaned of them.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace rr::fuzz {
-
-inline bool checkFormatCharacters() {
-  static const bool on = [] {
-    const char* value = std::getenv("ROSTER_FUZZ_CHECK_FORMAT_CHARACTERS");
-    return value != nullptr && std::string_view(value) == "1";
-  }();
-  return on;
-}
 
 // Unicode's format characters (Cf) and the line and paragraph separators.
 inline bool isFormatOrSeparator(std::uint32_t code) {
@@ -75,7 +63,7 @@ inline std::string closingLineProblem(std::string_view text) {
     if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
       return "control character " + std::to_string(code) + " at " + std::to_string(at);
     }
-    if (checkFormatCharacters() && isFormatOrSeparator(code)) {
+    if (isFormatOrSeparator(code)) {
       char name[16];
       std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
       return "format character or separator " + std::string(name) + " at " + std::to_string(at);
