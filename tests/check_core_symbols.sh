@@ -2,7 +2,8 @@
 # The wall between the core and the machine, read off the built libraries:
 # every symbol that the core and console libraries use must be defined by
 # those libraries themselves or belong to the C++ runtime (std::, operator
-# new and delete, exception support), the mem*/str* family or the pure
+# new and delete, exception support), the mem*/str* family (and its
+# fortified __*_chk forms in optimised, hardened builds) or the pure
 # number functions that std::abs and std::trunc call when not inlined. A
 # call of write, getenv, isatty or fopen, or of anything in a system folder,
 # fails.
@@ -14,10 +15,14 @@ shift
 defined=$(mktemp)
 used=$(mktemp)
 trap 'rm -f "$defined" "$used"' EXIT
-"$nm_tool" --defined-only --format=posix "$@" | awk 'NF >= 2 && $1 !~ /:$/ { print $1 }' | sort -u >"$defined"
-"$nm_tool" --undefined-only --format=posix "$@" | awk 'NF >= 2 && $1 !~ /:$/ { print $1 }' | sort -u >"$used"
+# POSIX nm's portable listing, "name type value size", one line per symbol
+# and a "library[member]:" line per member: type U (w and v weak) is used,
+# every other is defined.
+symbols=$("$nm_tool" -P "$@" | awk 'NF >= 2 && $1 !~ /:$/ { print $1, $2 }')
+awk '$2 !~ /^[Uwv]$/ { print $1 }' <<<"$symbols" | sort -u >"$defined"
+awk '$2 ~ /^[Uwv]$/ { print $1 }' <<<"$symbols" | sort -u >"$used"
 
-allowed='^(std::|operator (new|delete)|__cxa_|__cxxabiv1::|vtable for __cxxabiv1::|typeinfo for std::|vtable for std::|__gxx_personality|_Unwind_|__dso_handle$|__stack_chk_fail$|_GLOBAL_OFFSET_TABLE_$|__tls_get_addr$|(mem|str)[a-z]*$|(l|ll)?abs$|(fabs|trunc|floor|ceil|round)[fl]?$|__(asan|ubsan|sanitizer|lsan)_|__clang_call_terminate$|__cxa_pure_virtual$)'
+allowed='^(std::|operator (new|delete)|__cxa_|__cxxabiv1::|vtable for __cxxabiv1::|typeinfo for std::|vtable for std::|__gxx_personality|_Unwind_|__dso_handle$|__stack_chk_fail$|_GLOBAL_OFFSET_TABLE_$|__tls_get_addr$|(mem|str)[a-z]*$|__(mem|str)[a-z]*_chk$|(l|ll)?abs$|(fabs|trunc|floor|ceil|round)[fl]?$|__(asan|ubsan|sanitizer|lsan)_|__clang_call_terminate$|__cxa_pure_virtual$)'
 breaches=$(comm -23 "$used" "$defined" | c++filt | grep -Ev "$allowed" || true)
 if [[ -n "$breaches" ]]; then
   echo "the core or console libraries use symbols from outside the wall:" >&2

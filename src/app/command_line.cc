@@ -20,7 +20,7 @@ constexpr std::string_view kHelp =
     "  -V, --version  show the version and the printing this build has, and exit\n"
     "\n"
     "Without an option the run starts at once.\n"
-    "The full manual: man roster-report\n";
+    "The full manual: " ROSTER_MANUAL_REFERENCE "\n";
 
 std::string versionText(std::string_view printing) {
   return "roster-report " + std::string(kProgramVersion) + "\nPrinting: " + std::string(printing) +
