@@ -18,6 +18,7 @@ namespace rr {
   CALL(cupsFreeDests) \
   CALL(cupsGetNamedDest) \
   CALL(cupsGetOption) \
+  CALL(cupsLastError) \
   CALL(cupsLastErrorString) \
   CALL(cupsServer) \
   CALL(cupsSetPasswordCB2) \

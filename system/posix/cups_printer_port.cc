@@ -18,6 +18,7 @@ struct CupsPrinterPort::Service {
   HttpConnection status;  // asks about the queue meanwhile: the other one can ask nothing then
   Destination destination;
   std::string queueUri;
+  bool raw = false;  // the queue prints the bytes as they are
   int jobId = 0;
 };
 
@@ -32,23 +33,49 @@ bool CupsPrinterPort::find() {
   wait_.startRequest();
   service->job = connectToPrintService(wait_);
   if (service->job) service->destination = defaultDestination(service->job.get());
-  if (!service->destination) {
-    report_.cause = service->job ? "the print service at " + printServiceAddress() + " has no default printer"
-                                 : serviceMissing();
-    jobTried_ = wait_.interruptedBy() != 0;
-    noteWaitEnd();
-    return jobTried_;
-  }
+  if (!service->destination) return noDestination(service->job != nullptr);
   service->queueUri = queueUri(*service->destination);
+  service->raw = printsRaw(*service->destination);
   report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
 }
 
+// A queue that the environment names is the one to print on: when the
+// service does not know it (a typing error, most often), printing on
+// another printer would surprise, so the run stops with error 24. Only
+// with no queue named does a service without a default pass the run on.
+bool CupsPrinterPort::noDestination(bool serviceAnswered) {
+  const NamedQueue named = namedQueue();
+  if (serviceAnswered && named.variable != nullptr) {
+    report_.printer = named.name;
+    if (serviceSaidNotFound()) {
+      report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
+      report_.cause = std::string("named by ") + named.variable;
+    } else {
+      report_.cause = notAnswering();
+    }
+    jobTried_ = true;
+    status_.timedOut = true;
+    noteWaitEnd();
+    return true;
+  }
+  report_.cause = serviceAnswered
+                      ? "the print service at " + printServiceAddress() + " has no default printer"
+                      : serviceMissing();
+  jobTried_ = wait_.interruptedBy() != 0;
+  noteWaitEnd();
+  return jobTried_;
+}
+
 void CupsPrinterPort::send(std::uint8_t byte) {
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
-  pending_.push_back(static_cast<char>(byte));
+  if (service_->raw) {
+    pending_.push_back(static_cast<char>(byte));
+  } else {
+    text_.add(byte, pending_);
+  }
   if (byte == kLineFeed) {
     lineEnded();
   } else if (pending_.size() >= kLongestPending) {
@@ -78,7 +105,8 @@ void CupsPrinterPort::startJob() {
     return;
   }
   wait_.startRequest();
-  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
+  const char* format = service.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
     report_.systemMessage = cups().cupsLastErrorString();
     cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
@@ -168,6 +196,7 @@ void CupsPrinterPort::confirm() {
 void CupsPrinterPort::finish() {
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
+    text_.finish();
     if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
   }
   documentOpen_ = false;
