@@ -110,7 +110,7 @@ constexpr const char* kLongFolder = "a folder with a long name";
 std::string shortFolderName() {
   std::array<wchar_t, MAX_PATH> shortName{};
   const DWORD length = GetShortPathNameW(wide(kLongFolder).c_str(), shortName.data(), MAX_PATH);
-  const std::string name = length > 0 ? narrow(shortName.data()) : std::string();
+  std::string name = length > 0 ? narrow(shortName.data()) : std::string();
   EXPECT_FALSE(name.empty() || name == kLongFolder) << "no short name: " << name;
   return name;
 }
