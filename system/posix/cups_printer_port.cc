@@ -28,13 +28,13 @@ CupsPrinterPort::~CupsPrinterPort() { finish(); }
 // A search cut short by an ending signal keeps this printer, whose status
 // then ends the run by the signal rather than on another printer.
 bool CupsPrinterPort::find() {
+  const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
   wait_.startRequest();
   service->job = connectToPrintService(wait_);
   if (service->job) service->destination = defaultDestination(service->job.get());
   if (!service->destination) {
-    report_.cause = service->job ? "the print service at " + printServiceAddress() + " has no default printer"
-                                 : serviceMissing();
+    report_.cause = service->job ? noDefaultPrinter(requestFailure(service->job.get())) : serviceMissing();
     jobTried_ = wait_.interruptedBy() != 0;
     noteWaitEnd();
     return jobTried_;
@@ -46,6 +46,7 @@ bool CupsPrinterPort::find() {
 }
 
 void CupsPrinterPort::send(std::uint8_t byte) {
+  const PrintServiceWait::Call call(wait_);
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
   pending_.push_back(static_cast<char>(byte));
@@ -67,11 +68,11 @@ void CupsPrinterPort::startJob() {
   service.status = connectToPrintService(wait_);
   const char* queue = service.destination->name;
   wait_.startRequest();
-  service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
-                                       service.destination->options);
+  service.jobId = createJob(service.job.get(), queue, kJobName, service.destination->num_options,
+                            service.destination->options);
   report_.job = service.jobId;
   if (service.jobId == 0) {
-    report_.systemMessage = cups().cupsLastErrorString();
+    keepSystemMessage();
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();
     if (!status_.outOfPaper && !status_.timedOut && status_.interruptedBy == 0) status_.fault = true;
@@ -80,8 +81,10 @@ void CupsPrinterPort::startJob() {
   wait_.startRequest();
   if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
       HTTP_STATUS_CONTINUE) {
-    report_.systemMessage = cups().cupsLastErrorString();
-    cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
+    keepSystemMessage();
+    report_.cause = unanswered(requestFailure(service.job.get()));
+    if (!wait_.timedOut() && wait_.interruptedBy() == 0)
+      cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
     status_.timedOut = true;
     noteWaitEnd();
     return;
@@ -107,7 +110,7 @@ bool CupsPrinterPort::writePending() {
       cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
   pending_.clear();
   if (written == HTTP_STATUS_CONTINUE) return true;
-  report_.systemMessage = cups().cupsLastErrorString();
+  keepSystemMessage();
   documentOpen_ = false;
   checkQueue();
   const bool reported = status_.outOfPaper || status_.fault || status_.timedOut || status_.interruptedBy != 0;
@@ -131,7 +134,7 @@ void CupsPrinterPort::checkQueue() {
                        : PrintQueueReport{};
   lastAsked_ = PrintServiceWait::Clock::now();
   status_ = printerStatusFromQueue(report);
-  report_.cause = report.answered ? queueTrouble(report) : notAnswering();
+  report_.cause = report.answered ? queueTrouble(report) : unanswered(report.failure);
   noteWaitEnd();
 }
 
@@ -145,8 +148,27 @@ std::string CupsPrinterPort::notAnswering() const {
   return "the print service at " + printServiceAddress() + " did not answer within " + seconds();
 }
 
+// A wait that ran out cut the connection: the time-out is what happened.
+std::string CupsPrinterPort::unanswered(const std::string& failure) const {
+  if (wait_.timedOut() || failure.empty()) return notAnswering();
+  return "the print service at " + printServiceAddress() + " " + failure;
+}
+
+// The service answered that it has none, or did not answer the question.
+std::string CupsPrinterPort::noDefaultPrinter(const std::string& failure) const {
+  if (wait_.timedOut() || !failure.empty()) return unanswered(failure);
+  return "the print service at " + printServiceAddress() + " has no default printer";
+}
+
 std::string CupsPrinterPort::seconds() const {
   return std::to_string((wait_.answerTimeout().count() + 999) / 1000) + " s";
+}
+
+// What libcups says of a failed request; nothing when the wait cut it, as
+// libcups then tells only of the cut connection.
+void CupsPrinterPort::keepSystemMessage() {
+  const bool cut = wait_.timedOut() || wait_.interruptedBy() != 0;
+  report_.systemMessage = cut ? std::string() : lastRequestError();
 }
 
 // A wait cut short by an ending signal tells only that: the run ends by it.
@@ -157,8 +179,32 @@ void CupsPrinterPort::noteWaitEnd() {
 }
 
 void CupsPrinterPort::confirm() {
+  const PrintServiceWait::Call call(wait_);
   if (!documentOpen_) return;
   if (writePending()) checkQueue();
+  const bool clear = !status_.outOfPaper && !status_.fault && !status_.timedOut && status_.interruptedBy == 0;
+  if (documentOpen_ && clear) closeDocument();
+}
+
+// The document's end, and the service's answer to it under the deadline of
+// any request: a run does not end normally on a document that the service
+// did not take.
+void CupsPrinterPort::closeDocument() {
+  documentOpen_ = false;
+  wait_.startRequest();
+  const ipp_status_t answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
+  const std::string failure = requestFailure(service_->job.get());
+  if (failure.empty() && !wait_.timedOut() && wait_.interruptedBy() == 0) {
+    if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+    keepSystemMessage();
+    status_.fault = true;
+    report_.cause = "the print service refused the document";
+    return;
+  }
+  keepSystemMessage();
+  status_.timedOut = true;
+  report_.cause = unanswered(failure);
+  noteWaitEnd();
 }
 
 // A service that let a wait run out, or kept the run waiting when an ending
@@ -166,6 +212,7 @@ void CupsPrinterPort::confirm() {
 // connections. Otherwise the job gets its document, within the grace that
 // an ending signal leaves.
 void CupsPrinterPort::finish() {
+  const PrintServiceWait::Call call(wait_);
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
     if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
