@@ -168,7 +168,7 @@ std::string CupsPrinterPort::seconds() const {
 // libcups then tells only of the cut connection.
 void CupsPrinterPort::keepSystemMessage() {
   const bool cut = wait_.timedOut() || wait_.interruptedBy() != 0;
-  report_.systemMessage = cut ? std::string() : lastRequestError();
+  report_.systemMessage = cut ? std::string() : lastRequestError(service_->job.get());
 }
 
 // A wait cut short by an ending signal tells only that: the run ends by it.

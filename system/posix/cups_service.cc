@@ -152,20 +152,18 @@ std::string requestFailure(http_t* http) {
            cups().httpStatus(status) + ")";
   }
   if (status != HTTP_STATUS_ERROR) return {};
-  // Set by libcups: EPIPE for a connection closed while it read, the others
-  // when it wrote, or connected again, to a service that is gone.
-  switch (const int error = cups().httpError(http)) {
-    case EPIPE:
-    case ECONNRESET:
-    case ENOTCONN:
-    case ECONNREFUSED:
-    case ENOENT: return "closed the connection";
-    case EINVAL: return "sent an answer that is not IPP";
-    default: return std::string("failed: ") + std::strerror(error);
+  // EPIPE for a connection closed while libcups read, the others while it
+  // wrote. A service that is gone leaves no socket once libcups has tried
+  // to connect again, whatever that attempt left in errno.
+  const int error = cups().httpError(http);
+  if (cups().httpGetFd(http) < 0 || error == EPIPE || error == ECONNRESET || error == ENOTCONN) {
+    return "closed the connection";
   }
+  return std::string("failed: ") + std::strerror(error);
 }
 
-std::string lastRequestError() {
+std::string lastRequestError(http_t* http) {
+  if (cups().httpGetStatus(http) == HTTP_STATUS_ERROR) return {};
   return cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : "";
 }
 

@@ -53,9 +53,10 @@ PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId);
 // answered. A wait that ended on its deadline or on a signal is the wait's
 // to tell: the connection only shows that it was cut.
 std::string requestFailure(http_t* http);
-// libcups's words for the last failed request (the service's status
-// message, or the system's); empty when its last request did not fail.
-std::string lastRequestError();
+// libcups's words for the last failed request on the connection (the
+// service's status message, or the system's); empty when it did not fail,
+// or failed on the connection itself, of which libcups tells nothing sure.
+std::string lastRequestError(http_t* http);
 
 // Create-Job for the queue, as cupsCreateJob() sends it: the job's number,
 // or 0 with the service's words in cupsLastErrorString().
