@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Benchmark of a print run: a 255-pilot roster, the long layout, printed
 # through the private print service of the printing tests (needs cupsd and
-# its clients, as root). The print run is timed by turns with the same run
+# its clients, as root) on two queues: a raw one, which gets the bytes as
+# they are, and one with the PDF driver of cups-filters, which gets them as
+# a UTF-8 text document. The print run is timed by turns with the same run
 # to a file; prints the ratio of their medians with its spread, the print
 # service requests that one run makes (from the service's access log) and
 # the print run's peak memory, each against its target.
@@ -12,31 +14,39 @@ source "$(dirname "$0")/common.sh"
 
 source "$root/tests/cups/private_print_service.sh"
 print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit 1; }
+print_service_pdf_usable || { echo "no PDF driver here (needs cups-filters and poppler-utils)"; exit 1; }
 print_service_start
 print_service_add_queue bench
-lpadmin -d bench
+print_service_add_pdf_queue bench-text
 work=$PRINT_DIR/work
 mkdir "$work"
 cd "$work"
 "$build/tools/make-sample-roster" ROSTER.DAT --pilots 255
 printf 'l\np\n' > answers.print
 printf 'l\nf\nout.txt\n' > answers.file
-
-echo "long layout to the print service against the same run to a file, $runs runs of each:"
 log=$PRINT_DIR/log/access_log
-before=$(wc -l <"$log")
-"$program" <answers.print >/dev/null
-requests=$(($(wc -l <"$log") - before))
-echo "  print service requests of one run: $requests" \
-  "($(tail -n "$requests" "$log" | awk '{ print $NF == "successful-ok" ? $(NF-1) : $NF }' | sort | uniq -c |
-    awk '{ printf "%s%s %s", sep, $1, $2; sep = ", " }'))"
-verdict "print service requests per run" "$requests" "at most 20" $((requests <= 20))
 
-peak_kib=$(/usr/bin/time -f '%M' "$program" <answers.print 2>&1 >/dev/null | tail -1)
-verdict "peak resident memory of a print run" "$peak_kib KiB" "at most 12288 KiB" $((peak_kib <= 12288))
+measure() {  # queue, what it gets
+  lpadmin -d "$1"
+  echo "long layout to the print service's $1 queue ($2) against the same run to a file, $runs runs of each:"
+  local before requests peak_kib limit
+  before=$(wc -l <"$log")
+  "$program" <answers.print >/dev/null
+  requests=$(($(wc -l <"$log") - before))
+  echo "  print service requests of one run: $requests" \
+    "($(tail -n "$requests" "$log" | awk '{ print $NF == "successful-ok" ? $(NF-1) : $NF }' | sort | uniq -c |
+      awk '{ printf "%s%s %s", sep, $1, $2; sep = ", " }'))"
+  verdict "print service requests per run" "$requests" "at most 20" $((requests <= 20))
 
-eval "$("$build/bench/time-interleaved" "$runs" answers.print "$program" -- answers.file "$program")"
-limit=$(awk -v f="$floor_ms" 'BEGIN { printf "%.1f", 2 * f + 250 }')
-verdict "print run time" "$program_ms ms, ${ratio}x the file run's $floor_ms ms (pairs ${min}x to ${max}x)" \
-  "at most twice the file run plus 250 ms: $limit ms" "$(within "$program_ms" "$limit")"
+  peak_kib=$(/usr/bin/time -f '%M' "$program" <answers.print 2>&1 >/dev/null | tail -1)
+  verdict "peak resident memory of a print run" "$peak_kib KiB" "at most 12288 KiB" $((peak_kib <= 12288))
+
+  eval "$("$build/bench/time-interleaved" "$runs" answers.print "$program" -- answers.file "$program")"
+  limit=$(awk -v f="$floor_ms" 'BEGIN { printf "%.1f", 2 * f + 250 }')
+  verdict "print run time" "$program_ms ms, ${ratio}x the file run's $floor_ms ms (pairs ${min}x to ${max}x)" \
+    "at most twice the file run plus 250 ms: $limit ms" "$(within "$program_ms" "$limit")"
+}
+
+measure bench "the bytes as they are"
+measure bench-text "a UTF-8 text document"
 exit $status

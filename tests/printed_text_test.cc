@@ -30,15 +30,14 @@ TEST_P(PrintedTextTest, IsTheDocumentAQueueWithADriverReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, PrintedTextTest,
-    testing::Values(
-        PrintedCase{"CodePageLettersAsGlyphs", "J\x81rgen M\x84\xe1ig\r\n", "Jürgen Mäßig\r\n"},
-        PrintedCase{"LowBytesAndDelAsTheScreenShowsThem", "\x01\x1b\x7f\xc9\xff", "☺←⌂╔ "},
-        PrintedCase{"NulDropped", std::string("a\0b", 3), "ab"},
-        PrintedCase{"TheClosingFormFeedAndLineEndDropped", "one\r\n\f\r\n", "one\r\n"},
-        PrintedCase{"FormFeedsBetweenSheetsKept", "one\f\r\ntwo\f\r\n", "one\f\r\ntwo"},
-        PrintedCase{"OfTwoClosingFormFeedsTheFirstKept", "one\f\r\n\f\r\n", "one\f\r\n"},
-        PrintedCase{"AShortTablesLastLineEndKept", "row\r\n", "row\r\n"},
-        PrintedCase{"AFormFeedBeforeTextKept", "\fx", "\fx"}),
+    testing::Values(PrintedCase{"CodePageLettersAsGlyphs", "J\x81rgen M\x84\xe1ig\r\n", "Jürgen Mäßig\r\n"},
+                    PrintedCase{"LowBytesAndDelAsTheScreenShowsThem", "\x01\x1b\x7f\xc9\xff", "☺←⌂╔ "},
+                    PrintedCase{"NulDropped", std::string("a\0b", 3), "ab"},
+                    PrintedCase{"TheClosingFormFeedAndLineEndDropped", "one\r\n\f\r\n", "one\r\n"},
+                    PrintedCase{"FormFeedsBetweenSheetsKept", "one\f\r\ntwo\f\r\n", "one\f\r\ntwo"},
+                    PrintedCase{"OfTwoClosingFormFeedsTheFirstKept", "one\f\r\n\f\r\n", "one\f\r\n"},
+                    PrintedCase{"AShortTablesLastLineEndKept", "row\r\n", "row\r\n"},
+                    PrintedCase{"AFormFeedBeforeTextKept", "\fx", "\fx"}),
     [](const testing::TestParamInfo<PrintedCase>& each) { return each.param.name; });
 
 }  // namespace

@@ -294,6 +294,31 @@ TEST(ProgramFlow, ANormalEndSaysWhereTheReportsWent) {
   }
 }
 
+// Standard output that took no text: the reports are all written, the run
+// fails, and its line says why, after the error stop too; a signal's end
+// says nothing.
+TEST(ProgramFlow, AScreenLostOnStandardOutputFailsTheRun) {
+  const std::string lost =
+      "roster-report: the screen's transcript on standard output is lost: No space left\n";
+  for (const bool errorStop : {false, true}) {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    run.standardOutput().failWith = "No space left";
+    run.standardOutput().write("the first screen");
+    const RunOutcome outcome = run.run(errorStop ? "l\nf\n\n" : "l\nf\nout.txt\n");
+    EXPECT_EQ(outcome.exitStatus, 1) << errorStop;
+    EXPECT_EQ(outcome.lostOutputLine, lost) << errorStop;
+    EXPECT_EQ(outcome.errorLine.empty(), !errorStop);
+    EXPECT_EQ(run.fileBytes("OUT.TXT").find("Stats for the pilot") == std::string::npos, errorStop);
+  }
+  ProgramRun interrupted;
+  interrupted.writeRoster(kTwoPilots);
+  interrupted.standardOutput().failWith = "No space left";
+  interrupted.standardOutput().write("the first screen");
+  interrupted.keyboard().interruptAt(2, SIGTERM);
+  EXPECT_EQ(interrupted.run("l\nf\nout.txt\n").lostOutputLine, "");
+}
+
 TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
   struct Case {
     RunOutcome outcome;
@@ -306,6 +331,7 @@ TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
       {{1, 0, "error\n", ""}, true, "error\n"},
       {{1, 0, "error\n", ""}, false, "error\n"},
       {{1, 15, "", ""}, true, ""},
+      {{1, 0, "", "", "lost\n"}, false, "lost\n"},
   };
   for (const Case& c : cases) {
     StringStream standardError;

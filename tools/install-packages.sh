@@ -10,8 +10,12 @@ set -euo pipefail
 # the print service's headers.
 program=(cmake ninja-build g++ libcups2-dev)
 # Every test: GoogleTest, tmux for the terminal tests, strace for the
-# benchmark, a private print service, man for the manual's checks.
-test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client man-db)
+# benchmark, a private print service with the filters and PDF driver of a
+# queue that prints text (and the monospace font that its text filter
+# draws with), the PDF tools that read what it printed, man for the
+# manual's checks.
+test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client cups-filters fonts-dejavu-core poppler-utils
+  man-db)
 # The Debian package: its library dependencies are found by dpkg-shlibdeps,
 # which needs file.
 package=("${program[@]}" dpkg-dev file)

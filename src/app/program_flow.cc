@@ -139,6 +139,10 @@ RunOutcome runRosterReport(Platform& platform) {
   }
   walk.shutDown();
   if (outcome.exitStatus == 0) outcome.summaryLine = summaryLine(walk.summary());
+  if (const std::string lost = platform.standardOutput.failure(); !lost.empty() && outcome.signal == 0) {
+    outcome.exitStatus = 1;
+    outcome.lostOutputLine = lostOutputLine(lost);
+  }
   return outcome;
 }
 

@@ -16,6 +16,9 @@ struct RunOutcome {
   // only when standard error is a terminal. Each empty or one whole line.
   std::string errorLine = {};
   std::string summaryLine = {};
+  // When the screen's text did not all reach standard output (a full disk,
+  // a closed pipe): that it was lost and why, always; the exit status is 1.
+  std::string lostOutputLine = {};
 };
 
 // Runs the program on the roster in the current folder. Every failure has

@@ -28,9 +28,15 @@ std::string summaryLine(const RunSummary& summary) {
   return "roster-report: " + reportsText(summary) + whereTo(summary) + "\n";
 }
 
+std::string lostOutputLine(std::string_view failure) {
+  return "roster-report: the screen's transcript on standard output is lost: " + printableText(failure) +
+         "\n";
+}
+
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal) {
   if (!outcome.errorLine.empty()) standardError.write(outcome.errorLine);
   if (!outcome.summaryLine.empty() && standardErrorIsTerminal) standardError.write(outcome.summaryLine);
+  if (!outcome.lostOutputLine.empty()) standardError.write(outcome.lostOutputLine);
 }
 
 }  // namespace rr

@@ -23,6 +23,10 @@ struct RunSummary {
 // "roster-report: 3 short reports printed on office, job 41\n".
 std::string summaryLine(const RunSummary& summary);
 
+// "roster-report: the screen's transcript on standard output is lost: No
+// space left on device\n", after the system's words `failure`.
+std::string lostOutputLine(std::string_view failure);
+
 // The error line always; the summary line only on a terminal, so that
 // scripted runs stay quiet.
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal);

@@ -13,7 +13,7 @@ bool isLineEnd(std::uint8_t byte) { return byte == kCarriageReturn || byte == kL
 
 }  // namespace
 
-void PrintedText::add(std::uint8_t byte, std::string& out) {
+void PrintedText::addOther(std::uint8_t byte, std::string& out) {
   if (byte == kFormFeed || (!held_.empty() && isLineEnd(byte))) {
     if (byte == kFormFeed) {
       out += held_;  // an earlier form feed is followed by another page

@@ -16,13 +16,26 @@ namespace rr {
 // sheet would start a page that nothing fills, so finish() drops them.
 class PrintedText {
  public:
-  // Appends the text of `byte` to `out`, or holds it back.
-  void add(std::uint8_t byte, std::string& out);
+  // Appends the text of `byte` to `out`, or holds it back. Most of a report
+  // is printable ASCII, each byte its own glyph, with nothing held back:
+  // that byte takes the short way, inline.
+  void add(std::uint8_t byte, std::string& out) {
+    if (byte >= kFirstPrintable && byte < kDelete && held_.empty()) {
+      out.push_back(static_cast<char>(byte));
+    } else {
+      addOther(byte, out);
+    }
+  }
   // At the end of the job: drops what is held back, a closing form feed
   // and the line ends after it.
   void finish() { held_.clear(); }
 
  private:
+  static constexpr std::uint8_t kFirstPrintable = 32;
+  static constexpr std::uint8_t kDelete = 127;
+
+  void addOther(std::uint8_t byte, std::string& out);
+
   std::string held_;  // a form feed and the line ends after it
 };
 

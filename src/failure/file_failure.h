@@ -22,6 +22,7 @@ enum class FileFailure {
 struct FileError {
   FileFailure failure;
   std::string systemMessage = {};  // the system's words for it ("Permission denied"); may be empty
+  std::string hint = {};           // what the user can do, where the usual hint would mislead
 };
 
 }  // namespace rr

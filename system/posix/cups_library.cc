@@ -9,7 +9,7 @@ constexpr const char* kLibraryNames[] = {"libcups.so.2", "libcups.so"};
 
 void* openLibrary() {
   for (const char* name : kLibraryNames) {
-    if (void* handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)) return handle;
+    if (void* handle = ::dlopen(name, RTLD_LAZY | RTLD_LOCAL)) return handle;
   }
   return nullptr;
 }

@@ -18,6 +18,7 @@ struct CupsPrinterPort::Service {
   HttpConnection status;  // asks about the queue meanwhile: the other one can ask nothing then
   Destination destination;
   std::string queueUri;
+  bool raw = false;  // the queue prints the bytes as they are
   int jobId = 0;
 };
 
@@ -34,22 +35,51 @@ bool CupsPrinterPort::find() {
   service->job = connectToPrintService(wait_);
   if (service->job) service->destination = defaultDestination(service->job.get());
   if (!service->destination) {
-    report_.cause = service->job ? noDefaultPrinter(requestFailure(service->job.get())) : serviceMissing();
-    jobTried_ = wait_.interruptedBy() != 0;
-    noteWaitEnd();
-    return jobTried_;
+    return noDestination(service->job != nullptr,
+                         service->job ? requestFailure(service->job.get()) : std::string());
   }
   service->queueUri = queueUri(*service->destination);
+  service->raw = printsRaw(*service->destination);
   report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
+}
+
+// A queue that the environment names is the one to print on: when the
+// service does not know it (a typing error, most often), printing on
+// another printer would surprise, so the run stops with error 24. Only
+// with no queue named does a service without a default pass the run on.
+// `failure` says what went wrong when the question got no answer.
+bool CupsPrinterPort::noDestination(bool serviceAnswered, const std::string& failure) {
+  const NamedQueue named = namedQueue();
+  if (serviceAnswered && named.variable != nullptr) {
+    report_.printer = named.name;
+    if (failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
+      report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
+      report_.cause = std::string("named by ") + named.variable;
+    } else {
+      report_.cause = unanswered(failure);
+    }
+    jobTried_ = true;
+    status_.timedOut = true;
+    noteWaitEnd();
+    return true;
+  }
+  report_.cause = serviceAnswered ? noDefaultPrinter(failure) : serviceMissing();
+  jobTried_ = wait_.interruptedBy() != 0;
+  noteWaitEnd();
+  return jobTried_;
 }
 
 void CupsPrinterPort::send(std::uint8_t byte) {
   const PrintServiceWait::Call call(wait_);
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
-  pending_.push_back(static_cast<char>(byte));
+  if (service_->raw) {
+    pending_.push_back(static_cast<char>(byte));
+  } else {
+    text_.add(byte, pending_);
+  }
   if (byte == kLineFeed) {
     lineEnded();
   } else if (pending_.size() >= kLongestPending) {
@@ -79,7 +109,8 @@ void CupsPrinterPort::startJob() {
     return;
   }
   wait_.startRequest();
-  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, CUPS_FORMAT_TEXT, 1) !=
+  const char* format = service.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
     keepSystemMessage();
     report_.cause = unanswered(requestFailure(service.job.get()));
@@ -191,6 +222,7 @@ void CupsPrinterPort::confirm() {
 // did not take.
 void CupsPrinterPort::closeDocument() {
   documentOpen_ = false;
+  text_.finish();
   wait_.startRequest();
   const ipp_status_t answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
   const std::string failure = requestFailure(service_->job.get());
@@ -215,6 +247,7 @@ void CupsPrinterPort::finish() {
   const PrintServiceWait::Call call(wait_);
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
+    text_.finish();
     if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
   }
   documentOpen_ = false;

@@ -1,6 +1,12 @@
 // The user's default printer through the system print service: one job per
 // run, created by the first byte and streamed a line at a time.
 //
+// A queue that prints the bytes as they are (one without a driver, or one
+// set to print raw) gets the channel's bytes unchanged. Every other queue
+// has a driver whose text filter reads a UTF-8 text document: it gets the
+// bytes as the screen shows them, without the closing form feed and line
+// end that would start a page nothing fills.
+//
 // The status is the service's last word on the queue and the job. The
 // service is asked as the job starts, then at a line end when the last
 // answer is older than kStatusInterval, and once more when the printing is
@@ -14,6 +20,7 @@
 #include <string>
 
 #include "console/preferred_printer_port.h"
+#include "console/printed_text.h"
 #include "posix/print_service_wait.h"
 
 namespace rr {
@@ -26,7 +33,9 @@ class CupsPrinterPort : public FindablePrinterPort {
   explicit CupsPrinterPort(std::chrono::milliseconds answerTimeout);
   ~CupsPrinterPort() override;
 
-  // True when the service answers and has a default destination.
+  // True when the service answers and has a default destination, and also
+  // when the environment names a queue that the service lacks: that is
+  // then an error, not a reason to print elsewhere.
   bool find() override;
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
@@ -42,6 +51,7 @@ class CupsPrinterPort : public FindablePrinterPort {
  private:
   struct Service;  // the connections and the destination
 
+  bool noDestination(bool serviceAnswered, const std::string& failure);
   void startJob();
   void lineEnded();
   bool writePending();
@@ -58,7 +68,8 @@ class CupsPrinterPort : public FindablePrinterPort {
 
   PrintServiceWait wait_;
   std::unique_ptr<Service> service_;
-  std::string pending_;  // bytes sent since the last line end
+  std::string pending_;  // what was sent since the last line end, as the document holds it
+  PrintedText text_;     // the document's text, for a queue that does not print raw
   PrinterStatus status_;
   PrintServiceWait::Clock::time_point lastAsked_;
   PrinterReport report_;

@@ -3,7 +3,9 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace rr {
 namespace {
@@ -16,6 +18,8 @@ using IppMessage = std::unique_ptr<ipp_t, IppFreer>;
 constexpr const char* kQueueAttributes[] = {"printer-state", "printer-state-reasons",
                                             "printer-is-accepting-jobs"};
 constexpr const char* kJobAttributes[] = {"job-state"};
+// The service's make and model of a queue that has no driver.
+constexpr std::string_view kRawQueueModel = "Local Raw Printer";
 
 // The run never asks for a password: a service that wants one refuses the
 // job, and no prompt reaches the screen.
@@ -97,6 +101,23 @@ std::string printServiceAddress() {
 
 Destination defaultDestination(http_t* http) {
   return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
+}
+
+NamedQueue namedQueue() {
+  if (const char* name = std::getenv("LPDEST"); name != nullptr && *name != '\0') return {name, "LPDEST"};
+  const char* name = std::getenv("PRINTER");
+  if (name == nullptr || *name == '\0' || std::string_view(name) == "lp") return {};
+  return {name, "PRINTER"};
+}
+
+bool serviceSaidNotFound() { return cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND; }
+
+// The option's presence is what counts, as libcups itself reads it.
+bool printsRaw(const cups_dest_t& destination) {
+  if (cups().cupsGetOption("raw", destination.num_options, destination.options) != nullptr) return true;
+  const char* model =
+      cups().cupsGetOption("printer-make-and-model", destination.num_options, destination.options);
+  return model != nullptr && model == kRawQueueModel;
 }
 
 std::string queueUri(const cups_dest_t& destination) {

@@ -41,6 +41,23 @@ std::string printServiceAddress();
 // The user's default destination by libcups' own rules; null when none.
 Destination defaultDestination(http_t* http);
 
+// The queue that the environment names for the run, by libcups' own rule:
+// LPDEST, else PRINTER unless it says "lp". No name when neither does.
+struct NamedQueue {
+  std::string name;
+  const char* variable = nullptr;
+};
+NamedQueue namedQueue();
+
+// Whether the service's last answer was that what was asked for is not there.
+bool serviceSaidNotFound();
+
+// Whether the destination prints a job's bytes as they are: the service's
+// queue without a driver, or one that the user set to print raw
+// (lpoptions -p QUEUE -o raw). Read from what the service said of the
+// destination when it was found: no request of its own.
+bool printsRaw(const cups_dest_t& destination);
+
 // The URI that the service gives for the destination's queue.
 std::string queueUri(const cups_dest_t& destination);
 

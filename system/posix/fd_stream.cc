@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 
+#include "posix/descriptor_wait.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -20,20 +21,27 @@ bool writableNow(int fd) {
 
 }  // namespace
 
+FdStream::FdStream(int fd) : fd_(fd), canWait_(canWait(fd)), pipe_(isPipe(fd)) {}
+
 // A stream that cannot be written (a full disk, a closed pipe) loses the
 // text and remembers why; the run itself goes on, as it would on a screen
-// nobody looks at. Once an ending signal has come the stream no longer waits
-// for a reader that does not read: the run is ending, and what it still
-// shows goes out only as far as the descriptor takes it at once, in pieces
-// a pipe takes whole.
+// nobody looks at. A stream that can wait on its reader (a pipe, a
+// terminal) is waited on in pselect() first, and a pipe is written in
+// pieces that it takes whole once ready, so that an ending signal,
+// whenever it comes, ends a wait rather than a write that waits on; a
+// terminal gets a refresh in one write. Once an ending signal has come the
+// stream no longer waits for a reader that does not read: the run is
+// ending, and what it still shows goes out only as far as the descriptor
+// takes it at once.
 void FdStream::write(std::string_view bytes) {
   while (!bytes.empty() && !stuck_) {
+    if (canWait_ && pendingSignal() == 0) waitForDescriptor(fd_, Direction::Write);
     const bool ending = pendingSignal() != 0;
     if (ending && !writableNow(fd_)) {
       stuck_ = true;
       return;
     }
-    const std::size_t size = ending && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
+    const std::size_t size = (ending || pipe_) && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
     const ssize_t written = ::write(fd_, bytes.data(), size);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+
+#include "posix/descriptor_wait.h"
+#include "posix/signal_flag.h"
 
 namespace rr {
 
@@ -23,7 +26,7 @@ LpPrinterPort::~LpPrinterPort() { finish(); }
 
 void LpPrinterPort::send(std::uint8_t byte) {
   if (!open() || !writeWithinTimeout(byte)) {
-    status_.timedOut = true;
+    if (status_.interruptedBy == 0) status_.timedOut = true;
     return;
   }
   readLineStatus();
@@ -38,7 +41,11 @@ bool LpPrinterPort::open() {
   return fd_ >= 0;
 }
 
+// The port is open without blocking, so the write never waits; the wait
+// for a port that takes no byte is a pselect() that an ending signal ends,
+// and the timeout covers the whole byte, however often other signals wake it.
 bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds_);
   for (;;) {
     const ssize_t written = ::write(fd_, &byte, 1);
     if (written == 1) return true;
@@ -47,12 +54,13 @@ bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
       systemMessage_ = std::strerror(errno);
       return false;
     }
-    pollfd writable{fd_, POLLOUT, 0};
-    const int ready = ::poll(&writable, 1, timeoutMilliseconds_);
-    if (ready <= 0) {
-      stalled_ = ready == 0;
-      if (ready < 0) systemMessage_ = std::strerror(errno);
-      return false;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    switch (waitForDescriptor(fd_, Direction::Write, left)) {
+      case WaitEnd::Ready: continue;
+      case WaitEnd::EndingSignal: status_.interruptedBy = pendingSignal(); return false;
+      case WaitEnd::TimedOut: stalled_ = true; return false;
+      case WaitEnd::Failed: systemMessage_ = std::strerror(errno); return false;
     }
   }
 }

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
 #include "failure/run_stop.h"
+#include "posix/descriptor_wait.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -60,13 +63,23 @@ int openCreatingMissing(const std::string& name, bool& created) {
   return openOrFail(name, O_RDWR | O_CREAT);
 }
 
+// A FIFO's open waits for a reader, and no pselect() can wait for one: the
+// ticks cut the wait short now and then to look for an ending signal.
+int openOutput(const std::string& name) {
+  const WakeUpTicks ticks;
+  return openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY);
+}
+
 void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
 
+// A file that can wait on its reader (a FIFO) is waited on in pselect(),
+// which an ending signal ends whenever it comes, and written in pieces that
+// it takes whole once ready.
 class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd) {}
+  explicit PosixOutputFile(int fd) : fd_(fd), canWait_(canWait(fd)), pipe_(isPipe(fd)) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -74,12 +87,25 @@ class PosixOutputFile : public OutputFile {
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
       giveWayToEndingSignal();
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (canWait_) {
+        waitForDescriptor(fd_, Direction::Write);
+        giveWayToEndingSignal();
+      }
+      const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
+      const ssize_t written = ::write(fd_, bytes.data(), size);
       if (written < 0 && errno == EINTR) continue;
       if (written < 0) failWithErrno();
       if (written == 0) throw FileError{FileFailure::DiskFull};
       bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+  }
+
+  // Throws when the file is one that the reports must not go to, and
+  // otherwise empties it.
+  void refuseUnless(const OwnStreams& ownStreams) {
+    ownStreams.refuseAsOutput(fd_);
+    struct stat file {};
+    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode) && ::ftruncate(fd_, 0) != 0) failWithErrno();
   }
 
   void close() override {
@@ -91,6 +117,8 @@ class PosixOutputFile : public OutputFile {
 
  private:
   int fd_;
+  bool canWait_;
+  bool pipe_;
 };
 
 }  // namespace
@@ -145,8 +173,14 @@ std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offse
   return total;
 }
 
+// Opened first without emptying it, so that a name refused (a terminal, a
+// stream of the program's own) loses nothing; O_NOCTTY, so that a terminal
+// opened only to be refused never becomes the program's own. Only a regular
+// file is then emptied: a FIFO or a device has nothing to empty.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
-  return std::make_unique<PosixOutputFile>(openOrFail(name, O_WRONLY | O_CREAT | O_TRUNC));
+  auto file = std::make_unique<PosixOutputFile>(openOutput(name));
+  file->refuseUnless(ownStreams_);
+  return file;
 }
 
 std::string PosixFileSystem::fullPath(const std::string& name) const {

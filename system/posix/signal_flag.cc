@@ -9,7 +9,9 @@ namespace {
 
 volatile std::sig_atomic_t caughtSignal = 0;
 
-SignalHandlers endingSignals(std::array{SIGINT, SIGTERM, SIGHUP, SIGQUIT});
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+SignalHandlers endingSignals(kEndingSignals);
 // A closed pipe and a file-size limit make the write fail (EPIPE, EFBIG)
 // rather than kill the run: the error stop can then say what happened.
 SignalHandlers ignoredSignals(std::array{SIGPIPE, SIGXFSZ});
@@ -25,6 +27,13 @@ extern "C" void storeSignal(int signal) {
 }  // namespace
 
 int pendingSignal() { return caughtSignal; }
+
+sigset_t endingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kEndingSignals) sigaddset(&set, signal);
+  return set;
+}
 
 void catchEndingSignals() {
   endingSignals.install(storeSignal);

@@ -2,10 +2,14 @@
 // by the key read that waits for the user.
 #pragma once
 
+#include <csignal>
+
 namespace rr {
 
 // 0 while no signal has come.
 int pendingSignal();
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT, the signals that end the run.
+sigset_t endingSignalSet();
 // Installs the handlers for SIGINT, SIGTERM, SIGHUP and SIGQUIT (saving the old
 // ones) and ignores SIGPIPE, so that a closed standard output only loses text,
 // and SIGXFSZ, so that a write past the file-size limit fails with error 61.

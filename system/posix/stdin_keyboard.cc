@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "posix/descriptor_wait.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -23,18 +24,18 @@ Key StdinKeyboard::readKey() {
   }
 }
 
+// The read waits in pselect() first: an ending signal that comes at any
+// moment, the one just before the wait included, ends it.
 bool StdinKeyboard::fill() {
   char bytes[kReadSize];
   for (;;) {
+    if (waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal) return true;
     const ssize_t got = ::read(fd_, bytes, sizeof bytes);
     if (got > 0) {
       keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
       return true;
     }
-    if (got < 0 && errno == EINTR) {
-      if (pendingSignal() != 0) return true;
-      continue;
-    }
+    if (got < 0 && errno == EINTR) continue;
     return false;  // the end of input, or input that cannot be read
   }
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <ctime>
 
+#include "posix/descriptor_wait.h"
 #include "posix/fatal_signals.h"
 #include "posix/signal_flag.h"
 #include "posix/terminal_signals.h"
@@ -19,28 +20,10 @@ constexpr int kReadSize = 256;
 // The signals that the key wait acts on: blocked while it looks at their
 // marks, let through only inside pselect(), so that none slips in between.
 sigset_t waitSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT})
-    sigaddset(&set, signal);
+  sigset_t set = endingSignalSet();
+  for (const int signal : {SIGWINCH, SIGTSTP, SIGCONT}) sigaddset(&set, signal);
   return set;
 }
-
-class BlockedSignals {
- public:
-  BlockedSignals() {
-    const sigset_t set = waitSignals();
-    sigprocmask(SIG_BLOCK, &set, &before_);
-  }
-  ~BlockedSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  BlockedSignals(const BlockedSignals&) = delete;
-  BlockedSignals& operator=(const BlockedSignals&) = delete;
-
-  const sigset_t& before() const { return before_; }
-
- private:
-  sigset_t before_;
-};
 
 long nowMs() {
   timespec now{};
@@ -111,7 +94,7 @@ void TerminalKeyboard::feed(const char* bytes, long count) {
 
 Key TerminalKeyboard::readKey() {
   enterRaw();
-  const BlockedSignals blocked;
+  const BlockedSignals blocked(waitSignals());
   for (;;) {
     if (decoder_.hasKey()) return decoder_.takeKey();
     if (const int signal = pendingSignal(); signal != 0) return {KeyKind::Interrupt, 0, signal};

@@ -1,6 +1,7 @@
 #include "windows/device_names.h"
 
 #include <array>
+#include <optional>
 
 namespace rr {
 namespace {
@@ -19,10 +20,31 @@ bool equalsUpper(std::string_view text, std::string_view upperText) {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-// \\.\ in any mix of slashes.
+// \\.\ or \\?\ in any mix of slashes, or \??\: the prefixes that hand the
+// rest of the name to the system's own namespace of devices.
+std::optional<std::string_view> afterNamespacePrefix(std::string_view name) {
+  if (name.size() < 4 || !isSeparator(name[3])) return std::nullopt;
+  const bool local = isSeparator(name[0]) && isSeparator(name[1]) && (name[2] == '.' || name[2] == '?');
+  const bool native = name[0] == '\\' && name[1] == '?' && name[2] == '?';
+  if (!local && !native) return std::nullopt;
+  return name.substr(4);
+}
+
+// After \\?\ a disk file is named by a drive and its folders (C:\...) or
+// a share (UNC\server\...); a bare drive (C:) is the volume itself.
+bool namesDiskPath(std::string_view rest) {
+  const bool drive = rest.size() >= 3 && upper(rest[0]) >= 'A' && upper(rest[0]) <= 'Z' && rest[1] == ':' &&
+                     isSeparator(rest[2]);
+  const bool share = rest.size() >= 4 && equalsUpper(rest.substr(0, 3), "UNC") && isSeparator(rest[3]);
+  return drive || share;
+}
+
+// Every name in the device namespace but a long spelling of a disk path:
+// \\.\ names only devices; \\?\ and \??\ name devices and pipes too.
 bool inDeviceNamespace(std::string_view name) {
-  return name.size() >= 4 && isSeparator(name[0]) && isSeparator(name[1]) && name[2] == '.' &&
-         isSeparator(name[3]);
+  const std::optional<std::string_view> rest = afterNamespacePrefix(name);
+  if (!rest) return false;
+  return name[2] == '.' || !namesDiskPath(*rest);
 }
 
 // The part before an extension or a colon, without the blanks and dots

@@ -27,15 +27,21 @@ class Spooler {
   virtual bool openDefaultPrinter() = 0;
   // Starts one RAW document of one page under `name`; false when refused.
   virtual bool startJob(std::string_view name) = 0;
+  // From now on report() asks about this job, which a drawing of the
+  // document on the printer started.
+  virtual void followJob(int job) = 0;
   // Hands bytes to the job; false when not all were taken.
   virtual bool write(std::string_view bytes) = 0;
   virtual SpoolerReport report() = 0;
-  // Ends the page and the document, and closes the printer.
+  // Ends the RAW job's page and document, when there is one, and closes
+  // the printer.
   virtual void endJob() = 0;
   // The default printer's name once opened, and the job's number once
-  // started, for the lines on standard error; empty and 0 before.
+  // started or followed, for the lines on standard error; empty and 0 before.
   virtual std::string printerName() const { return {}; }
   virtual int jobNumber() const { return 0; }
+  // The name of the default printer's driver once opened.
+  virtual std::string driverName() const = 0;
 };
 
 }  // namespace rr

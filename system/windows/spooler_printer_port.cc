@@ -21,8 +21,9 @@ long steadyNowMs() {
 
 }  // namespace
 
-SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, std::function<long()> nowMs)
-    : spooler_(spooler), nowMs_(nowMs ? std::move(nowMs) : steadyNowMs) {}
+SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, RawPrinting raw,
+                                       std::function<long()> nowMs)
+    : spooler_(spooler), drawing_(pages), raw_(raw), nowMs_(nowMs ? std::move(nowMs) : steadyNowMs) {}
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
@@ -45,21 +46,31 @@ void SpoolerPrinterPort::startJob() {
     status_.timedOut = true;
     return;
   }
-  if (!spooler_.startJob(kJobName)) {
+  drawn_ = !printsRaw(raw_, spooler_.driverName());
+  if (drawn_ ? !startDrawing() : !spooler_.startJob(kJobName)) {
     // A refused job is a fault unless the printer tells a closer reason.
     askStatus();
     if (!status_.outOfPaper && !status_.timedOut) status_.fault = true;
-    cause_ = "the print spooler refused the job";
+    cause_ = drawn_ ? "the printer's driver refused the document" : "the print spooler refused the job";
+    if (drawn_) drawing_.finish();
     spooler_.endJob();
     return;
   }
   jobOpen_ = true;
+  job_ = spooler_.jobNumber();
   askStatus();
+}
+
+bool SpoolerPrinterPort::startDrawing() {
+  const int job = drawing_.start(spooler_.printerName(), kJobName);
+  if (job == 0) return false;
+  spooler_.followJob(job);
+  return true;
 }
 
 void SpoolerPrinterPort::writePending() {
   if (pending_.empty()) return;
-  const bool written = spooler_.write(pending_);
+  const bool written = drawn_ ? drawing_.add(pending_) : spooler_.write(pending_);
   pending_.clear();
   if (!written) status_.timedOut = true;
 }
@@ -79,15 +90,14 @@ void SpoolerPrinterPort::confirm() {
   askStatus();
 }
 
-PrinterReport SpoolerPrinterPort::report() const {
-  return {spooler_.printerName(), "", cause_, spooler_.jobNumber()};
-}
+PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(), "", cause_, job_}; }
 
 void SpoolerPrinterPort::finish() {
   if (!jobOpen_) return;
   writePending();
   askStatus();
   jobOpen_ = false;
+  if (drawn_) drawing_.finish();
   spooler_.endJob();
 }
 

@@ -1,7 +1,10 @@
-// The user's default printer through the Windows print spooler: one RAW job
+// The user's default printer through the Windows print spooler: one job
 // "roster-report" per run, created by the first byte, handed a line at a
-// time, finished on every end path. The spooler's status is asked when the
-// job starts, at line ends no more often than every kStatusIntervalMs, and
+// time, finished on every end path. A printer whose driver prints text
+// (or every printer, when raw printing is asked for) gets a RAW job of the
+// bytes as they are; every other printer a document drawn through its
+// driver (DrawnDocument). The spooler's status is asked when the job
+// starts, at line ends no more often than every kStatusIntervalMs, and
 // before the job is finished; between two asks the last answer stands.
 #pragma once
 
@@ -9,6 +12,9 @@
 #include <string>
 
 #include "platform/printer_port.h"
+#include "windows/drawn_document.h"
+#include "windows/page_printer.h"
+#include "windows/raw_printing.h"
 #include "windows/spooler.h"
 
 namespace rr {
@@ -18,7 +24,7 @@ class SpoolerPrinterPort : public PrinterPort {
   static constexpr long kStatusIntervalMs = 200;
 
   // `nowMs` is a monotonic clock in milliseconds; the steady clock when empty.
-  explicit SpoolerPrinterPort(Spooler& spooler, std::function<long()> nowMs = {});
+  SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, RawPrinting raw, std::function<long()> nowMs = {});
   ~SpoolerPrinterPort() override;
 
   void send(std::uint8_t byte) override;
@@ -31,17 +37,22 @@ class SpoolerPrinterPort : public PrinterPort {
 
  private:
   void startJob();
+  bool startDrawing();
   void writePending();
   void askStatus();
 
   Spooler& spooler_;
+  DrawnDocument drawing_;
+  RawPrinting raw_;
   std::function<long()> nowMs_;
   std::string pending_;  // bytes sent since the last line end
   PrinterStatus status_;
   long lastAskMs_ = 0;
   std::string cause_;  // why the job could not start, when it could not
+  int job_ = 0;        // kept for the report after the job is finished
   bool jobTried_ = false;
   bool jobOpen_ = false;
+  bool drawn_ = false;  // the job is the drawn document, not a RAW one
 };
 
 }  // namespace rr

@@ -38,6 +38,13 @@ bool Win32Spooler::openDefaultPrinter() {
   HANDLE printer = nullptr;
   if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
   printer_ = printer;
+  const std::vector<BYTE> info = askSized([printer](BYTE* block, DWORD blockSize, DWORD* needed) {
+    return GetPrinterW(printer, 2, block, blockSize, needed);
+  });
+  if (!info.empty()) {
+    const wchar_t* driver = reinterpret_cast<const PRINTER_INFO_2W*>(info.data())->pDriverName;
+    if (driver != nullptr) driverName_ = narrow(driver);
+  }
   return true;
 }
 
@@ -47,8 +54,14 @@ bool Win32Spooler::startJob(std::string_view name) {
   DOC_INFO_1W info{document.data(), nullptr, datatype.data()};
   jobId_ = StartDocPrinterW(printer_, 1, reinterpret_cast<BYTE*>(&info));
   if (jobId_ == 0) return false;
+  rawJob_ = true;
   pageOpen_ = StartPagePrinter(printer_) != 0;
   return pageOpen_;
+}
+
+void Win32Spooler::followJob(int job) {
+  jobId_ = static_cast<unsigned long>(job);
+  rawJob_ = false;
 }
 
 bool Win32Spooler::write(std::string_view bytes) {
@@ -90,10 +103,11 @@ SpoolerReport Win32Spooler::report() {
 void Win32Spooler::endJob() {
   if (!printer_) return;
   if (pageOpen_) EndPagePrinter(printer_);
-  if (jobId_ != 0) EndDocPrinter(printer_);
+  if (rawJob_) EndDocPrinter(printer_);
   ClosePrinter(printer_);
   printer_ = nullptr;
   jobId_ = 0;
+  rawJob_ = false;
   pageOpen_ = false;
 }
 

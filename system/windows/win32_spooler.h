@@ -13,16 +13,20 @@ class Win32Spooler : public Spooler {
 
   bool openDefaultPrinter() override;
   bool startJob(std::string_view name) override;
+  void followJob(int job) override;
   bool write(std::string_view bytes) override;
   SpoolerReport report() override;
   void endJob() override;
   std::string printerName() const override { return printerName_; }
   int jobNumber() const override { return static_cast<int>(jobId_); }
+  std::string driverName() const override { return driverName_; }
 
  private:
   std::string printerName_;
+  std::string driverName_;
   void* printer_ = nullptr;  // the HANDLE of OpenPrinterW
   unsigned long jobId_ = 0;
+  bool rawJob_ = false;  // jobId_ was started here, not followed
   bool pageOpen_ = false;
 };
 

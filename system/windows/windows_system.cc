@@ -5,13 +5,27 @@
 #include "platform/system.h"
 #include "windows/console_control.h"
 #include "windows/handle_stream.h"
+#include "windows/raw_printing.h"
 #include "windows/spooler_printer_port.h"
+#include "windows/wide_text.h"
+#include "windows/win32_page_printer.h"
 #include "windows/win32_spooler.h"
 #include "windows/windows_console.h"
 #include "windows/windows_file_system.h"
 
 namespace rr {
 namespace {
+
+// The value of an environment variable as UTF-8; empty when unset.
+std::string environmentValue(std::string_view name) {
+  const std::wstring wideName = widen(name).value_or(std::wstring());
+  const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
+  value.resize(length < size ? length : 0);
+  return narrow(value);
+}
 
 class WindowsSystem : public System {
  public:
@@ -45,7 +59,8 @@ class WindowsSystem : public System {
   WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
   ScreenModel screen_{&console_.display()};
   Win32Spooler spooler_;
-  SpoolerPrinterPort printer_{spooler_};
+  Win32PagePrinter pages_;
+  SpoolerPrinterPort printer_{spooler_, pages_, rawPrintingAsked(environmentValue(kRawPrintingVariable))};
   WindowsFileSystem files_;
   Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
 };

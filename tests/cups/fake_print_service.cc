@@ -2,9 +2,10 @@
 // socket that speaks just enough IPP over HTTP for the requests that
 // roster-report makes (CUPS-Get-Default, Get-Printer-Attributes,
 // Create-Job, Send-Document, Get-Job-Attributes, Cancel-Job), and that
-// misbehaves on demand. It needs no root: a run reaches it through
-// CUPS_SERVER=SOCKET, with HOME and CUPS_SERVERROOT set to empty folders so
-// that no lpoptions file of the machine's names another default.
+// misbehaves on demand. Its one printer is a raw queue, so that a job's
+// document is the run's bytes as they are. It needs no root: a run reaches
+// it through CUPS_SERVER=SOCKET, with HOME and CUPS_SERVERROOT set to empty
+// folders so that no lpoptions file of the machine's names another default.
 //
 //   fake-print-service SOCKET [OPTION...]
 //
@@ -341,6 +342,7 @@ void addPrinter(IppAnswer& answer) {
   answer.group(kPrinterGroup);
   answer.add(kName, "printer-name", printerName());
   answer.add(kUri, "printer-uri-supported", "ipp://localhost/printers/" + settings.printer);
+  answer.add(kText, "printer-make-and-model", "Local Raw Printer");  // a raw queue: jobs come byte for byte
   answer.addInteger(kEnum, "printer-state", kPrinterIdle);
   if (settings.hostile) {
     answer.add(kKeyword, "printer-state-reasons", "none");

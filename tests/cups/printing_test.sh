@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Prints through a private print service and checks what reaches the
 # printer, one case per call:
-#   printing_test.sh CASE ROSTER_REPORT SAMPLE_MAKER SHORT_TIMEOUT_ROSTER_REPORT
-# The last is the program with an answer timeout of one second, for the
-# cases that freeze the service.
+#   printing_test.sh CASE ROSTER_REPORT ROSTER_MAKER SHORT_TIMEOUT_ROSTER_REPORT
+# The roster maker writes a roster with code-page letters in its names; the
+# last is the program with an answer timeout of one second, for the cases
+# that freeze the service.
 set -uo pipefail
 
-readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4
+readonly CASE=$1 PROGRAM=$2 ROSTER_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4
 source "$(dirname "$0")/private_print_service.sh"
 
 [[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
@@ -121,6 +122,67 @@ wait_for_pilot_end() {
   fail "the program never finished pilot $count"
 }
 
+# The job's document as the service spooled it.
+spooled_document() { printf '%s/spool/d%05d-001' "$PRINT_DIR" "$1"; }
+
+# What a queue with a driver must get for the file run's bytes on standard
+# input: a UTF-8 text document of their code-page letters, without NUL
+# bytes and without the form feed and line end that close the last sheet.
+text_document() {
+  local bytes=$PRINT_DIR/text-document.bytes
+  cat >"$bytes"
+  [[ $(tail -c 3 "$bytes" | od -An -c | tr -d ' ') == '\f\r\n' ]] && truncate -s -3 "$bytes"
+  tr -d '\0' <"$bytes" | iconv -f CP437 -t UTF-8
+}
+
+needs_pdf_queue() {
+  print_service_pdf_usable ||
+    { echo "SKIPPED: no PDF driver here (needs the Debian packages cups-filters and poppler-utils)"; exit $SKIPPED; }
+  print_service_add_pdf_queue pdf || fail "lpadmin refused the PDF queue"
+  lpadmin -d pdf
+}
+
+# A run on the PDF queue, job 1, against the file run of the same answers:
+# the spooled document is the text of the file run's bytes, and its PDF
+# has one page for each form feed that the file run's bytes hold.
+expect_text_job() {
+  local answers=$1 sheets
+  file_run "printf '$answers\nf\nout.txt\n'" >"$WORK/expected.bytes"
+  text_document <"$WORK/expected.bytes" >"$WORK/expected.txt"
+  printer_run "printf '$answers\np\n'"
+  [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS"
+  print_service_wait_printed "$PRINT_DIR/printed-pdf.1" || exit 1
+  cmp "$(spooled_document 1)" "$WORK/expected.txt" || fail "the queue got another document"
+  sheets=$(tr -cd '\f' <"$WORK/expected.bytes" | wc -c)
+  ((sheets > 0)) || sheets=1
+  pdfinfo "$PRINT_DIR/printed-pdf.1" >"$WORK/pdfinfo.txt" 2>&1 || fail "no PDF came out: $(cat "$WORK/pdfinfo.txt")"
+  grep -qx "Pages: *$sheets" "$WORK/pdfinfo.txt" || fail "not $sheets pages: $(grep Pages "$WORK/pdfinfo.txt")"
+  [[ -n $(pdftotext -f "$sheets" -l "$sheets" "$PRINT_DIR/printed-pdf.1" - | tr -d '[:space:]') ]] ||
+    fail "the last page is blank"
+}
+
+# The filter draws the letters of "Jürgen Mäßig" and "François Léger" in
+# the job's PDF as it draws them from a UTF-8 text of those names, printed
+# here by lp (its font has no map back to letters, so the text extracted
+# is compared, not read).
+expect_names_drawn() {
+  local job=$1 name
+  for name in "Jürgen Mäßig" "François Léger"; do
+    echo "$name" >"$WORK/name.txt"
+    lp -d pdf "$WORK/name.txt" >/dev/null || fail "lp refused the names"
+    job=$((job + 1))
+    print_service_wait_printed "$PRINT_DIR/printed-pdf.$job" || exit 1
+    grep -qF -- "$(pdftotext "$PRINT_DIR/printed-pdf.$job" - | head -n 1)" <(pdftotext "$PRINT_DIR/printed-pdf.1" -) ||
+      fail "the PDF does not show $name"
+  done
+}
+
+expect_unknown_queue() {
+  expect_error_stop 24
+  expect_error_line "roster-report: error 24 at 40: nosuch: the print service at $PRINT_SOCKET does not know this queue (named by $1; "
+  expect_no_job
+}
+
 no_parallel_port() { [[ ! -e /dev/lp0 ]] || { echo "this machine has /dev/lp0"; exit $SKIPPED; }; }
 
 # A queue acts out a failure on a job of its own; the run's job then waits behind it.
@@ -132,7 +194,7 @@ act_out() {
 print_service_start || exit 1
 WORK=$PRINT_DIR/work
 mkdir "$WORK"
-(cd "$WORK" && "$SAMPLE_MAKER") || fail "no sample roster"
+(cd "$WORK" && "$ROSTER_MAKER") || fail "no roster"
 print_service_add_queue rrtest || fail "lpadmin refused the queue"
 
 # The line on standard error names the printer and says why it failed.
@@ -334,6 +396,38 @@ case $CASE in
     expect_error_stop 24
     expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (the print service at $PRINT_SOCKET has no default printer; "
     expect_no_job
+    ;;
+  text_queue_long_run_prints_the_letters_a_page_a_sheet)
+    # Eleven stats sheets on eleven pages: no blank page after the last.
+    needs_pdf_queue
+    expect_text_job l
+    expect_names_drawn 1
+    ;;
+  text_queue_short_run_keeps_the_columns)
+    # The table's rows keep their columns: the document has one letter
+    # for each byte of the file run.
+    needs_pdf_queue
+    expect_text_job s
+    expect_names_drawn 1
+    ;;
+  raw_option_queue_arrives_byte_exact)
+    # The PDF queue set to print raw passes the bytes by its driver.
+    needs_pdf_queue
+    lpoptions -p pdf -o raw >/dev/null || fail "lpoptions refused the raw option"
+    file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
+    printer_run "printf 'l\np\n'"
+    [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS"
+    print_service_wait_printed "$PRINT_DIR/printed-pdf.1" || exit 1
+    cmp "$PRINT_DIR/printed-pdf.1" "$WORK/expected" || fail "the printer got other bytes"
+    ;;
+  unknown_named_queue_stops_with_24)
+    # A queue named by LPDEST or PRINTER (LPDEST first) that the service
+    # lacks stops the run; the default queue and the port are not tried.
+    lpadmin -d rrtest
+    PRINTER=nosuch printer_run "printf 'l\np\n'"
+    expect_unknown_queue PRINTER
+    LPDEST=nosuch PRINTER=rrtest printer_run "printf 'l\np\n'"
+    expect_unknown_queue LPDEST
     ;;
   stopped_queue_is_named) stopped_queue_is_named ;;
   print_run_names_queue_and_job) print_run_names_queue_and_job ;;

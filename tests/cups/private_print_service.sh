@@ -82,6 +82,7 @@ print_service_start() {
   chmod 755 "$PRINT_DIR"  # the service's helpers run as user lp
   PRINT_SOCKET=$PRINT_DIR/cups.sock
   mkdir -p "$PRINT_DIR"/{spool,tmp,cache,state,log,home}
+  chmod 1777 "$PRINT_DIR/tmp"  # the filters of a queue with a driver run as lp and write there
   print_service_write_config
   print_service_write_backend
   export CUPS_SERVER=$PRINT_SOCKET HOME=$PRINT_DIR/home CUPS_SERVERROOT=$PRINT_DIR
@@ -119,10 +120,27 @@ print_service_add_queue() {
   lpadmin -p "$1" -E -v "rrtest:$PRINT_DIR/printed-$1"
 }
 
-# Waits until the job is done with and the printer has written it.
+# The PDF driver of cups-filters: its queue's text filter reads a text job
+# as UTF-8 and draws it on PDF pages.
+readonly PDF_DRIVER=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+
+print_service_pdf_usable() {
+  [[ -r $PDF_DRIVER && -x /usr/lib/cups/filter/texttopdf ]] && command -v pdfinfo >/dev/null &&
+    command -v pdftotext >/dev/null
+}
+
+# A queue with the PDF driver on the test printer; its jobs arrive as PDF
+# files printed-NAME.JOBID. lpadmin's warning that drivers are deprecated
+# is not shown.
+print_service_add_pdf_queue() {
+  lpadmin -p "$1" -E -v "rrtest:$PRINT_DIR/printed-$1" -P "$PDF_DRIVER" 2>/dev/null
+}
+
+# Waits until the job is done with and the printer has written it; at most
+# the given seconds (10 when not given).
 print_service_wait_printed() {
   local file=$1 i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < ${2:-10} * 10; i++)); do
     [[ -e $file ]] && return 0
     sleep 0.1
   done

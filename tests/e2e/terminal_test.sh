@@ -362,6 +362,21 @@ case "$case_name" in
     [[ "$escapes" == 0 ]] || fail "$escapes ESC bytes reached the terminal outside CSI sequences"
     ;;
 
+  output_file_naming_the_terminal_is_refused)
+    # The terminal the program runs on, by its own name: error 75, and no
+    # report goes onto the screen.
+    start_on_sample
+    tty=$(tm display -t e2e -p '#{pane_tty}')
+    keys l Enter f Enter "$tty" Enter
+    expect_status 1
+    expect_modes_restored
+    wait_row 25 'PROMPT$'
+    screen | grep -q '^Error 75  at pgm-ctr: 21' || fail "no error stop 75 at 21 on the screen"
+    [[ "$(screen | tr -d '\n')" == *"$tty: the name opens a terminal (reports go to a file or the printer, never to a screen)"* ]] ||
+      fail "no error line for the terminal: [$(screen)]"
+    ! traffic_has 'Stats for the pilot' || fail "a report reached the terminal"
+    ;;
+
   small_window_follows_the_prompt) small_window_follows_the_prompt ;;
   term_dumb_gives_the_transcript) transcript_for_a_terminal_that_cannot_draw TERM=dumb ;;
   term_unset_gives_the_transcript) transcript_for_a_terminal_that_cannot_draw "-u TERM" ;;

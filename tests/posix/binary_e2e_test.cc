@@ -177,6 +177,61 @@ TEST(SampleMaker, HelpAndBadArgumentsWriteNoFile) {
 
 // A standard descriptor that the program was started without is no free
 // number for its files: the output file holds the reports alone.
+// An output file named as one of the program's own streams is refused with
+// error 75 before anything is written: the report never mixes into the
+// transcript, nor goes to the terminal, nor into the program's own input,
+// and the stream's file keeps what it held. The links stand for names that
+// the capitals of the file name's last part would otherwise change.
+TEST(Binary, AnOutputFileNamedAsAStreamOfTheProgramIsRefused) {
+  TempFolder folder;
+  ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
+  std::filesystem::create_symlink("/dev/stdout", "STDOUT");
+  std::filesystem::create_symlink("/proc/self/fd/0", "STDIN");
+  struct Case {
+    std::string name;
+    std::string inner;  // the program's own redirections
+    std::string outer;  // those of the group that notes its exit status
+    std::string stream;
+  };
+  const Case cases[] = {
+      {"/dev/fd/1", ">>screen.txt", "", "output"},
+      {"/proc/self/fd/1", ">>screen.txt", "", "output"},
+      {"stdout", ">>screen.txt", "", "output"},
+      {"/dev/fd/1", "", "| cat >>screen.txt", "output"},
+      {"/proc/self/fd/0", ">>screen.txt", "", "input"},
+      {"stdin", ">>screen.txt", "", "input"},
+      {"/dev/fd/2", ">>screen.txt 2>>errors.txt", "", "error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + c.inner + c.outer);
+    folder.write("screen.txt", "earlier\n");
+    folder.write("errors.txt", "earlier\n");
+    const Result r = shell(folder, "printf 'l\\nf\\n" + c.name + "\\n' | { timeout 20 " + kProgram + " " +
+                                       c.inner + "; echo $? >status; } " + c.outer);
+    const std::string screen = folder.read("screen.txt");
+    EXPECT_EQ(folder.read("status"), "1\n");
+    EXPECT_TRUE(screen.starts_with("earlier\n")) << screen;
+    EXPECT_TRUE(folder.read("errors.txt").starts_with("earlier\n"));
+    EXPECT_NE(screen.find("\nError 75  at pgm-ctr: 21 \n"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Stats for the pilot"), std::string::npos) << screen;
+    const std::string said = r.err + folder.read("errors.txt");
+    EXPECT_NE(said.find("the name opens the program's own standard " + c.stream), std::string::npos) << said;
+  }
+}
+
+// A transcript lost on a full standard output: the reports are all written,
+// a line on standard error says what was lost, and the exit status is 1.
+TEST(Binary, ATranscriptLostOnAFullDiskIsSaidAndFailsTheRun) {
+  TempFolder folder;
+  ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
+  ASSERT_EQ(shell(folder, "printf 'l\\nf\\nclean.txt\\n' | " + kProgram).status, 0);
+  const Result r = shell(folder, "printf 'l\\nf\\nout.txt\\n' | " + kProgram + " >/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "roster-report: the screen's transcript on standard output is lost: No space left on device\n");
+  EXPECT_EQ(folder.read("OUT.TXT"), folder.read("CLEAN.TXT"));
+}
+
 TEST(Binary, ClosedStandardDescriptorsTakeNoFileOfTheRun) {
   TempFolder folder;
   ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);

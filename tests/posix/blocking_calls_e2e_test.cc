@@ -64,7 +64,7 @@ TEST(BlockedCalls, AnOpenOfAFifoWithoutReaderGivesWayToEveryEndingSignal) {
 TEST(BlockedCalls, AWriteToAScreenPipeNobodyReadsGivesWayToSigterm) {
   TempFolder folder;
   const Pipe screen;  // its read end stays open and unread
-  expectEndBySignalWhileBlocked(folder, screen.writeEnd(), SYS_write, SIGTERM);
+  expectEndBySignalWhileBlocked(folder, screen.writeEnd(), SYS_pselect6, SIGTERM);
 }
 
 TEST(BlockedCalls, AWriteToAnOutputFifoNobodyReadsGivesWayToSigint) {
@@ -72,7 +72,7 @@ TEST(BlockedCalls, AWriteToAnOutputFifoNobodyReadsGivesWayToSigint) {
   ASSERT_EQ(::mkfifo("OUT.TXT", 0644), 0);
   const int reader = ::open("OUT.TXT", O_RDONLY | O_NONBLOCK);  // open, never read
   const int screen = ::open("screen.txt", O_WRONLY | O_CREAT, 0644);
-  expectEndBySignalWhileBlocked(folder, screen, SYS_write, SIGINT);
+  expectEndBySignalWhileBlocked(folder, screen, SYS_pselect6, SIGINT);
   ::close(screen);
   ::close(reader);
 }

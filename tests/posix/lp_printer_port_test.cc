@@ -4,9 +4,17 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "posix/signal_flag.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
@@ -68,6 +76,48 @@ TEST(LpPrinterPort, AStalledPrinterIsSaidToTakeNoByte) {
   EXPECT_EQ(stalled.report().cause, "it took no byte within 1 s");
   stalled.finish();
   ::close(reader);
+}
+
+// An ending signal while the port takes no byte ends the wait at once and
+// is told as such, not as a printer that timed out: the run ends by it. The
+// signal comes before the wait or during it; each case runs in a child
+// process of its own, so that the signal's mark stays there.
+TEST(LpPrinterPort, AnEndingSignalEndsTheWaitForAPortThatTakesNoByte) {
+  struct Case {
+    const char* name;
+    bool beforeTheWait;
+  };
+  for (const Case c : {Case{"before the wait", true}, Case{"during the wait", false}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo("LP0", 0600), 0);
+    const int reader = ::open("LP0", O_RDONLY | O_NONBLOCK);  // open, never read
+    const int filler = ::open("LP0", O_WRONLY | O_NONBLOCK);
+    ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    const char byte = 'x';
+    while (::write(filler, &byte, 1) == 1) {
+    }
+    EXPECT_EXIT(
+        {
+          catchEndingSignals();
+          const pthread_t waiting = ::pthread_self();
+          if (c.beforeTheWait) ::raise(SIGINT);
+          std::thread interrupter([&] {
+            if (c.beforeTheWait) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::pthread_kill(waiting, SIGINT);
+          });
+          LpPrinterPort port("LP0", 20000);
+          port.send('x');
+          interrupter.join();
+          const PrinterStatus status = port.status();
+          std::fprintf(stderr, "interruptedBy %d timedOut %d", status.interruptedBy, status.timedOut);
+          std::_Exit(status.interruptedBy == SIGINT && !status.timedOut ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    ::close(filler);
+    ::close(reader);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 // The system's error numbers as the failure kinds that the error stop tells
-// apart.
+// apart; the output file never one of the program's own streams.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 
 #include "posix/posix_file_system.h"
+#include "sample_roster.h"
+#include "support/program_run.h"
+#include "support/temp_folder.h"
 
 namespace rr {
 namespace {
@@ -34,6 +42,117 @@ TEST(PosixFileSystem, ErrnoValuesMapToFailureKinds) {
   // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(fileFailureFor(c.errorNumber), c.failure) << "errno " << c.errorNumber;
+}
+
+// Stand-ins for the program's own streams, in a fresh folder: standard
+// input a pipe nobody writes to, standard output a file that already holds
+// a line (as `>>` leaves it), standard error a file of its own.
+class OwnStreamFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::pipe2(pipe_, O_CLOEXEC), 0);
+    folder_.write("SCREEN.TXT", "earlier\n");
+    screen_ = ::open("SCREEN.TXT", O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(screen_, 0);
+    errors_ = ::open("ERRORS.TXT", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(errors_, 0);
+    ASSERT_EQ(::symlink("SCREEN.TXT", "LINK"), 0);
+  }
+  void TearDown() override {
+    for (const int fd : {pipe_[0], pipe_[1], screen_, errors_}) ::close(fd);
+  }
+
+  PosixFileSystem files() const { return PosixFileSystem(OwnStreams{pipe_[0], screen_, errors_}); }
+  std::string fd(const char* folder, int descriptor) const { return folder + std::to_string(descriptor); }
+  int input() const { return pipe_[0]; }
+  int output() const { return screen_; }
+  int error() const { return errors_; }
+
+  // The words of the refusal of `name`; empty when it was not refused.
+  std::string refusal(const std::string& name) {
+    PosixFileSystem system = files();
+    try {
+      system.createOutputFile(name);
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.failure, FileFailure::AccessDenied) << name;
+      return e.systemMessage;
+    }
+    return {};
+  }
+
+  test::TempFolder folder_;
+
+ private:
+  int pipe_[2] = {-1, -1};
+  int screen_ = -1;
+  int errors_ = -1;
+};
+
+TEST_F(OwnStreamFiles, NamesThatOpenAStreamOfTheProgramAreRefusedAndLeaveItWhole) {
+  const std::string output = "the name opens the program's own standard output";
+  const std::string input = "the name opens the program's own standard input";
+  const std::string error = "the name opens the program's own standard error";
+  const std::pair<std::string, std::string> cases[] = {
+      {fd("/dev/fd/", this->output()), output},
+      {fd("/proc/self/fd/", this->output()), output},
+      {"SCREEN.TXT", output},
+      {"LINK", output},
+      {folder_.path() + "/SCREEN.TXT", output},
+      {fd("/proc/self/fd/", this->input()), input},
+      {fd("/dev/fd/", this->input()), input},
+      {fd("/proc/self/fd/", this->error()), error},
+      {"ERRORS.TXT", error},
+  };
+  for (const auto& [name, words] : cases) {
+    EXPECT_EQ(refusal(name), words) << name;
+    EXPECT_EQ(folder_.read("SCREEN.TXT"), "earlier\n") << name << " emptied the stream's file";
+  }
+}
+
+TEST_F(OwnStreamFiles, ATerminalIsRefused) {
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  EXPECT_EQ(refusal(::ptsname(terminal)), "the name opens a terminal");
+  ::close(terminal);
+}
+
+TEST_F(OwnStreamFiles, OtherFilesFifosAndTheNullDeviceAreTaken) {
+  folder_.write("OTHER.TXT", "old contents\n");
+  ASSERT_EQ(::mkfifo("FIFO", 0600), 0);
+  const int fifoReader = ::open("FIFO", O_RDONLY | O_NONBLOCK);
+  const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // standard input, as CI gives it
+  PosixFileSystem system(OwnStreams{null, output(), error()});
+  for (const std::string name : {"OTHER.TXT", "NEW.TXT", "FIFO", "/dev/null"}) {
+    std::unique_ptr<OutputFile> file;
+    ASSERT_NO_THROW(file = system.createOutputFile(name)) << name;
+    file->append("line\r\n");
+    file->close();
+  }
+  EXPECT_EQ(folder_.read("OTHER.TXT"), "line\r\n");
+  EXPECT_EQ(folder_.read("NEW.TXT"), "line\r\n");
+  char got[16] = {};
+  EXPECT_EQ(::read(fifoReader, got, sizeof got), 6);
+  ::close(fifoReader);
+  ::close(null);
+}
+
+// The whole run, on such a name: the error stop with 75 at the output
+// file's creation, and the line on standard error says why.
+TEST_F(OwnStreamFiles, EndTheRunWithError75BeforeAnythingIsWritten) {
+  test::ProgramRun run;
+  run.writeRoster(sample::rosterBytes(sample::samplePilots()));
+  PosixFileSystem system = files();
+  run.useFiles(system);
+  const std::string name = fd("/dev/fd/", output());
+  const RunOutcome outcome = run.run("l\nf\n" + name + "\n");
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 21 \n")) << run.transcript();
+  EXPECT_EQ(outcome.errorLine, "roster-report: error 75 at 21: " + name +
+                                   ": the name opens the program's own standard output (name a file that is "
+                                   "not the program's input, output or error)\n");
+  EXPECT_EQ(folder_.read("SCREEN.TXT"), "earlier\n");
 }
 
 }  // namespace

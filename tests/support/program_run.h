@@ -37,6 +37,7 @@ class ProgramRun {
   ScriptedKeyboard& keyboard() { return keyboard_; }
   TempFolder& folder() { return folder_; }
   StringStream& transcriptStream() { return transcript_; }
+  StringStream& standardOutput() { return standardOutput_; }
 
  private:
   TempFolder folder_;

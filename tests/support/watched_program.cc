@@ -12,7 +12,7 @@
 namespace rr::test {
 namespace {
 
-constexpr std::chrono::milliseconds kPollStep{10};
+constexpr std::chrono::milliseconds kPollStep{1};
 
 // Whether `done` came true before `limit` passed, asking every few ms.
 template <typename Done>
@@ -28,12 +28,22 @@ bool pollUntil(std::chrono::milliseconds limit, Done done) {
 }  // namespace
 
 WatchedProgram::WatchedProgram(const std::string& binary, const std::string& input, int output) {
+  const int in = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  start(binary, in, output);
+  if (in >= 0) ::close(in);
+}
+
+WatchedProgram::WatchedProgram(const std::string& binary, int input, int output) {
+  start(binary, input, output);
+}
+
+void WatchedProgram::start(const std::string& binary, int input, int output) {
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
-    const int in = ::open(input.c_str(), O_RDONLY);
     const int null = ::open("/dev/null", O_WRONLY);
-    if (in < 0 || null < 0 || ::dup2(in, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(null, 2) < 0) _exit(126);
+    if (input < 0 || null < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(null, 2) < 0)
+      _exit(126);
     ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -16,6 +16,8 @@ class WatchedProgram {
   // file `input` and standard output on the descriptor `output` (the child's
   // standard error goes to /dev/null).
   WatchedProgram(const std::string& binary, const std::string& input, int output);
+  // The same with standard input on the descriptor `input`.
+  WatchedProgram(const std::string& binary, int input, int output);
   // Kills a child that is still running.
   ~WatchedProgram();
   WatchedProgram(const WatchedProgram&) = delete;
@@ -29,6 +31,7 @@ class WatchedProgram {
   std::optional<int> waitForEnd(std::chrono::milliseconds limit);
 
  private:
+  void start(const std::string& binary, int input, int output);
   std::optional<long> currentSystemCall() const;
 
   pid_t pid_ = -1;

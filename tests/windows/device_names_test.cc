@@ -32,14 +32,25 @@ TEST(DeviceNames, NameDevicesInEverySpelling) {
                                  "C:\\CON",
                                  "\\\\.\\COM1",
                                  "//./pipe/anything",
-                                 "\\\\.\\PhysicalDrive0"}) {
+                                 "\\\\.\\PhysicalDrive0",
+                                 "\\\\?\\PIPE\\NAME",
+                                 "//?/pipe/name",
+                                 "\\\\?\\CON",
+                                 "\\\\?\\COM1",
+                                 "\\\\?\\C:",
+                                 "\\\\?\\GLOBALROOT\\DEVICE\\NULL",
+                                 "\\\\?\\VOLUME{0}",
+                                 "\\??\\PIPE\\NAME",
+                                 "\\??\\C:"}) {
     EXPECT_TRUE(namesDevice(name)) << name;
   }
 }
 
 TEST(DeviceNames, LeaveFileNamesAlone) {
-  for (const std::string name : {"OUT.TXT", "CONSOLE.TXT", "NULL", "COM0", "COM10", "LPT", "ACON", "CON1.TXT",
-                                 "NUL\\OUT.TXT", "reports\\COMMENTS.TXT", "C:OUT.TXT", "X.CON", "AUX1", ""}) {
+  for (const std::string name :
+       {"OUT.TXT", "CONSOLE.TXT", "NULL", "COM0", "COM10", "LPT", "ACON", "CON1.TXT", "NUL\\OUT.TXT",
+        "reports\\COMMENTS.TXT", "C:OUT.TXT", "X.CON", "AUX1", "", "\\\\?\\C:\\REPORTS\\OUT.TXT",
+        "\\\\?\\UNC\\SERVER\\SHARE\\OUT.TXT", "\\??\\C:\\OUT.TXT", "?\\PIPE"}) {
     EXPECT_FALSE(namesDevice(name)) << name;
   }
 }

@@ -75,7 +75,7 @@ case "$case_name" in
   roster_and_device_names_stop_with_75)
     sample
     cp ROSTER.DAT roster.before
-    for name in 'roster.dat' '.\\\\ROSTER.DAT' 'CON' 'nul.txt' 'LPT1:'; do
+    for name in 'roster.dat' '.\\\\ROSTER.DAT' 'CON' 'nul.txt' 'LPT1:' '\\\\?\\pipe\\roster' '\\\\?\\CON'; do
       run "s\nf\n$name\n"
       expect_stop 75 21
     done

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "fake_page_printer.h"
 #include "windows/spooler_status.h"
 
 namespace rr::test {
 namespace {
 
-// A spooler that keeps what it is handed and tells what the test sets.
+// A spooler that keeps what it is handed and tells what the test sets; its
+// printer's driver prints text unless the test names another, and `pages`
+// stands for drawing on that printer.
 class FakeSpooler : public Spooler {
  public:
   bool openDefaultPrinter() override {
@@ -24,7 +27,13 @@ class FakeSpooler : public Spooler {
   bool startJob(std::string_view name) override {
     calls.push_back("start " + std::string(name));
     jobStarted = acceptsJobs;
+    if (acceptsJobs) job = 3;
     return acceptsJobs;
+  }
+  void followJob(int followed) override {
+    calls.push_back("follow " + std::to_string(followed));
+    jobStarted = true;
+    job = followed;
   }
   bool write(std::string_view bytes) override {
     writes.emplace_back(bytes);
@@ -37,13 +46,22 @@ class FakeSpooler : public Spooler {
     answer.jobFound = jobStarted && jobFound;
     return answer;
   }
-  void endJob() override { calls.push_back("end"); }
+  void endJob() override {
+    calls.push_back("end");
+    job = 0;
+  }
+  std::string printerName() const override { return "office"; }
+  int jobNumber() const override { return job; }
+  std::string driverName() const override { return driver; }
 
   bool hasDefaultPrinter = true;
   bool acceptsJobs = true;
   bool acceptsBytes = true;
   bool jobStarted = false;
   bool jobFound = true;
+  int job = 0;
+  std::string driver = "Generic / Text Only";
+  FakePagePrinter pages;
   SpoolerReport next{true, 0, 0, false, false, 0};
   std::vector<std::string> calls;
   std::vector<std::string> writes;
@@ -56,6 +74,12 @@ std::string describe(const PrinterStatus& status) {
          (status.timedOut ? "not-answering" : "");
 }
 
+// A port on the fake spooler, raw printing left to the printer's driver.
+SpoolerPrinterPort portOn(FakeSpooler& spooler, std::function<long()> nowMs = {},
+                          RawPrinting raw = RawPrinting::ForTextDrivers) {
+  return SpoolerPrinterPort(spooler, spooler.pages, raw, std::move(nowMs));
+}
+
 void sendText(PrinterPort& port, const std::string& text) {
   for (const char c : text) port.send(static_cast<std::uint8_t>(c));
 }
@@ -63,7 +87,7 @@ void sendText(PrinterPort& port, const std::string& text) {
 TEST(SpoolerPrinting, OneJobMadeByTheFirstByteGetsTheLinesAndIsFinishedOnce) {
   FakeSpooler spooler;
   {
-    SpoolerPrinterPort port(spooler, [] { return 0L; });
+    SpoolerPrinterPort port = portOn(spooler, [] { return 0L; });
     EXPECT_TRUE(spooler.calls.empty());
     sendText(port, "PILOT NAME\r\nAnna Erst\r\n\f");
     EXPECT_EQ(spooler.writes, (std::vector<std::string>{"PILOT NAME\r\n", "Anna Erst\r\n"}));
@@ -77,7 +101,7 @@ TEST(SpoolerPrinting, OneJobMadeByTheFirstByteGetsTheLinesAndIsFinishedOnce) {
 TEST(SpoolerPrinting, ARunThatPrintsNothingMakesNoJob) {
   FakeSpooler spooler;
   {
-    SpoolerPrinterPort port(spooler);
+    SpoolerPrinterPort port = portOn(spooler);
     port.finish();
   }
   EXPECT_TRUE(spooler.calls.empty());
@@ -87,7 +111,7 @@ TEST(SpoolerPrinting, ARunThatPrintsNothingMakesNoJob) {
 TEST(SpoolerPrinting, TheStatusIsAskedAtTheStartAtMostEvery200MsAndBeforeTheEnd) {
   FakeSpooler spooler;
   long now = 1000;
-  SpoolerPrinterPort port(spooler, [&] { return now; });
+  SpoolerPrinterPort port = portOn(spooler, [&] { return now; });
   port.send('x');
   EXPECT_EQ(spooler.reports, 1);
   for (int line = 0; line < 10; ++line) {
@@ -107,7 +131,7 @@ TEST(SpoolerPrinting, TheStatusIsAskedAtTheStartAtMostEvery200MsAndBeforeTheEnd)
 TEST(SpoolerPrinting, NoDefaultPrinterIsNotAnsweringAtTheFirstByte) {
   FakeSpooler spooler;
   spooler.hasDefaultPrinter = false;
-  SpoolerPrinterPort port(spooler);
+  SpoolerPrinterPort port = portOn(spooler);
   port.send('x');
   EXPECT_TRUE(port.status().timedOut);
   EXPECT_TRUE(spooler.writes.empty());
@@ -118,7 +142,7 @@ TEST(SpoolerPrinting, NoDefaultPrinterIsNotAnsweringAtTheFirstByte) {
 TEST(SpoolerPrinting, ARefusedJobIsAFaultUnlessThePrinterTellsWhy) {
   FakeSpooler refused;
   refused.acceptsJobs = false;
-  SpoolerPrinterPort port(refused);
+  SpoolerPrinterPort port = portOn(refused);
   port.send('x');
   EXPECT_EQ(describe(port.status()), describe(PrinterStatus{false, true, false}));
   EXPECT_EQ(refused.calls.back(), "end");
@@ -126,7 +150,7 @@ TEST(SpoolerPrinting, ARefusedJobIsAFaultUnlessThePrinterTellsWhy) {
   FakeSpooler outOfPaper;
   outOfPaper.acceptsJobs = false;
   outOfPaper.next.printerStatus = PRINTER_STATUS_PAPER_OUT;
-  SpoolerPrinterPort second(outOfPaper);
+  SpoolerPrinterPort second = portOn(outOfPaper);
   second.send('x');
   EXPECT_EQ(describe(second.status()), describe(PrinterStatus{true, false, false}));
 }
@@ -135,7 +159,7 @@ TEST(SpoolerPrinting, AFailedWriteIsNotAnsweringAndStaysSo) {
   FakeSpooler spooler;
   spooler.acceptsBytes = false;
   long now = 0;
-  SpoolerPrinterPort port(spooler, [&] { return now; });
+  SpoolerPrinterPort port = portOn(spooler, [&] { return now; });
   sendText(port, "line\r\n");
   EXPECT_TRUE(port.status().timedOut);
   now += 1000;
@@ -146,7 +170,7 @@ TEST(SpoolerPrinting, AFailedWriteIsNotAnsweringAndStaysSo) {
 TEST(SpoolerPrinting, ADeletedJobIsAFault) {
   FakeSpooler spooler;
   long now = 0;
-  SpoolerPrinterPort port(spooler, [&] { return now; });
+  SpoolerPrinterPort port = portOn(spooler, [&] { return now; });
   sendText(port, "line\r\n");
   EXPECT_EQ(describe(port.status()), "");
   spooler.jobFound = false;
@@ -159,7 +183,7 @@ TEST(SpoolerPrinting, ADeletedJobIsAFault) {
 // run's last look at the spooler still sees it.
 TEST(SpoolerPrinting, AFailureAfterTheLastLineIsSeenWhenTheRunConfirms) {
   FakeSpooler spooler;
-  SpoolerPrinterPort port(spooler, [] { return 0L; });
+  SpoolerPrinterPort port = portOn(spooler, [] { return 0L; });
   sendText(port, "last line\r\n");
   spooler.next.printerStatus = PRINTER_STATUS_PAUSED;
   EXPECT_EQ(describe(port.status()), "");
@@ -170,9 +194,114 @@ TEST(SpoolerPrinting, AFailureAfterTheLastLineIsSeenWhenTheRunConfirms) {
 TEST(SpoolerPrinting, NoDefaultPrinterIsToldInTheReport) {
   FakeSpooler spooler;
   spooler.hasDefaultPrinter = false;
-  SpoolerPrinterPort port(spooler);
+  SpoolerPrinterPort port = portOn(spooler);
   port.send('x');
   EXPECT_EQ(port.report().cause, "the Windows print spooler has no default printer, or it cannot be opened");
+}
+
+struct PathCase {
+  const char* driver;
+  RawPrinting asked;
+  bool raw;
+};
+
+const PathCase kPathCases[] = {
+    {"Generic / Text Only", RawPrinting::ForTextDrivers, true},
+    {"generic / text only", RawPrinting::ForTextDrivers, true},
+    {"Microsoft Print To PDF", RawPrinting::ForTextDrivers, false},
+    {"Microsoft XPS Document Writer v4", RawPrinting::ForTextDrivers, false},
+    {"", RawPrinting::ForTextDrivers, false},
+    {"Microsoft XPS Document Writer v4", RawPrinting::Always, true},
+    {"Generic / Text Only", RawPrinting::Always, true},
+};
+
+TEST(SpoolerPrinting, ARawJobForATextDriverOrWhenAskedADrawnDocumentForEveryOtherPrinter) {
+  for (const PathCase& c : kPathCases) {
+    FakeSpooler spooler;
+    spooler.driver = c.driver;
+    {
+      SpoolerPrinterPort port = portOn(spooler, {}, c.asked);
+      sendText(port, "J\x81rgen\r\n\f\r\n");
+    }
+    const std::string name = std::string(c.driver) + (c.asked == RawPrinting::Always ? ", asked" : "");
+    if (c.raw) {
+      EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "start roster-report", "end"})) << name;
+      EXPECT_EQ(spooler.writes, (std::vector<std::string>{"J\x81rgen\r\n", "\f\r\n"})) << name;
+      EXPECT_TRUE(spooler.pages.pages.empty()) << name;
+    } else {
+      EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "follow 7", "end"})) << name;
+      EXPECT_TRUE(spooler.writes.empty()) << name;
+      EXPECT_EQ(spooler.pages.pages, (std::vector<std::vector<DrawnLine>>{{{120, 0, "Jürgen"}}})) << name;
+    }
+  }
+}
+
+TEST(SpoolerPrinting, TheDrawnDocumentIsOnTheDefaultPrinterAskedAboutAndEndedOnce) {
+  FakeSpooler spooler;
+  spooler.driver = "Microsoft Print To PDF";
+  SpoolerPrinterPort port = portOn(spooler, [] { return 0L; });
+  sendText(port, "Anna Erst\r\n");
+  EXPECT_EQ(spooler.pages.opened, "office");
+  EXPECT_EQ(spooler.pages.document, "roster-report");
+  EXPECT_EQ(spooler.reports, 1);
+  port.finish();
+  port.finish();
+  EXPECT_EQ(spooler.reports, 2);
+  EXPECT_EQ(spooler.pages.ends, 1);
+  EXPECT_EQ(spooler.calls.back(), "end");
+}
+
+// The line at the end of the run is made after the job is finished.
+TEST(SpoolerPrinting, TheJobsNumberIsReportedAfterTheJobIsFinished) {
+  FakeSpooler raw;
+  SpoolerPrinterPort rawPort = portOn(raw);
+  sendText(rawPort, "x\r\n");
+  rawPort.finish();
+  EXPECT_EQ(rawPort.report().job, 3);
+  EXPECT_EQ(rawPort.report().printer, "office");
+
+  FakeSpooler drawn;
+  drawn.driver = "Microsoft Print To PDF";
+  SpoolerPrinterPort drawnPort = portOn(drawn);
+  sendText(drawnPort, "x\r\n");
+  drawnPort.finish();
+  EXPECT_EQ(drawnPort.report().job, 7);
+}
+
+TEST(SpoolerPrinting, ADriverThatRefusesTheDocumentIsAFault) {
+  FakeSpooler spooler;
+  spooler.driver = "Microsoft Print To PDF";
+  spooler.pages.opens = false;
+  SpoolerPrinterPort port = portOn(spooler);
+  port.send('x');
+  EXPECT_EQ(describe(port.status()), describe(PrinterStatus{false, true, false}));
+  EXPECT_EQ(port.report().cause, "the printer's driver refused the document");
+  EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "end"}));
+
+  FakeSpooler noJob;
+  noJob.driver = "Microsoft Print To PDF";
+  noJob.pages.job = 0;
+  SpoolerPrinterPort second = portOn(noJob);
+  second.send('x');
+  EXPECT_TRUE(second.status().fault);
+  EXPECT_EQ(noJob.pages.ends, 1);
+}
+
+TEST(SpoolerPrinting, AFailedDrawingIsNotAnswering) {
+  FakeSpooler spooler;
+  spooler.driver = "Microsoft Print To PDF";
+  spooler.pages.drawsText = false;
+  SpoolerPrinterPort port = portOn(spooler);
+  sendText(port, "line\r\n");
+  EXPECT_TRUE(port.status().timedOut);
+}
+
+TEST(SpoolerPrinting, RawPrintingIsAskedForByTheWordRaw) {
+  EXPECT_EQ(rawPrintingAsked("raw"), RawPrinting::Always);
+  EXPECT_EQ(rawPrintingAsked("RAW"), RawPrinting::Always);
+  for (const char* other : {"", "drawn", "raw ", "1", "rawx"}) {
+    EXPECT_EQ(rawPrintingAsked(other), RawPrinting::ForTextDrivers) << '"' << other << '"';
+  }
 }
 
 struct ReportCase {

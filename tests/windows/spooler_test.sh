@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Prints from the Windows program under Wine, whose print spooler hands the
 # job to a private print service (tests/cups/private_print_service.sh), and
-# checks what reaches the printer. One case per call:
+# checks what reaches the printer. Wine gives every printer of the service
+# its PostScript driver, so a run draws its pages unless raw printing is
+# asked for (ROSTER_REPORT_PRINT=raw); a queue with the PDF driver of the
+# print service's filters turns the drawing into a PDF. One case per call:
 #   spooler_test.sh CASE ROSTER_REPORT_EXE MAKE_SAMPLE_ROSTER_EXE DATA_DIR WINE_RUN
 # Each case has a Wine prefix of its own, made while the service runs, so
 # that Wine takes the service's printers and default. Skipped (77) where the
@@ -11,6 +14,13 @@ readonly CASE=$1 EXE=$2 SAMPLE_MAKER=$3 DATA=$4 WINE_RUN=$5
 source "$(dirname "$0")/../cups/private_print_service.sh"
 
 print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
+# Wine's driver hands the queue PostScript, which the PostScript filter of
+# cups-filters makes a PDF.
+if [[ $CASE == long_run_is_drawn_one_page_a_sheet ]] &&
+  ! { print_service_pdf_usable && [[ -x /usr/lib/cups/filter/gstopdf ]]; }; then
+  echo "no PDF driver or PDF tools here (cups-filters, poppler-utils)"
+  exit $SKIPPED
+fi
 
 fail() {
   echo "FAIL: $*" >&2
@@ -38,10 +48,21 @@ wine_run wineboot --init </dev/null >"$WORK/wineboot.txt" 2>&1 ||
   fail "Wine did not set up its prefix: $(tail -n 5 "$WORK/wineboot.txt")"
 "$WINE_RUN" "$PREFIX" --wait
 
-# Runs the program on the answers that the command prints: sets RUN_STATUS.
-printer_run() {
-  wine_run "$SAMPLE_MAKER" </dev/null >"$WORK/maker.txt" 2>&1 ||
+make_roster() {
+  wine_run "$SAMPLE_MAKER" "$@" </dev/null >"$WORK/maker.txt" 2>&1 ||
     fail "no sample roster (status $?): $(tail -n 5 "$WORK/maker.txt")"
+}
+
+# Writes a pilot's name, code-page bytes as printf takes them, into a slot.
+rename_pilot() {
+  { printf "$2"; head -c 16 /dev/zero; } | head -c 16 |
+    dd of="$WORK/ROSTER.DAT" bs=1 seek=$((4 + ($1 - 1) * 124)) conv=notrunc status=none
+}
+
+# Runs the program on the answers that the command prints, on the sample
+# roster unless the case made one: sets RUN_STATUS.
+printer_run() {
+  [[ -e $WORK/ROSTER.DAT ]] || make_roster
   eval "$1" | wine_run "$EXE" >"$WORK/screen.txt" 2>"$WORK/errors.txt"
   RUN_STATUS=$?
 }
@@ -56,13 +77,41 @@ expect_printed() {
 case "$CASE" in
   long_run_arrives_byte_exact)
     print_service_add_queue rrtest && lpadmin -d rrtest
+    export ROSTER_REPORT_PRINT=raw
     printer_run "printf 'l\np\ny\n\ny\n\ny\n\ny\n\nn\nn\nn\nn\nn\nn\nn\n'"
     expect_printed "$DATA/long_four_pilots.txt"
     ;;
   short_run_arrives_byte_exact)
     print_service_add_queue rrtest && lpadmin -d rrtest
+    export ROSTER_REPORT_PRINT=RAW
     printer_run "printf 's\np\n'"
     expect_printed "$DATA/short_sample_run.txt"
+    ;;
+  long_run_is_drawn_one_page_a_sheet)
+    print_service_add_pdf_queue rrpdf && lpadmin -d rrpdf
+    # Two dozen slots, a few of them empty; code-page letters in three names.
+    make_roster --pilots 24
+    rename_pilot 1 'J\x81rgen M\x84\xe1ig'
+    rename_pilot 2 '\x90mile Ga\xa4a'
+    rename_pilot 17 '\x99d\x94n \x9ahl'
+    printer_run "printf 'l\np\n'"  # Enter, a yes, for every pilot
+    [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS: $(tail -n 3 "$WORK/screen.txt")"
+    pdf=$PRINT_DIR/printed-rrpdf.1
+    print_service_wait_printed "$pdf" 40 || fail "nothing printed"
+    # Each sheet reported shows its summary on the screen.
+    sheets=$(grep -c "Stats for the pilot " "$WORK/screen.txt")
+    pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+    ((sheets >= 20)) || fail "only $sheets sheets reported"
+    [[ $pages == "$sheets" ]] || fail "$sheets sheets on ${pages:-no} pages: $(pdfinfo "$pdf" 2>&1 | head -n 3)"
+    for ((page = 1; page <= pages; page++)); do
+      on_page=$(pdftotext -f "$page" -l "$page" "$pdf" - | grep -c "^Stats for the pilot ")
+      [[ $on_page == 1 ]] || fail "page $page holds $on_page sheets"
+    done
+    text=$(pdftotext "$pdf" -)
+    for name in "Jürgen Mäßig" "Émile Gaña" "Ödön Ühl"; do
+      grep -qF "$name" <<<"$text" || fail "no $name in the pages' text: $(grep -m 3 "Stats for" <<<"$text")"
+    done
+    [[ $(lpstat -W completed -o) == rrpdf-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
     ;;
   every_pilot_declined_creates_no_job)
     print_service_add_queue rrtest && lpadmin -d rrtest

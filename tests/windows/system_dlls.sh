@@ -4,7 +4,7 @@
 #   system_dlls.sh OBJDUMP EXE
 set -u
 objdump=$1 exe=$2
-allowed='^(KERNEL32\.dll|msvcrt\.dll|WINSPOOL\.DRV|USER32\.dll|ADVAPI32\.dll)$'
+allowed='^(KERNEL32\.dll|msvcrt\.dll|WINSPOOL\.DRV|GDI32\.dll|USER32\.dll|ADVAPI32\.dll)$'
 imports=$("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p')
 [[ -n "$imports" ]] || { echo "FAIL: no import table read from $exe"; exit 1; }
 others=$(grep -Eiv "$allowed" <<<"$imports")

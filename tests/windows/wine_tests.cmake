@@ -75,6 +75,7 @@ if(ROSTER_CUPSD)
     CASES
     long_run_arrives_byte_exact
     short_run_arrives_byte_exact
+    long_run_is_drawn_one_page_a_sheet
     every_pilot_declined_creates_no_job
     no_default_printer_stops_with_24
   )

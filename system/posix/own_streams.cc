@@ -1,0 +1,50 @@
+#include "posix/own_streams.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+
+#include "failure/file_failure.h"
+
+namespace rr {
+namespace {
+
+constexpr std::array<std::string_view, 3> kStreamNames = {"standard input", "standard output",
+                                                          "standard error"};
+
+bool isNullDevice(const struct stat& file) {
+  struct stat null {};
+  return S_ISCHR(file.st_mode) && ::stat("/dev/null", &null) == 0 && file.st_rdev == null.st_rdev;
+}
+
+}  // namespace
+
+OwnStreams::OwnStreams(std::initializer_list<int> descriptors) {
+  std::size_t position = 0;
+  for (const int fd : descriptors) {
+    struct stat file {};
+    if (::fstat(fd, &file) == 0 && !isNullDevice(file)) {
+      files_.push_back({file.st_dev, file.st_ino, kStreamNames.at(position)});
+    }
+    ++position;
+  }
+}
+
+void OwnStreams::refuseAsOutput(int fd) const {
+  if (::isatty(fd) == 1) {
+    throw FileError{FileFailure::AccessDenied, "the name opens a terminal",
+                    "reports go to a file or the printer, never to a screen"};
+  }
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return;
+  for (const Stream& own : files_) {
+    if (own.device == file.st_dev && own.inode == file.st_ino) {
+      throw FileError{FileFailure::AccessDenied, "the name opens the program's own " + std::string(own.name),
+                      "name a file that is not the program's input, output or error"};
+    }
+  }
+}
+
+}  // namespace rr

@@ -1,0 +1,36 @@
+// The files that the program's own standard input, output and error are,
+// as they were at the start. An output file that is one of them would mix
+// the reports into the screen's transcript, or write into the program's
+// own input and wait there for ever; one that is a terminal would put a
+// roster's bytes on a screen raw.
+#pragma once
+
+#include <sys/types.h>
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace rr {
+
+class OwnStreams {
+ public:
+  // The files open as `descriptors` now, taken as standard input, output
+  // and error in that order (at most three). The null device is left out:
+  // it keeps nothing and waits on nothing, so naming it harms no stream.
+  explicit OwnStreams(std::initializer_list<int> descriptors = {0, 1, 2});
+
+  // Throws the access-denied FileError, with words that say why, when the
+  // open descriptor `fd` is a terminal or one of the streams.
+  void refuseAsOutput(int fd) const;
+
+ private:
+  struct Stream {
+    dev_t device;
+    ino_t inode;
+    std::string_view name;  // "standard output"
+  };
+  std::vector<Stream> files_;
+};
+
+}  // namespace rr
