@@ -13,8 +13,10 @@
 //   --trickle      every answer goes out one byte every 50 ms (the 100
 //                  Continue that a request asks for too)
 //   --endless      every answer is an HTTP header that never ends: a
-//                  header line after another, one byte every 50 ms
-//   --silent       every request is read whole and never answered
+//                  header line after another, one byte every 50 ms (the
+//                  100 Continue goes out at once)
+//   --silent       every request is read whole and never answered, not
+//                  even with a 100 Continue
 //   --from N       --trickle, --endless and --silent begin at the N-th
 //                  request (default 1), so that a job can be made first
 //   --to N         and end after the N-th (default never)
@@ -42,12 +44,12 @@
 // ends it; each connection has a thread of its own, so that the program's
 // two connections (the job's document stays open on one) are served side
 // by side.
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
