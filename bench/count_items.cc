@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/program_flow.h"
+#include "console/screen_model.h"
 #include "posix/posix_file_system.h"
 #include "replay_script.h"
 #include "support/fakes.h"
@@ -37,7 +38,8 @@ class CountingFile : public rr::OutputFile {
 
 class CountingFiles : public rr::PosixFileSystem {
  public:
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override {
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override {
     script.read(name, offset, into.size());
     return PosixFileSystem::readAt(name, offset, into);
   }

@@ -40,7 +40,7 @@ void readRoster(rr::bench::ReplayReader& script) {
   const off_t offset = script.number();
   const std::uint32_t length = script.number();
   unsigned char record[256];
-  const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kNewFileMode);
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 || length > sizeof record || ::pread(fd, record, length, offset) < 0) std::exit(1);
   ::close(fd);
 }

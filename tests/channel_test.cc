@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "console/screen_model.h"
 #include "failure/run_stop.h"
 #include "output/channel.h"
 #include "support/fakes.h"

@@ -2,8 +2,9 @@
 # A cheap first look at the wall: fails when a core or console folder names
 # an operating-system or I/O header, a header of a system folder, or a call
 # that reaches the machine, in the plain ways a grep can see. It proves
-# nothing more; the build's include roots and the symbol check of the built
-# libraries keep the wall.
+# nothing more; the build (include roots, the forced header of forbidden
+# names, the layers' check) and the symbol check of the built libraries
+# keep the wall.
 set -u
 src="$1"
 core=("$src/app" "$src/failure" "$src/formats" "$src/roster" "$src/tables" "$src/output" "$src/reports" "$src/console" "$src/platform")

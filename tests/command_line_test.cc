@@ -1,12 +1,18 @@
-// The options: each answers on standard output and ends; anything else is a
-// usage error; a text that cannot be written is an error of its own.
+// The options, read by the system's parser as the C library reads long
+// options: --help and --version answer on standard output and end; -C DIR
+// runs in DIR; anything else is a usage error naming what was typed; a
+// text that cannot be written is an error of its own.
 #include "app/command_line.h"
+#include "console/screen_model.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "console/printable_text.h"
+#include "sample_roster.h"
 #include "support/fakes.h"
 #include "support/native_file_system.h"
 #include "support/temp_folder.h"
@@ -24,7 +30,7 @@ struct Options {
 
   RunOutcome run(std::vector<std::string_view> arguments) {
     Platform platform{screen, keyboard, printer, *files, out, err};
-    return runMain(arguments, platform, "the printers of this test");
+    return runMain(parseProgramOptions(arguments), platform, "the printers of this test");
   }
 };
 
@@ -48,11 +54,20 @@ TEST_P(AnOption, AnswersOnStandardOutputAndTouchesNoFile) {
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
 }
 
+const std::string kUsageLine = "Usage: roster-report [OPTION]...";
+
+// The first of --help and --version answers, in any of its spellings; the
+// words after it are not read, and no folder of -C is entered.
 INSTANTIATE_TEST_SUITE_P(Options, AnOption,
-                         testing::Values(OptionCase{{"--help"}, "Usage: roster-report [OPTION]"},
-                                         OptionCase{{"-h"}, "Usage: roster-report [OPTION]"},
+                         testing::Values(OptionCase{{"--help"}, kUsageLine}, OptionCase{{"-h"}, kUsageLine},
                                          OptionCase{{"--version"}, kVersionLine},
-                                         OptionCase{{"-V"}, kVersionLine}));
+                                         OptionCase{{"-V"}, kVersionLine}, OptionCase{{"--hel"}, kUsageLine},
+                                         OptionCase{{"--h"}, kUsageLine},
+                                         OptionCase{{"--vers"}, kVersionLine},
+                                         OptionCase{{"-hV"}, kUsageLine}, OptionCase{{"-Vh"}, kVersionLine},
+                                         OptionCase{{"--help", "--version"}, kUsageLine},
+                                         OptionCase{{"--version", "--bogus", "ROSTER.DAT"}, kVersionLine},
+                                         OptionCase{{"-C", "nowhere", "--help"}, kUsageLine}));
 
 TEST(Options, VersionFollowsTheUsualLayoutAndNamesThePrinting) {
   Options options;
@@ -82,17 +97,110 @@ TEST(Options, AnAnswerThatCannotBeWrittenIsAWriteError) {
   }
 }
 
-TEST(Options, AnythingElseIsAUsageErrorThatTouchesNoFile) {
-  const std::vector<std::vector<std::string_view>> cases = {
-      {"--helps"}, {"-v"}, {"--help", "--version"}, {"-hV"}, {"ROSTER.DAT"}, {""}};
-  for (const auto& arguments : cases) {
+struct UsageCase {
+  std::vector<std::string_view> arguments;
+  std::string line;  // on standard error
+};
+
+class AUsageError : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(AUsageError, NamesWhatWasTypedAndTouchesNoFile) {
+  TempFolder folder;
+  std::filesystem::create_directory("game");
+  Options options;
+  const RunOutcome outcome = options.run(GetParam().arguments);
+  EXPECT_EQ(outcome.exitStatus, kUsageExitStatus);
+  EXPECT_EQ(options.out.text, "");
+  EXPECT_EQ(options.err.text, GetParam().line);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
+  EXPECT_FALSE(folder.exists("ROSTER.DAT"));
+}
+
+const std::string kSeeHelp = " (see roster-report --help)\n";
+const std::string kNoOperands = "; it works on ROSTER.DAT in the current folder, or in the one given with -C";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, AUsageError,
+    testing::Values(
+        UsageCase{{"--helps"}, "roster-report: unknown option '--helps'" + kSeeHelp},
+        UsageCase{{"--colour=red"}, "roster-report: unknown option '--colour=red'" + kSeeHelp},
+        UsageCase{{"-v"}, "roster-report: unknown option '-v'" + kSeeHelp},
+        UsageCase{{"-xh"}, "roster-report: unknown option '-x'" + kSeeHelp},
+        UsageCase{{"--bogus", "--help"}, "roster-report: unknown option '--bogus'" + kSeeHelp},
+        // An empty name starts every option's name.
+        UsageCase{{"--=x"}, "roster-report: option '--=x' is ambiguous" + kSeeHelp},
+        UsageCase{{"--help=x"}, "roster-report: option '--help' takes no argument" + kSeeHelp},
+        UsageCase{{"--vers=1"}, "roster-report: option '--version' takes no argument" + kSeeHelp},
+        UsageCase{{"-C"}, "roster-report: option '-C' needs the folder to run in" + kSeeHelp},
+        UsageCase{{"--directory"},
+                  "roster-report: option '--directory' needs the folder to run in" + kSeeHelp},
+        UsageCase{{"-C", "game", "--dir"},
+                  "roster-report: option '--directory' needs the folder to run in" + kSeeHelp},
+        UsageCase{{"ROSTER.DAT"}, "roster-report: unexpected argument 'ROSTER.DAT'" + kNoOperands + kSeeHelp},
+        UsageCase{{""}, "roster-report: unexpected argument ''" + kNoOperands + kSeeHelp},
+        UsageCase{{"-"}, "roster-report: unexpected argument '-'" + kNoOperands + kSeeHelp},
+        // The words are read in their order, whatever the environment says.
+        UsageCase{{"ROSTER.DAT", "--help"},
+                  "roster-report: unexpected argument 'ROSTER.DAT'" + kNoOperands + kSeeHelp},
+        // After "--" every word is an operand; the folder before it is not entered.
+        UsageCase{{"-C", "game", "--", "--help"},
+                  "roster-report: unexpected argument '--help'" + kNoOperands + kSeeHelp},
+        // What was typed reaches the terminal as text, never as a control sequence.
+        UsageCase{{"\x1b[2J"}, "roster-report: unexpected argument '?[2J'" + kNoOperands + kSeeHelp},
+        UsageCase{{"--\x1b]0;x\a"}, "roster-report: unknown option '--?]0;x?'" + kSeeHelp}));
+
+// -C DIR in every spelling: the run takes place in DIR, its roster read
+// there and the output file made there; each -C is taken from the one
+// before.
+TEST(Options, TheRunTakesPlaceInTheFolderOfDashC) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {{"-C", "game"}, "game"},
+      {{"-Cgame"}, "game"},
+      {{"--directory=game"}, "game"},
+      {{"--directory", "game"}, "game"},
+      {{"--dir=game"}, "game"},
+      {{"-C", "game", "--"}, "game"},
+      {{"-C", "game", "-C", "inner"}, "game/inner"},
+      {{"--directory=game/inner"}, "game/inner"},
+  };
+  const std::string roster = sample::rosterBytes({sample::PilotBuilder().name("Anna Erst").missions(3)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
     TempFolder folder;
+    std::filesystem::create_directories("game/inner");
+    folder.write("game/ROSTER.DAT", roster);
+    folder.write("game/inner/ROSTER.DAT", roster);
     Options options;
-    const RunOutcome outcome = options.run(arguments);
-    EXPECT_EQ(outcome.exitStatus, kUsageExitStatus) << arguments[0];
-    EXPECT_EQ(options.out.text, "");
-    EXPECT_NE(options.err.text.find("roster-report --help"), std::string::npos);
-    EXPECT_FALSE(folder.exists("ROSTER.DAT"));
+    options.keyboard.setScript("s\nf\nout.txt\n");
+    const RunOutcome outcome = options.run(c.arguments);
+    EXPECT_EQ(outcome.exitStatus, 0) << options.err.text << outcome.errorLine;
+    EXPECT_NE(folder.read(c.folder + "/OUT.TXT").find("Anna Erst"), std::string::npos);
+    EXPECT_EQ(folder.exists("game/OUT.TXT") + folder.exists("game/inner/OUT.TXT") + folder.exists("OUT.TXT"),
+              1);
+  }
+}
+
+// A folder that cannot be entered is a usage error: it names the folder and
+// gives the system's words, and the run does not start.
+TEST(Options, AFolderThatCannotBeEnteredIsAUsageError) {
+  for (const std::string_view name : {"nowhere", "FILE", "game/nowhere", "\x1b[2Jgame"}) {
+    TempFolder folder;
+    std::filesystem::create_directory("game");
+    folder.write("FILE", "");
+    folder.write("ROSTER.DAT", "");
+    Options options;
+    const RunOutcome outcome = options.run({"-C", name});
+    EXPECT_EQ(outcome.exitStatus, kUsageExitStatus) << name;
+    const std::string start = "roster-report: cannot enter the folder '" + printableText(name) + "': ";
+    EXPECT_TRUE(options.err.text.starts_with(start)) << options.err.text;
+    EXPECT_GT(options.err.text.size(), start.size() + 1) << "no system words: " << options.err.text;
+    EXPECT_EQ(options.err.text.find('\n'), options.err.text.size() - 1) << options.err.text;
+    EXPECT_EQ(outcome.errorLine, "");  // no roster was read
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder.path()));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "failure/error_line.h"
+#include "app/error_line.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The system's words stand in place of the program's own.
         LineCase{"SystemMessageAndHint", {kAccessDenied, kAtRosterCountOpen, {"ROSTER.DAT", "Permission denied"}},
-                 "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster is opened for "
-                 "reading and writing; make it writable)\n"},
+                 "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster must be a file that "
+                 "you may read)\n"},
         LineCase{"OwnWordsWithoutASystemMessage", {kPrinterFault, kAtPrinterByte, {"office", "", "the queue is stopped"}},
                  "roster-report: error 57 at 40: office: printer fault (the queue is stopped; check the printer, "
                  "or answer f to write to a file)\n"},
@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HintByLocation", {kAccessDenied, kAtOutputFileCreate, {"OUT.TXT", "Permission denied"}},
                  "roster-report: error 75 at 21: OUT.TXT: Permission denied (check the permissions of the file "
                  "and of its folder)\n"},
+        // The roster is only read: a read-only disk under it is no cause to move it.
         LineCase{"ReadOnlyDiskUnderTheRoster", {kWriteProtected, kAtRecordOpen, {"ROSTER.DAT", "Read-only file system"}},
-                 "roster-report: error 70 at 30: ROSTER.DAT: Read-only file system (the roster is opened for "
-                 "reading and writing; copy it to a writable folder)\n"},
+                 "roster-report: error 70 at 30: ROSTER.DAT: Read-only file system\n"},
         LineCase{"DiskFullOnlyHintsForTheOutputFile", {kDiskFull, kAtRosterCountOpen, {"ROSTER.DAT", "No space left on device"}},
                  "roster-report: error 61 at 10: ROSTER.DAT: No space left on device\n"},
         LineCase{"NoHintNoCause", {kMediaError, kAtRecordOpen, {"ROSTER.DAT", "Input/output error"}},
@@ -70,8 +70,30 @@ TEST(PrintableText, KeepsPrintableCharactersAndMasksTheRest) {
       {"\xe2\x94", "??"},            // cut short at the end
       {"\xf4\x90\x80\x80", "????"},  // beyond U+10FFFF
       {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+      // Format controls and separators that turn, hide or break the text.
+      {"office\xe2\x80\xaetxt.exe", "office?txt.exe"},  // U+202E right-to-left override
+      {"a\xe2\x80\xa8"
+       "b\xe2\x80\xa9"
+       "c",
+       "a?b?c"},  // U+2028, U+2029
+      {"\xef\xbb\xbf"
+       "x\xe2\x80\x8b"
+       "y\xc2\xad"
+       "z",
+       "?x?y?z"},                                                // U+FEFF, U+200B, U+00AD
+      {"\xd8\x9c\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xa0", "????"},  // U+061C, U+2066, U+2069, U+2060
+      {"\xf3\xa0\x80\x81\xf3\xa0\x81\xbf", "??"},                // U+E0001, U+E007F
+      // Their neighbours show as text.
+      {"\xe2\x80\x90\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xef\xbb\xbe",
+       "\xe2\x80\x90\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xef\xbb\xbe"},  // U+2010, U+2027, U+202F, U+2065,
+                                                                         // U+FEFE
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(printableText(text), shown) << text;
+}
+
+TEST(PrintableText, InAsciiEveryCharacterBeyondItIsOneQuestionMark) {
+  EXPECT_EQ(printableText("/home/J\xc3\xbcrgen/\xe2\x94\x80 \xf0\x9f\x98\x80\x9b\xff~", TextCharset::Ascii),
+            "/home/J?rgen/? ???~");
 }
 
 }  // namespace

@@ -67,7 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"#.###", 35.0F / 112.0F, "0.313"},
     MaskCase{"##.##", 1.0F / 3.0F, " 0.33"},
     MaskCase{"###.###", 65535.0F / 1.0F, "%65535 "},
-    MaskCase{"###.###", 65535.0F / 7.0F, "%9362.142578125 "}));
+    MaskCase{"###.###", 65535.0F / 7.0F, "%9362.142578125 "},
+    // Values that the whole-number digits do not hold take the C++
+    // library's digits: the smallest floats and the largest.
+    MaskCase{"#.###", 1e-30F, "0.000"},
+    MaskCase{"##.###", -1e-30F, "-0.000"},
+    MaskCase{"#.###", -1e-30F, "%-1.000000003171077E-030 "},
+    MaskCase{"#####", 3e20F, "%3.000000060122632E+020 "},
+    // No mask of the program is longer than 14 places.
+    MaskCase{"###############", 5LL, "%5 "}));
 // clang-format on
 
 // The masks' rule worked on decimal digit strings, from the digits of the
@@ -130,7 +138,10 @@ DigitsOf digitsOf(float value) {
           std::stoi(scientific.substr(e + 1))};
 }
 
-constexpr const char* kSweptMasks[] = {"##.##", "##.####", "###.###", "#.###", "###", "#####", "#", "####.#"};
+// The masks of the reports, and the longest mask the routine takes, whose
+// places reach the digits of the smallest floats.
+constexpr const char* kSweptMasks[] = {"##.##", "##.####", "###.###", "#.###",          "###",
+                                       "#####", "#",       "####.#",  "#.#############"};
 
 float floatFromBits(std::uint32_t bits) {
   float value = 0;

@@ -65,20 +65,22 @@ TEST(ProgramFlow, EachPilotIsNamedAfterAScreenClear) {
 }
 
 TEST(ProgramFlow, AnswersAreComparedExactly) {
+  constexpr ReportLayout kLong = ReportLayout::StatsSheet;
+  constexpr ReportLayout kShort = ReportLayout::ShortReport;
   struct Case {
     std::string keys;
-    bool shortReport;
+    ReportLayout layout;
     bool toFile;
     bool reported;
   };
   const Case cases[] = {
-      {"S\nP\nout.txt\nN\n", false, true, true},   // capitals match nothing
-      {" s\nf\nout.txt\ny\n", true, true, true},   // leading blanks are dropped
-      {"s \nf\nout.txt\ny\n", false, true, true},  // a trailing blank counts
-      {"s,hort\nf\nout.txt\n y\n", true, true, true},
-      {"s\nf\nout.txt\nn,o\n", true, true, false},
-      {"l\np\n\n", false, false, true},
-      {"\n\nout.txt\n\n", false, true, true},  // empty answers: long, file, report
+      {"S\nP\nout.txt\nN\n", kLong, true, true},    // capitals match nothing
+      {" s\nf\nout.txt\ny\n", kShort, true, true},  // leading blanks are dropped
+      {"s \nf\nout.txt\ny\n", kLong, true, true},   // a trailing blank counts
+      {"s,hort\nf\nout.txt\n y\n", kShort, true, true},
+      {"s\nf\nout.txt\nn,o\n", kShort, true, false},
+      {"l\np\n\n", kLong, false, true},
+      {"\n\nout.txt\n\n", kLong, true, true},  // empty answers: long, file, report
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("keys " + c.keys);
@@ -87,8 +89,8 @@ TEST(ProgramFlow, AnswersAreComparedExactly) {
     EXPECT_EQ(run.run(c.keys).exitStatus, 0);
     const std::string out = c.toFile ? run.fileBytes("OUT.TXT") : run.printer().bytes();
     EXPECT_EQ(c.toFile, run.fileExists("OUT.TXT"));
-    EXPECT_EQ(contains(out, "PILOT NAME"), c.shortReport && c.reported);
-    EXPECT_EQ(contains(out, "Stats for the pilot"), !c.shortReport && c.reported);
+    EXPECT_EQ(contains(out, "PILOT NAME"), c.layout == kShort && c.reported);
+    EXPECT_EQ(contains(out, "Stats for the pilot"), c.layout == kLong && c.reported);
     // The screen summary is shown for a reported pilot whatever the layout.
     EXPECT_EQ(contains(run.transcript(), "Stats for the pilot"), c.reported);
   }
@@ -149,14 +151,15 @@ const std::string kTwoPilots = rosterBytes(twoPilots());
 INSTANTIATE_TEST_SUITE_P(
     Table, ErrorStops,
     testing::Values(
-        // A missing roster is created empty and has no count byte.
+        // A missing roster reads as an empty one: it has no count byte.
         StopCase{"MissingRoster", "", "s\nf\nout.txt\n", kRecordTooShort, kAtRosterCountByte, "",
-                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there was no "
-                 "ROSTER.DAT here; an empty one was created; run roster-report in the folder that holds the "
-                 "game's ROSTER.DAT)\n"},
+                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no "
+                 "ROSTER.DAT here; run roster-report in the folder that holds the game's ROSTER.DAT, or name "
+                 "that folder with -C)\n"},
         StopCase{"RosterWithoutCountByte", std::string("\0\0", 2), "", kRecordTooShort, kAtRosterCountByte, "",
                  "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (run "
-                 "roster-report in the folder that holds the game's ROSTER.DAT)\n"},
+                 "roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with "
+                 "-C)\n"},
         StopCase{"EmptyFileName", kTwoPilots, "s\nf\n   \n", kEmptyFileName, kAtOutputFileName,
                  "What is file name for output?    \n",
                  "roster-report: error 64 at 20: the output file name is empty (type a name for the output "
@@ -178,13 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
 
-TEST(ProgramFlow, MissingRosterIsLeftBehindEmptyBeforeAnyQuestion) {
-  ProgramRun run;
-  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
-  EXPECT_TRUE(run.fileExists("ROSTER.DAT"));
-  EXPECT_EQ(run.fileBytes("ROSTER.DAT"), "");
-  EXPECT_FALSE(contains(run.transcript(), "?"));
-  EXPECT_FALSE(run.fileExists("OUT.TXT"));
+// A run that fails leaves no file behind that it made up: the folder, on
+// disk or in memory, is as it was, and no question was asked.
+TEST(ProgramFlow, AMissingRosterLeavesTheFolderAsItWas) {
+  {
+    ProgramRun run;
+    EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(run.folder().path()));
+    EXPECT_FALSE(contains(run.transcript(), "?"));
+  }
+  {
+    ProgramRun run;
+    MemoryFileSystem files;
+    run.useFiles(files);
+    const RunOutcome outcome = run.run("s\nf\nout.txt\n");
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_TRUE(contains(outcome.errorLine, "(there is no ROSTER.DAT here;")) << outcome.errorLine;
+    EXPECT_EQ(files.fileCount(), 0U);
+    EXPECT_EQ(files.calls(FileCall::Create), 0);
+  }
 }
 
 TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
@@ -196,15 +211,33 @@ TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
   EXPECT_TRUE(file.ends_with("99.00\r\n")) << file;
 }
 
-// In memory, so that it holds for root too, whom permission bits do not stop.
-TEST(ProgramFlow, AReadOnlyRosterIsAccessDenied) {
+// In memory, so that it holds for root too, whom permission bits do not
+// stop: the roster is only read, so a read-only one is reported; one that
+// cannot be opened at all is access denied.
+TEST(ProgramFlow, AReadOnlyRosterIsReported) {
   ProgramRun run;
   MemoryFileSystem files;
   files.setFile("ROSTER.DAT", kTwoPilots);
   files.makeReadOnly("ROSTER.DAT");
   run.useFiles(files);
-  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0) << run.transcript();
+  EXPECT_TRUE(contains(files.contents("OUT.TXT"), "Bert Zweit")) << files.contents("OUT.TXT");
+  EXPECT_EQ(files.contents("ROSTER.DAT"), kTwoPilots);
+}
+
+TEST(ProgramFlow, AnUnreadableRosterIsAccessDenied) {
+  ProgramRun run;
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", kTwoPilots);
+  files.makeUnreadable("ROSTER.DAT");
+  run.useFiles(files);
+  const RunOutcome outcome = run.run("s\nf\nout.txt\n");
+  EXPECT_EQ(outcome.exitStatus, 1);
   EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 10 \n")) << run.transcript();
+  EXPECT_EQ(
+      outcome.errorLine,
+      "roster-report: error 75 at 10: ROSTER.DAT: access denied (the roster must be a file that you may "
+      "read)\n");
   EXPECT_EQ(files.contents("ROSTER.DAT"), kTwoPilots);
   EXPECT_FALSE(files.exists("OUT.TXT"));
 }
@@ -339,6 +372,29 @@ TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
     EXPECT_EQ(standardError.text, c.written) << c.outcome.errorLine << c.outcome.summaryLine << c.terminal;
     EXPECT_LE(standardError.writes, 1);
   }
+}
+
+// A locale that is not UTF-8 is trusted with ASCII alone: a folder's or a
+// printer's name beyond it, and a byte 0x9B (CSI on an 8-bit terminal),
+// never reach it.
+TEST(ProgramFlow, ClosingLinesInALocaleThatIsNotUtf8AreAscii) {
+  const RunOutcome outcome{0, 0, "",
+                           "roster-report: 1 stats sheet written to /home/J\xc3\xbcrgen/\xe2\x94\x80.TXT\n"};
+  for (const auto& [charset, written] :
+       {std::pair{TextCharset::Utf8, outcome.summaryLine},
+        std::pair{TextCharset::Ascii,
+                  std::string("roster-report: 1 stats sheet written to /home/J?rgen/?.TXT\n")}}) {
+    StringStream standardError;
+    writeClosingLines(outcome, standardError, true, charset);
+    EXPECT_EQ(standardError.text, written);
+  }
+  StringStream standardError;
+  writeClosingLines({1, 0,
+                     "roster-report: error 76 at 21: \x9b"
+                     "2J\xc2\xa0x\n",
+                     ""},
+                    standardError, false, TextCharset::Ascii);
+  EXPECT_EQ(standardError.text, "roster-report: error 76 at 21: ?2J?x\n");
 }
 
 }  // namespace

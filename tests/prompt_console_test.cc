@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/screen_model.h"
 #include "failure/run_stop.h"
 #include "output/prompt_console.h"
 #include "support/fakes.h"

@@ -111,18 +111,46 @@ TEST_F(RenderedScreen, ByteTwelveClearsTheModelNotTheTerminal) {
   EXPECT_EQ(sent.find('\f'), std::string::npos);
 }
 
-TEST_F(RenderedScreen, FinishPutsTheCursorBelowTheTextArea) {
-  renderer.resize(40, 100);
-  drawn("Hit RETURN for next Pilot\n? ");
-  model.finish();
-  EXPECT_EQ(out.text, "\x1b[25H");
+// What follows the run (the closing line, the shell's prompt) comes just
+// below the last text, so that the whole last screen stays in the window.
+TEST_F(RenderedScreen, FinishPutsTheCursorJustBelowTheLastText) {
+  const struct {
+    const char* name;
+    int rows;
+    std::string text;
+    std::string sent;
+  } cases[] = {
+      {"after the last answer", 25, "Next pilot is X\nDo you wish to print his stats (y/n)? n\n", ""},
+      {"after the error stop", 25, "Name\n\nError 5  at pgm-ctr: 31 ", "\r\n"},
+      {"on a tall window", 40, "Hit RETURN for next Pilot\n? ", "\r\n"},
+      {"the cursor moved up", 25, "a\nb\nc\x1e\x1e", "\x1b[4H"},
+      {"text on the 24th line", 25, std::string(23, '\n') + "? ", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer.resize(c.rows, 80);
+    model.clear();
+    drawn(c.text);
+    model.finish();
+    EXPECT_EQ(out.text, c.sent);
+  }
 }
 
-TEST_F(RenderedScreen, FinishOnAShortTerminalMakesALine) {
-  renderer.resize(24, 80);  // the text area fits, the line below it does not
-  drawn("x");
-  model.finish();
-  EXPECT_EQ(out.text, "\x1b[24H\r\n");
+TEST(TerminalRenderer, FinishScrollsOnlyWhenTheTextReachesTheLastLine) {
+  for (const int lastLine : {1, 23}) {
+    SCOPED_TRACE("text down to line " + std::to_string(lastLine + 1) + " of 24");
+    StringStream out;
+    TerminalRenderer renderer(out);
+    renderer.resize(24, 80);  // the text area fits, the line below it does not
+    ScreenModel model(&renderer);
+    MiniTerminal terminal(24, 80);
+    show(model, std::string(static_cast<std::size_t>(lastLine), '\n') + "? ");
+    model.finish();
+    terminal.run(out.text);
+    EXPECT_EQ(terminal.scrolled, lastLine == 23);
+    EXPECT_EQ(terminal.row(), std::min(lastLine + 1, 23));
+    EXPECT_EQ(terminal.column(), 0);
+  }
 }
 
 TEST_F(RenderedScreen, RepaintAllDrawsEverythingAgain) {
@@ -131,9 +159,9 @@ TEST_F(RenderedScreen, RepaintAllDrawsEverythingAgain) {
   EXPECT_EQ(refreshed(), "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
 }
 
-TEST(TerminalRenderer, QuestionMarksWhenNotUtf8) {
+TEST(TerminalRenderer, QuestionMarksWhenAscii) {
   StringStream out;
-  TerminalRenderer renderer(out, false);
+  TerminalRenderer renderer(out, TerminalGlyphs::ascii());
   ScreenModel model(&renderer);
   show(model, "A\x1b");
   model.put(0x82);
@@ -143,14 +171,24 @@ TEST(TerminalRenderer, QuestionMarksWhenNotUtf8) {
   EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JA?? z");
 }
 
-TEST(TerminalRenderer, UtfEightLocaleNames) {
-  EXPECT_TRUE(isUtf8Locale("", "", "en_GB.UTF-8"));
-  EXPECT_TRUE(isUtf8Locale("", "C.utf8", ""));
-  EXPECT_TRUE(isUtf8Locale("de_DE.UTF-8", "C", "C"));
-  EXPECT_FALSE(isUtf8Locale("C", "en_US.UTF-8", "en_US.UTF-8"));
-  EXPECT_FALSE(isUtf8Locale("", "", ""));
-  EXPECT_FALSE(isUtf8Locale("", "", "POSIX"));
-  EXPECT_FALSE(isUtf8Locale("", "", "en_US.ISO-8859-1"));
+// An 8-bit set: its own byte for each glyph it has, "?" for the rest; two
+// glyphs it lacks look alike and are not sent again.
+TEST(TerminalRenderer, GlyphsInAnEightBitSet) {
+  const TerminalGlyphs latin1([](std::string_view utf8) {
+    return utf8 == "ü" ? std::string("\xfc") : utf8 == "é" ? std::string("\xe9") : std::string();
+  });
+  StringStream out;
+  TerminalRenderer renderer(out, latin1);
+  ScreenModel model(&renderer);
+  show(model, "J\x81rgen \x82\xc4\xc9");
+  model.present();
+  EXPECT_EQ(out.text, "\x1b[m\x1b[H\x1b[2JJ\xfcrgen \xe9??");
+  out.text.clear();
+  model.put(0x1d);
+  model.put(0x1d);
+  model.put(0xc9);  // over the box piece: both are a "?"
+  model.present();
+  EXPECT_EQ(out.text, "\b");  // only the cursor moves
 }
 
 TEST(TerminalRenderer, ALineEndIsSentOnceWhenTheTerminalAddsTheReturn) {
@@ -179,7 +217,7 @@ TEST(TerminalRenderer, RandomScreensOnTerminalsOfEverySize) {
                    (returns ? " ONLCR" : ""));
       std::mt19937 random(static_cast<unsigned>(rows * 1000 + columns));
       StringStream out;
-      TerminalRenderer renderer(out, utf8);
+      TerminalRenderer renderer(out, utf8 ? TerminalGlyphs::utf8() : TerminalGlyphs::ascii());
       renderer.resize(rows, columns);
       renderer.setLineFeedReturns(returns);
       ScreenModel model(&renderer);

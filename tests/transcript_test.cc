@@ -101,6 +101,46 @@ TEST(Transcript, AnErasureTakesBackOneWholeGlyph) {
   EXPECT_EQ(out.text, "aü\n");
 }
 
+// A terminal that cannot draw still shows each erasure: the line shows
+// what the program takes. What is not written out yet is taken back.
+TEST(Transcript, OnADumbTerminalAnErasureGoesBackBlankBack) {
+  test::StringStream out;
+  Transcript transcript(out, Transcript::Medium::DumbTerminal);
+  ScreenModel screen(&transcript);
+  screen.write("? abc");
+  screen.present();
+  screen.eraseBack();
+  screen.eraseBack();
+  screen.eraseBack();
+  screen.write("s");
+  screen.present();
+  EXPECT_EQ(out.text, "? abc\b \b\b \b\b \bs");
+  out.text.clear();
+  screen.write("tu");
+  screen.eraseBack();  // not written out yet: taken back
+  screen.newLine();
+  screen.eraseBack();  // nothing of the new line to erase
+  screen.finish();
+  EXPECT_EQ(out.text, "t\n");
+}
+
+// In an 8-bit set each glyph is its own byte, whatever its value.
+TEST(Transcript, GlyphsOfADumbTerminalInItsCharacterSet) {
+  const TerminalGlyphs latin1([](std::string_view utf8) {
+    return utf8 == "¼" ? std::string("\xbc") : utf8 == "ü" ? std::string("\xfc") : std::string();
+  });
+  test::StringStream out;
+  Transcript transcript(out, Transcript::Medium::DumbTerminal, latin1);
+  ScreenModel screen(&transcript);
+  screen.write("J\x81\xac\xc4");
+  screen.eraseBack();
+  screen.eraseBack();  // the byte 0xbc, not part of a UTF-8 character
+  screen.present();
+  screen.eraseBack();
+  screen.finish();
+  EXPECT_EQ(out.text, "J\xfc\b \b\n");
+}
+
 TEST(CodePage, SpecialGlyphs) {
   EXPECT_EQ(cp437Glyph(0), " ");
   EXPECT_EQ(cp437Glyph(1), "☺");
@@ -113,6 +153,16 @@ TEST(CodePage, SpecialGlyphs) {
   EXPECT_EQ(cp437Glyph(255), " ");
   for (int byte = 32; byte < 127; ++byte) {
     EXPECT_EQ(cp437Glyph(static_cast<std::uint8_t>(byte)), std::string(1, static_cast<char>(byte)));
+  }
+}
+
+// The terminal's glyphs pass the rule of outside text: none of the code
+// page's glyphs is a control, a format control or a separator, so UTF-8
+// shows each one as the table has it.
+TEST(CodePage, EveryGlyphShowsAsText) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto glyph = static_cast<std::uint8_t>(byte);
+    EXPECT_EQ(TerminalGlyphs::utf8().glyph(glyph), cp437Glyph(glyph)) << byte;
   }
 }
 

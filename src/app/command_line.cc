@@ -1,25 +1,30 @@
 #include "app/command_line.h"
 
 #include <string>
-#include <vector>
 
 #include "app/run_summary.h"
 #include "app/version.h"
+#include "console/printable_text.h"
+#include "failure/run_stop.h"
+#include "platform/file_failure.h"
 
 namespace rr {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: roster-report [OPTION]\n"
+    "Usage: roster-report [OPTION]...\n"
     "Walk the pilots of the career roster ROSTER.DAT in the current folder and\n"
     "write a report for each pilot you ask for: the long stats sheet or a\n"
     "one-line table row, to the printer or to a text file. The program asks\n"
-    "its questions on the screen; it never writes to the roster.\n"
+    "its questions on the screen; it only reads the roster.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and the printing this build has, and exit\n"
+    "  -C, --directory=DIR  run in the folder DIR: its ROSTER.DAT is read, and\n"
+    "                       the output file's name is taken from there\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and the printing this build has,\n"
+    "                       and exit\n"
     "\n"
-    "Without an option the run starts at once.\n"
+    "Without --help or --version the run starts at once.\n"
     "The full manual: man roster-report\n";
 
 std::string versionText(std::string_view printing) {
@@ -41,28 +46,56 @@ RunOutcome answer(Platform& platform, std::string_view text) {
   return {kWriteErrorExitStatus, 0};
 }
 
-}  // namespace
-
-RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform,
-                   std::string_view printing) {
-  if (arguments.empty()) return runRosterReport(platform);
-  if (arguments.size() == 1) {
-    if (arguments[0] == "--help" || arguments[0] == "-h") return answer(platform, kHelp);
-    if (arguments[0] == "--version" || arguments[0] == "-V") return answer(platform, versionText(printing));
-  }
-  // The argument is not echoed: its bytes could drive the terminal.
-  platform.standardError.write(
-      "roster-report: unknown argument; it works on ROSTER.DAT in the current folder "
-      "(see roster-report --help)\n");
+// A usage error: one line on standard error, exit status 2. Every word
+// the user typed passes through printableText: it could drive the terminal.
+RunOutcome usageError(Platform& platform, const std::string& what) {
+  platform.standardError.write("roster-report: " + what + "\n");
   return {kUsageExitStatus, 0};
 }
 
-int runProgram(int argc, char** argv, System& system) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const RunOutcome outcome = runMain(arguments, system.platform(), system.printing());
+std::string quoted(std::string_view word) { return "'" + printableText(word) + "'"; }
+
+std::string faultText(const OptionFault& fault) {
+  const std::string word = quoted(fault.argument);
+  std::string text;
+  switch (fault.kind) {
+    case OptionFault::Kind::UnknownOption: text = "unknown option " + word; break;
+    case OptionFault::Kind::AmbiguousOption: text = "option " + word + " is ambiguous"; break;
+    case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
+    case OptionFault::Kind::UnwantedArgument: text = "option " + word + " takes no argument"; break;
+    case OptionFault::Kind::Operand:
+      text = "unexpected argument " + word +
+             "; it works on ROSTER.DAT in the current folder, or in the one given with -C";
+      break;
+  }
+  return text + " (see roster-report --help)";
+}
+
+}  // namespace
+
+RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing) {
+  if (options.fault) return usageError(platform, faultText(*options.fault));
+  if (options.answer == ProgramOptions::Answer::Help) return answer(platform, kHelp);
+  if (options.answer == ProgramOptions::Answer::Version) return answer(platform, versionText(printing));
+  for (const std::string& folder : options.folders) {
+    try {
+      platform.files.enterFolder(folder);
+    } catch (const FileError& e) {
+      const std::string why = e.systemMessage.empty() ? "the folder cannot be entered" : e.systemMessage;
+      return usageError(platform, "cannot enter the folder " + quoted(folder) + ": " + printableText(why));
+    } catch (const RunInterrupted& interrupted) {
+      return {1, interrupted.signal};  // as a run that a signal ended
+    }
+  }
+  return runRosterReport(platform);
+}
+
+int runProgram(const ProgramOptions& options, System& system) {
+  const RunOutcome outcome = runMain(options, system.platform(), system.printing());
   if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
-  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal());
+  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal(),
+                    system.textCharset());
   return outcome.exitStatus;
 }
 

@@ -1,12 +1,14 @@
-// The program's arguments: none for a run; --help (-h) and --version (-V)
-// answer and end without touching any file.
+// The program's options: none, or -C DIR (--directory) for a run; --help
+// (-h) and --version (-V) answer and end without touching any file. The
+// system's parser has read them (platform/program_options.h); the words
+// of every answer and usage error are the program's own, here.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "app/program_flow.h"
 #include "platform/platform.h"
+#include "platform/program_options.h"
 #include "platform/system.h"
 
 namespace rr {
@@ -15,12 +17,13 @@ inline constexpr int kUsageExitStatus = 2;
 // The exit status when --help or --version could not write its text.
 inline constexpr int kWriteErrorExitStatus = 1;
 
+// Answers an option, or enters each folder of -C in turn and runs there;
+// a folder that cannot be entered is a usage error naming it.
 // `printing` says which printers this build can use, for --version.
-RunOutcome runMain(std::span<const std::string_view> arguments, Platform& platform,
-                   std::string_view printing);
+RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing);
 
-// What main() does on a system: the run on its arguments, then the end by
+// What main() does on a system: the run on its options, then the end by
 // the signal that interrupted it, or with the run's exit status.
-int runProgram(int argc, char** argv, System& system);
+int runProgram(const ProgramOptions& options, System& system);
 
 }  // namespace rr

@@ -1,7 +1,9 @@
-// The program's entry: the real machine's system handed to the program.
+// The program's entry: the real machine's system handed to the program,
+// with the options that the system's parser read.
 #include "app/command_line.h"
 
 int main(int argc, char** argv) {
+  const rr::ProgramOptions options = rr::parseProgramOptions(argc, argv);
   const std::unique_ptr<rr::System> system = rr::openSystem();
-  return rr::runProgram(argc, argv, *system);
+  return rr::runProgram(options, *system);
 }

@@ -1,8 +1,8 @@
 #include "app/program_flow.h"
 
+#include "app/error_line.h"
 #include "app/run_settings.h"
 #include "app/run_summary.h"
-#include "failure/error_line.h"
 #include "output/error_stop.h"
 #include "output/output_file.h"
 #include "output/prompt_console.h"
@@ -72,7 +72,8 @@ void RosterWalk::walkRecord(int pilotNumber, int rosterCount) {
 }
 
 void RosterWalk::askSettings() {
-  settings_.shortReport = console_.askLine(kLayoutPrompt) == "s";
+  settings_.layout =
+      console_.askLine(kLayoutPrompt) == "s" ? ReportLayout::ShortReport : ReportLayout::StatsSheet;
   if (console_.askLine(kChannelPrompt) == "p") {
     settings_.channel = OutputChannel::Printer;
     return;
@@ -91,7 +92,7 @@ void RosterWalk::reportPilot(const Pilot& pilot) {
   if (console_.askLine(kReportPrompt) == "n") return;
   showScreenSummary(pilot, screen);
   Channel& out = outputs_.channel(settings_.channel);
-  if (settings_.shortReport) {
+  if (settings_.layout == ReportLayout::ShortReport) {
     writeShortReport(pilot.view, out, shortReportHeader_);
   } else {
     writeStatsSheet(pilot, out, screen);
@@ -113,7 +114,7 @@ void RosterWalk::shutDown() {
 }
 
 RunSummary RosterWalk::summary() {
-  RunSummary summary{settings_.shortReport, settings_.channel, reports_, {}, {}};
+  RunSummary summary{settings_.layout, settings_.channel, reports_, {}, {}};
   if (settings_.channel == OutputChannel::File) {
     summary.filePath = platform_.files.fullPath(outputs_.file().name());
   } else {

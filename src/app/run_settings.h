@@ -7,8 +7,12 @@
 
 namespace rr {
 
+// Every report of a run is of one layout: the long stats sheet or the
+// short one-line-per-pilot report.
+enum class ReportLayout { StatsSheet, ShortReport };
+
 struct RunSettings {
-  bool shortReport = false;
+  ReportLayout layout = ReportLayout::StatsSheet;
   OutputChannel channel = OutputChannel::File;
   std::string outputFileName;  // as typed; only when the channel is the file
 };

@@ -6,7 +6,7 @@ namespace rr {
 namespace {
 
 std::string reportsText(const RunSummary& summary) {
-  const std::string kind = summary.shortReport ? "short report" : "stats sheet";
+  const std::string kind = summary.layout == ReportLayout::ShortReport ? "short report" : "stats sheet";
   if (summary.reports == 0) return "no " + kind + "s";
   return std::to_string(summary.reports) + " " + kind + (summary.reports == 1 ? "" : "s");
 }
@@ -22,6 +22,14 @@ std::string whereTo(const RunSummary& summary) {
   return where;
 }
 
+// A closing line is UTF-8 already, cleaned as it was made; a character set
+// that is not UTF-8 is trusted with ASCII alone.
+void writeClosingLine(TextStream& standardError, std::string_view line, TextCharset charset) {
+  if (line.empty()) return;
+  if (charset == TextCharset::Utf8) return standardError.write(line);
+  standardError.write(printableText(line.substr(0, line.size() - 1), charset) + "\n");
+}
+
 }  // namespace
 
 std::string summaryLine(const RunSummary& summary) {
@@ -33,10 +41,11 @@ std::string lostOutputLine(std::string_view failure) {
          "\n";
 }
 
-void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal) {
-  if (!outcome.errorLine.empty()) standardError.write(outcome.errorLine);
-  if (!outcome.summaryLine.empty() && standardErrorIsTerminal) standardError.write(outcome.summaryLine);
-  if (!outcome.lostOutputLine.empty()) standardError.write(outcome.lostOutputLine);
+void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
+                       TextCharset charset) {
+  writeClosingLine(standardError, outcome.errorLine, charset);
+  if (standardErrorIsTerminal) writeClosingLine(standardError, outcome.summaryLine, charset);
+  writeClosingLine(standardError, outcome.lostOutputLine, charset);
 }
 
 }  // namespace rr

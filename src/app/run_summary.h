@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/program_flow.h"
+#include "app/run_settings.h"
+#include "console/printable_text.h"
 #include "output/channel.h"
 #include "platform/printer_port.h"
 #include "platform/text_stream.h"
@@ -12,7 +14,7 @@
 namespace rr {
 
 struct RunSummary {
-  bool shortReport = false;
+  ReportLayout layout = ReportLayout::StatsSheet;
   OutputChannel channel = OutputChannel::File;
   int reports = 0;        // the pilots reported
   std::string filePath;   // the output file's full path, for the file channel
@@ -28,7 +30,9 @@ std::string summaryLine(const RunSummary& summary);
 std::string lostOutputLine(std::string_view failure);
 
 // The error line always; the summary line only on a terminal, so that
-// scripted runs stay quiet.
-void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal);
+// scripted runs stay quiet; the line of a lost transcript always. Each as `charset` shows it: in ASCII, every
+// character beyond it a "?".
+void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
+                       TextCharset charset = TextCharset::Utf8);
 
 }  // namespace rr

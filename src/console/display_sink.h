@@ -23,8 +23,9 @@ class DisplaySink {
   virtual void lineBreak() {}
   // The screen was cleared.
   virtual void cleared() {}
-  // The character before the cursor was blanked and the cursor moved onto it.
-  virtual void erased() {}
+  // The character `byte` before the cursor was blanked and the cursor moved
+  // onto it.
+  virtual void erased(std::uint8_t /*byte*/) {}
   virtual void bell() {}
   // The program is about to wait for a key: show everything now.
   virtual void present(const ScreenModel&) {}

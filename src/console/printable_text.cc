@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "console/text_characters.h"
+
 namespace rr {
 namespace {
 
@@ -39,16 +41,18 @@ Character decode(std::string_view text) {
   return {code, length};
 }
 
-bool printable(std::uint32_t code) { return (code >= 0x20 && code < 0x7F) || code >= 0xA0; }
+bool printable(std::uint32_t code, TextCharset charset) {
+  return charset == TextCharset::Utf8 ? showsAsText(code) : code >= 0x20 && code < 0x7F;
+}
 
 }  // namespace
 
-std::string printableText(std::string_view text) {
+std::string printableText(std::string_view text, TextCharset charset) {
   std::string shown;
   shown.reserve(text.size());
   while (!text.empty()) {
     const Character character = decode(text);
-    if (character.length == 0 || !printable(character.code)) {
+    if (character.length == 0 || !printable(character.code, charset)) {
       shown += '?';
       text.remove_prefix(character.length == 0 ? 1 : character.length);
       continue;

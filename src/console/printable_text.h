@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_charset.h"
+
 namespace rr {
 
-// The text with every control character (C0, DEL, C1), and every byte that
-// is not part of well-formed UTF-8, replaced by "?". Printable ASCII and
-// printable UTF-8 characters (a folder named "Jürgen") pass unchanged.
-std::string printableText(std::string_view text);
+// The text with every character that does not show as text (a control, a
+// format control, a line or paragraph separator: showsAsText), and every
+// byte that is not part of well-formed UTF-8, replaced by one "?".
+// Printable ASCII and the other characters of UTF-8 (a folder named
+// "Jürgen") pass unchanged; in ASCII, every character beyond it is a "?".
+std::string printableText(std::string_view text, TextCharset charset = TextCharset::Utf8);
 
 }  // namespace rr

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/cp437.h"
+
 namespace rr {
 namespace {
 
@@ -81,11 +83,6 @@ std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
 }  // namespace
 
 ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) { cells_.fill(kBlank); }
-
-void ScreenModel::setSink(DisplaySink* sink) {
-  passRun();
-  sink_ = sink ? sink : &nullSink();
-}
 
 void ScreenModel::put(std::uint8_t byte) {
   passRun();
@@ -214,8 +211,9 @@ void ScreenModel::eraseBack() {
   passRun();
   if (row_ == 0 && col_ == 0) return;
   cursorLeft();
+  const std::uint8_t erased = cells_[index(row_, col_)];
   cells_[index(row_, col_)] = kBlank;
-  sink_->erased();
+  sink_->erased(erased);
 }
 
 void ScreenModel::present() {
@@ -231,6 +229,16 @@ void ScreenModel::finish() {
 std::string ScreenModel::rowBytes(int row) const {
   const auto begin = cells_.begin() + std::ptrdiff_t{row} * kColumns;
   return std::string(begin, begin + kColumns);
+}
+
+int ScreenModel::lineAfterText() const {
+  const auto showsText = [](std::uint8_t byte) { return cp437Glyph(byte) != " "; };
+  int after = col_ > 0 ? row_ + 1 : row_;
+  for (int row = kTextRows - 1; row >= after; --row) {
+    const auto begin = cells_.begin() + std::ptrdiff_t{row} * kColumns;
+    if (std::any_of(begin, begin + kColumns, showsText)) return row + 1;
+  }
+  return after;
 }
 
 }  // namespace rr

@@ -9,42 +9,35 @@
 #include <string_view>
 
 #include "console/display_sink.h"
+#include "platform/screen.h"
 
 namespace rr {
 
-class ScreenModel {
+class ScreenModel : public Screen {
  public:
-  static constexpr int kColumns = 80;
-  static constexpr int kRows = 25;
   static constexpr int kTextRows = 24;
   static constexpr std::size_t kCells = std::size_t{kRows} * kColumns;
 
   explicit ScreenModel(DisplaySink* sink = nullptr);
 
-  void setSink(DisplaySink* sink);
-
-  // Writes one byte at the cursor: the control bytes 7, 9, 10, 11, 12, 13
-  // and 28 to 31 act; every other byte is shown as a character.
+  // Writes one byte at the cursor, as write() does each.
   void put(std::uint8_t byte);
-  // Writes the bytes one after the other, as put() does each.
-  void write(std::string_view bytes);
-  // The cursor goes to column 1 of the next line, scrolling on line 24.
-  void newLine();
-  // All lines blank, cursor in column 1 of the top line.
-  void clear();
-  // Blanks the character before the cursor and moves onto it (line editing).
-  void eraseBack();
+  void write(std::string_view bytes) override;
+  void newLine() override;
+  void clear() override;
+  void eraseBack() override;
+  void present() override;
+  void finish() override;
 
-  // Hands the changes to the display: before a wait for a key.
-  void present();
-  // Hands the last changes to the display at the end of the run.
-  void finish();
-
-  int cursorRow() const { return row_; }     // 0-based
-  int cursorColumn() const { return col_; }  // characters before the cursor
+  int cursorRow() const { return row_; }  // 0-based
+  int cursorColumn() const override { return col_; }
   std::uint8_t cell(int row, int column) const { return cells_[index(row, column)]; }
   // One row's bytes, 80 of them.
   std::string rowBytes(int row) const;
+  // The first line below every line that shows text and below the cursor
+  // (its own line when the cursor stands at its start): where what follows
+  // the run begins, so that the whole screen stays above it. 0 to 24.
+  int lineAfterText() const;
 
  private:
   static std::size_t index(int row, int column) {

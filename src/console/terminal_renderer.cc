@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-
 namespace rr {
 namespace {
 
@@ -33,15 +31,6 @@ void keepShorter(std::string& best, std::string candidate) {
 
 }  // namespace
 
-bool isUtf8Locale(std::string_view lcAll, std::string_view lcCtype, std::string_view lang) {
-  const std::string_view name = !lcAll.empty() ? lcAll : !lcCtype.empty() ? lcCtype : lang;
-  std::string upper;
-  for (const char c : name) {
-    if (c != '-') upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  }
-  return upper.find("UTF8") != std::string::npos;
-}
-
 void TerminalRenderer::resize(int rows, int columns) {
   rows = std::max(rows, 1);
   columns = std::max(columns, 1);
@@ -51,15 +40,10 @@ void TerminalRenderer::resize(int rows, int columns) {
   drawn_ = false;
 }
 
-std::uint8_t TerminalRenderer::shownAs(std::uint8_t byte) const {
-  const std::string_view glyph = cp437Glyph(byte);
-  if (glyph == " ") return kBlank;
-  if (glyph.size() == 1 || utf8_) return byte;
-  return '?';
-}
+std::uint8_t TerminalRenderer::shownAs(std::uint8_t byte) const { return glyphs_.alike(byte); }
 
 void TerminalRenderer::appendGlyph(std::string& bytes, std::uint8_t shown) const {
-  bytes += cp437Glyph(shown);
+  bytes += glyphs_.glyph(shown);
 }
 
 std::string TerminalRenderer::refresh(const ScreenModel& model) {
@@ -172,18 +156,24 @@ void TerminalRenderer::moveTo(std::string& bytes, int row, int column) {
   cursorColumn_ = column;
 }
 
-std::string TerminalRenderer::belowTextArea() {
+// What follows the run goes on the line just below the last text, so that
+// the whole of the last screen stays in the window above it.
+std::string TerminalRenderer::belowText(const ScreenModel& model) {
   std::string bytes;
+  int row = model.lineAfterText() - top_;
   if (hasNotice()) {
     // The run's last view stays; the notice gives way to what follows it.
     moveTo(bytes, noticeRow(), 0);
     bytes += "\x1b[K";
     std::fill_n(shown_.data() + std::ptrdiff_t{noticeRow()} * kColumns, kColumns, kBlank);
-  } else if (!cut() && rows_ > ScreenModel::kTextRows) {
-    moveTo(bytes, ScreenModel::kTextRows, 0);
+    row = std::min(row, noticeRow());
+  }
+  if (row < rows_) {
+    moveTo(bytes, row, 0);
   } else {
-    // No line below the text area: make one, scrolling by one line.
-    moveTo(bytes, rows_ - 1, 0);
+    // No line below the text: make one, scrolling by one line (the line
+    // end returns the carriage too).
+    if (cursorRow_ != rows_ - 1) moveTo(bytes, rows_ - 1, 0);
     bytes += lineEnd();
     drawn_ = false;
   }
@@ -194,7 +184,7 @@ std::string TerminalRenderer::belowTextArea() {
 
 std::string TerminalRenderer::finishing(const ScreenModel& model) {
   std::string bytes = refresh(model);
-  bytes += belowTextArea();
+  bytes += belowText(model);
   return bytes;
 }
 

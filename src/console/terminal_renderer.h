@@ -9,8 +9,8 @@
 // refresh. The first refresh, and the one after repaintAll() or resize(),
 // clears the terminal and draws everything. No byte of the model ever
 // reaches the terminal as a control code: every cell is sent as its code
-// page 437 glyph in UTF-8, or as "?" when the glyph is not ASCII and the
-// terminal is not UTF-8.
+// page 437 glyph as the terminal's character set spells it (TerminalGlyphs:
+// UTF-8, or "?" where the set lacks the glyph).
 //
 // A terminal smaller than the text area (24 lines of 80 columns) shows the
 // part of the screen that holds the cursor: the view follows the cursor's
@@ -19,8 +19,10 @@
 // needed"); the notice is the renderer's own, not part of the model. No
 // cell is sent beyond the terminal's last column or line, so it never
 // scrolls. No alternate screen: at the end the text stays and the cursor
-// goes to the line below the text area (in a cut view, to the notice's
-// line, blanked), where the shell's prompt comes.
+// goes to the start of the line just below the last text (in a cut view at
+// most to the notice's line, blanked), where what follows the run (the
+// closing line, the shell's prompt) comes; the terminal scrolls only when
+// the text reaches its last line.
 #pragma once
 
 #include <array>
@@ -30,17 +32,16 @@
 
 #include "console/display_sink.h"
 #include "console/screen_model.h"
+#include "console/terminal_glyphs.h"
 #include "platform/text_stream.h"
 
 namespace rr {
 
-// True when the locale that the environment names (the first set of
-// LC_ALL, LC_CTYPE and LANG) is UTF-8.
-bool isUtf8Locale(std::string_view lcAll, std::string_view lcCtype, std::string_view lang);
-
 class TerminalRenderer : public DisplaySink {
  public:
-  explicit TerminalRenderer(TextStream& out, bool utf8 = true) : out_(out), utf8_(utf8) {}
+  // `glyphs` lasts as long as the renderer.
+  explicit TerminalRenderer(TextStream& out, const TerminalGlyphs& glyphs = TerminalGlyphs::utf8())
+      : out_(out), glyphs_(glyphs) {}
 
   // The terminal's size in cells; a change repaints everything at the next
   // refresh.
@@ -61,11 +62,11 @@ class TerminalRenderer : public DisplaySink {
   // The bytes that bring the terminal up to date with `model`; remembers
   // them as drawn. Exposed for tests; present() writes them.
   std::string refresh(const ScreenModel& model);
-  // refresh(), then the cursor to the start of the line below the text area
-  // (scrolling one line there when the terminal has no such line).
+  // refresh(), then the cursor to the start of the line just below the last
+  // text (scrolling one line there when the terminal has no such line).
   std::string finishing(const ScreenModel& model);
   // Makes the terminal fit for the shell while the program is stopped:
-  // the cursor below the text area and visible; the next refresh draws
+  // the cursor below the text and visible; the next refresh draws
   // everything anew.
   void leave(const ScreenModel& model);
   // Shows the cursor again if the renderer hid it.
@@ -79,9 +80,8 @@ class TerminalRenderer : public DisplaySink {
   static constexpr int kRows = ScreenModel::kRows;
   static constexpr int kColumns = ScreenModel::kColumns;
 
-  // What a cell looks like: 0 and 255 as a blank, non-ASCII glyphs as "?"
-  // on a terminal that is not UTF-8. Two bytes that look alike never need
-  // to be sent again.
+  // What a cell looks like: TerminalGlyphs::alike() of its byte. Two bytes
+  // that look alike never need to be sent again.
   using RowCells = std::array<std::uint8_t, kColumns>;
 
   std::uint8_t shownAs(std::uint8_t byte) const;
@@ -92,7 +92,7 @@ class TerminalRenderer : public DisplaySink {
   std::string moveCode(int row, int column) const;
   // Appends moveCode() and takes the cursor there.
   void moveTo(std::string& bytes, int row, int column);
-  std::string belowTextArea();
+  std::string belowText(const ScreenModel& model);
   std::string_view lineEnd() const { return lineFeedReturns_ ? "\n" : "\r\n"; }
   void send(const std::string& bytes);
 
@@ -109,7 +109,7 @@ class TerminalRenderer : public DisplaySink {
   RowCells notice() const;
 
   TextStream& out_;
-  bool utf8_;
+  const TerminalGlyphs& glyphs_;
   bool lineFeedReturns_ = false;
   int rows_ = kRows;
   int columns_ = kColumns;

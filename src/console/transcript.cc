@@ -1,30 +1,25 @@
 #include "console/transcript.h"
 
-#include "console/cp437.h"
-
 namespace rr {
-namespace {
-
-// The first byte of a UTF-8 character, not one of its continuation bytes.
-constexpr bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-}  // namespace
 
 void Transcript::glyph(std::uint8_t byte) {
-  pending_ += cp437Glyph(byte);
+  pending_ += glyphs_.glyph(byte);
   lineStarted_ = true;
+  ++lineGlyphs_;
 }
 
-// Printable ASCII is its own glyph in UTF-8.
+// Printable ASCII is its own glyph in every character set.
 void Transcript::glyphs(std::string_view bytes) {
   pending_ += bytes;
   lineStarted_ = true;
+  lineGlyphs_ += static_cast<int>(bytes.size());
 }
 
 void Transcript::lineBreak() {
   pending_ += '\n';
   editableFrom_ = pending_.size();
   lineStarted_ = false;
+  lineGlyphs_ = 0;
 }
 
 // A clear ends a page: the page goes out now, so that a batch run that
@@ -34,17 +29,21 @@ void Transcript::cleared() {
   pending_ += '\f';
   editableFrom_ = pending_.size();
   lineStarted_ = false;
+  lineGlyphs_ = 0;
   flush();
 }
 
-// Only a glyph that has not been written out yet can be taken back; one
-// already on the stream stays there, as on paper. The glyph is the last
-// UTF-8 character pending.
-void Transcript::erased() {
-  if (pending_.size() <= editableFrom_) return;
-  std::size_t start = pending_.size() - 1;
-  while (start > editableFrom_ && !startsCharacter(pending_[start])) --start;
-  pending_.resize(start);
+// The erased glyph is the last one pending on the line, or one already on
+// the stream; nothing of an earlier line is reached.
+void Transcript::erased(std::uint8_t byte) {
+  if (lineGlyphs_ == 0) return;
+  --lineGlyphs_;
+  const std::string_view spelling = glyphs_.glyph(byte);
+  if (pending_.size() >= editableFrom_ + spelling.size() && pending_.ends_with(spelling)) {
+    pending_.resize(pending_.size() - spelling.size());
+  } else if (medium_ == Medium::DumbTerminal) {
+    pending_ += "\b \b";
+  }
 }
 
 void Transcript::present(const ScreenModel&) { flush(); }

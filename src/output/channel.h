@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen_model.h"
 #include "formats/print_style.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
+#include "platform/screen.h"
 
 namespace rr {
 
@@ -45,19 +45,19 @@ class Channel {
 // The text display, at its cursor.
 class ScreenChannel : public Channel {
  public:
-  explicit ScreenChannel(ScreenModel& screen) : Channel(ScreenModel::kColumns), screen_(screen) {}
+  explicit ScreenChannel(Screen& screen) : Channel(Screen::kColumns), screen_(screen) {}
 
   void endLine() override { screen_.newLine(); }
   int column() const override { return screen_.cursorColumn(); }
   // Bytes shown at the cursor with no fit check, as prompts are.
   void show(std::string_view bytes) { writeBytes(bytes); }
-  ScreenModel& model() { return screen_; }
+  Screen& model() { return screen_; }
 
  protected:
   void writeBytes(std::string_view bytes) override;
 
  private:
-  ScreenModel& screen_;
+  Screen& screen_;
 };
 
 // The printer port, one byte at a time, its status tested after every byte.
@@ -114,7 +114,7 @@ class FileChannel : public Channel {
 // The channels of one run.
 class Outputs {
  public:
-  Outputs(ScreenModel& screen, PrinterPort& printer, FileSystem& files)
+  Outputs(Screen& screen, PrinterPort& printer, FileSystem& files)
       : screen_(screen), printer_(printer), file_(files) {}
 
   ScreenChannel& screen() { return screen_; }

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "failure/file_failure.h"
+#include "platform/file_failure.h"
 
 namespace rr {
 
@@ -27,10 +27,12 @@ class OutputFile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Opens `name` for reading and writing (creating it empty when missing),
-  // reads up to into.size() bytes from `offset`, closes it again.
-  // Returns how many bytes were read: fewer at the end of the file.
-  virtual std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) = 0;
+  // Opens `name` for reading only, reads up to into.size() bytes from
+  // `offset`, closes it again. Returns how many bytes were read (fewer at
+  // the end of the file), or nothing when there is no file of that name:
+  // a missing file is told apart, never created.
+  virtual std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                            std::span<std::uint8_t> into) = 0;
   // Creates `name` for writing, emptying an existing file.
   virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
   // True when both names reach one and the same existing file.
@@ -38,16 +40,9 @@ class FileSystem {
   // The full path of `name` as the user would look for it, for the message
   // at the end of the run; the name itself when it cannot be told.
   virtual std::string fullPath(const std::string& name) const { return name; }
-
-  // True when a read of `name` found it missing and created it empty, as a
-  // file system notes it; for the line that tells why a run stopped.
-  bool createdMissing(const std::string& name) const { return createdMissing_.contains(name); }
-
- protected:
-  void noteCreatedMissing(const std::string& name) { createdMissing_.insert(name); }
-
- private:
-  std::set<std::string> createdMissing_;
+  // Makes the folder `name` the one that every relative name is taken from
+  // for the rest of the process (-C DIR); throws FileError when it cannot.
+  virtual void enterFolder(const std::string& name) = 0;
 };
 
 }  // namespace rr

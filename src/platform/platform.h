@@ -1,16 +1,16 @@
 // Everything outside the program's core, handed in by main or by a test.
 #pragma once
 
-#include "console/screen_model.h"
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
+#include "platform/screen.h"
 #include "platform/text_stream.h"
 
 namespace rr {
 
 struct Platform {
-  ScreenModel& screen;
+  Screen& screen;
   Keyboard& keyboard;
   PrinterPort& printer;
   FileSystem& files;

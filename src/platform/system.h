@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/text_charset.h"
 
 namespace rr {
 
@@ -16,6 +17,9 @@ class System {
   virtual std::string_view printing() const = 0;
   // Whether standard error is a terminal, decided once at the start.
   virtual bool standardErrorIsTerminal() const = 0;
+  // The character set that outside text on standard error is shown in:
+  // the locale's, UTF-8 or ASCII alone, decided once at the start.
+  virtual TextCharset textCharset() const = 0;
   // Puts the terminal back as it was; safe to call more than once.
   virtual void restore() = 0;
   // Restores, then ends the process by `signal` so its exit status tells.

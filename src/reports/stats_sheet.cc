@@ -25,7 +25,7 @@ TensePair tensePair(const PilotView& v) {
 // The French-units text, for a pilot off the German side only.
 std::optional<std::string> frenchUnitsText(const Pilot& pilot) {
   if (pilot.view.side == kSideGerman) return std::nullopt;
-  const int missions = pilot.record.at(record::kFrenchUnitMissions.position, kAtStatsSheetByte);
+  const int missions = pilot.record.number(record::kFrenchUnitMissions, kAtStatsSheetByte);
   if (missions == 0) return "NONE";
   return " " + std::to_string(missions);
 }
@@ -144,10 +144,10 @@ void writeStatsSheet(const Pilot& pilot, Channel& out, Channel& screen) {
 void writeFriendlyFireLines(const Pilot& pilot, Channel& out) {
   out.endLine();
   out.writeText("Number of friendly A/C shot down is ");
-  out.writeNumber(pilot.record.at(record::kFriendlyAircraftDowned.position, kAtStatsSheetByte));
+  out.writeNumber(pilot.record.number(record::kFriendlyAircraftDowned, kAtStatsSheetByte));
   out.endLine();
   out.writeText("Number of Board(s) of Inquiry faced is ");
-  out.writeNumber(pilot.record.at(record::kBoardsOfInquiry.position, kAtStatsSheetByte));
+  out.writeNumber(pilot.record.number(record::kBoardsOfInquiry, kAtStatsSheetByte));
   out.endLine();
 }
 

@@ -12,16 +12,9 @@ constexpr int kLastGridMonth = 35;
 constexpr int kEndOfWarMonth = 36;
 constexpr float kRatioWithoutLosses = 99.0F;
 
-int byteOf(const PilotRecord& record, record::Field field) { return record.at(field.position); }
-
-// A two-byte field, low byte first.
-int unsignedWord(const PilotRecord& record, record::Field field) {
-  const int low = record.at(field.position);
-  return record.at(field.position + 1) * 256 + low;
-}
-
+// A two-byte field in two's complement.
 int signedWord(const PilotRecord& record, record::Field field) {
-  const int word = unsignedWord(record, field);
+  const int word = record.number(field);
   return word >= 0x8000 ? word - 0x10000 : word;
 }
 
@@ -40,6 +33,12 @@ std::uint8_t PilotRecord::at(int position, Location location) const {
   return bytes_[static_cast<std::size_t>(position - 1)];
 }
 
+int PilotRecord::number(record::Field field, Location location) const {
+  int value = 0;
+  for (int i = 0; i < field.width; ++i) value |= at(field.position + i, location) << (8 * i);
+  return value;
+}
+
 std::string_view PilotRecord::bytes(int position, int count) const {
   const int first = std::clamp(position - 1, 0, size());
   const int last = std::clamp(position - 1 + count, first, size());
@@ -48,31 +47,31 @@ std::string_view PilotRecord::bytes(int position, int count) const {
 
 std::optional<PilotView> decodePilot(const PilotRecord& record) {
   PilotView v;
-  v.missionsFlown = byteOf(record, record::kMissionsFlown);
+  v.missionsFlown = record.number(record::kMissionsFlown);
   if (v.missionsFlown == 0) return std::nullopt;
   v.pilotName = std::string(record.bytes(record::kPilotName.position, record::kPilotName.width));
-  v.side = byteOf(record, record::kSide);
-  v.rank = byteOf(record, record::kRank);
+  v.side = record.number(record::kSide);
+  v.rank = record.number(record::kRank);
   v.rankTitle = RankTitles(v.side, v.rank);
-  v.status = byteOf(record, record::kStatus);
+  v.status = record.number(record::kStatus);
   v.statusWord = StatusWords[v.status];
   v.missionCount = v.missionsFlown + (v.status == kStatusDead ? 1 : 0);
   // Every type above 32 stands for entry 33, "s assigned".
-  v.aircraftType = std::min<int>(byteOf(record, record::kAircraftType), kAssignedAircraft);
-  v.lastMissionMonth = byteOf(record, record::kLastMissionMonth);
+  v.aircraftType = std::min<int>(record.number(record::kAircraftType), kAssignedAircraft);
+  v.lastMissionMonth = record.number(record::kLastMissionMonth);
   const bool retiredAtWarsEnd = v.lastMissionMonth == kLastGridMonth && v.status == kStatusRetired;
   v.lastMissionLabel = MonthLabels[retiredAtWarsEnd ? kEndOfWarMonth : v.lastMissionMonth];
-  v.squadron = byteOf(record, record::kSquadron);
+  v.squadron = record.number(record::kSquadron);
   v.aerodrome = AerodromeBySquadronMonth(v.squadron, v.lastMissionMonth);
-  v.joinedMonth = byteOf(record, record::kJoinedMonth);
-  v.points = unsignedWord(record, record::kPoints);
+  v.joinedMonth = record.number(record::kJoinedMonth);
+  v.points = record.number(record::kPoints);
   v.personalAircraft = signedWord(record, record::kPersonalAircraft);
-  v.personalBalloons = byteOf(record, record::kPersonalBalloons);
-  v.personalZeppelins = byteOf(record, record::kPersonalZeppelins);
+  v.personalBalloons = record.number(record::kPersonalBalloons);
+  v.personalZeppelins = record.number(record::kPersonalZeppelins);
   v.unitAircraft = signedWord(record, record::kUnitAircraft);
-  v.unitBalloons = byteOf(record, record::kUnitBalloons);
-  v.unitZeppelins = byteOf(record, record::kUnitZeppelins);
-  v.unitLosses = byteOf(record, record::kUnitLosses);
+  v.unitBalloons = record.number(record::kUnitBalloons);
+  v.unitZeppelins = record.number(record::kUnitZeppelins);
+  v.unitLosses = record.number(record::kUnitLosses);
   v.personalTotal = v.personalBalloons + v.personalAircraft + v.personalZeppelins;
   v.unitTotal = v.unitBalloons + v.unitAircraft + v.unitZeppelins;
   v.killLossRatio = v.unitLosses == 0 ? kRatioWithoutLosses : ratio(v.unitTotal, v.unitLosses);

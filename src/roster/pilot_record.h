@@ -26,6 +26,9 @@ class PilotRecord {
   // The byte at a 1-based position; one beyond the bytes read ends the run
   // with error 5 at `location`.
   std::uint8_t at(int position, Location location = kAtRecordByte) const;
+  // A field as an unsigned number, its low byte first, taken byte by byte
+  // from the lowest as at() takes them.
+  int number(record::Field field, Location location = kAtRecordByte) const;
   // Up to `count` bytes from `position`, fewer when the record is short.
   std::string_view bytes(int position, int count) const;
 

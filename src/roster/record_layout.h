@@ -4,6 +4,8 @@
 // blocks and the sample roster maker all place and take fields from here.
 #pragma once
 
+#include <cstddef>
+
 namespace rr::record {
 
 struct Field {
@@ -57,5 +59,39 @@ constexpr int germanDecorationHeld(int entry) { return kDecorations.position + e
 // the entry is held, and for entries 1, 2 and 6 the byte that counts its bars.
 inline constexpr int kAlliedDecorationHeld[] = {0, 42, 44, 46, 47, 45, 49};
 inline constexpr int kAlliedDecorationBars[] = {0, 48, 50, 0, 0, 0, 43};
+
+// The two fields read a byte at a time are filled exactly by the bytes so
+// read: the Allied decorations' bytes, and the two sides' ace runs.
+constexpr bool within(Field field, int position) {
+  return position >= field.position && position <= field.last();
+}
+constexpr bool alliedDecorationsFillTheirField() {
+  int bytes = 0;
+  for (int entry = 1; entry <= 6; ++entry) {
+    for (const int position : {kAlliedDecorationHeld[entry], kAlliedDecorationBars[entry]}) {
+      if (position == 0) continue;
+      if (!within(kDecorations, position)) return false;
+      ++bytes;
+    }
+  }
+  return bytes == kDecorations.width;
+}
+static_assert(alliedDecorationsFillTheirField());
+// The bytes of the runs, or -1 when one lies outside the ace kills.
+template <std::size_t N>
+constexpr int aceRunBytes(const AceRun (&runs)[N]) {
+  int bytes = 0;
+  for (const AceRun& run : runs) {
+    if (!within(kAceKills, run.bytes.position) || !within(kAceKills, run.bytes.last())) return -1;
+    bytes += run.bytes.width;
+  }
+  return bytes;
+}
+constexpr bool aceRunsFillTheirField() {
+  const int german = aceRunBytes(kGermanAceRuns);
+  const int allied = aceRunBytes(kAlliedAceRuns);
+  return german >= 0 && allied >= 0 && german + allied == kAceKills.width;
+}
+static_assert(aceRunsFillTheirField());
 
 }  // namespace rr::record

@@ -14,12 +14,13 @@ constexpr std::uint32_t kFirstSlotOffset = 4;
 
 int RosterFile::readRosterCount() {
   std::array<std::uint8_t, 1> count{};
-  const std::size_t read = guardFile(kAtRosterCountOpen, kRosterFileName,
-                                     [&] { return files_.readAt(kRosterFileName, kCountOffset, count); });
-  if (read == 0) {
+  const std::optional<std::size_t> read = guardFile(kAtRosterCountOpen, kRosterFileName, [&] {
+    return files_.readAt(kRosterFileName, kCountOffset, count);
+  });
+  // A missing roster reads as an empty one: it has no count byte either.
+  if (read.value_or(0) == 0) {
     FailureDetail detail{kRosterFileName, {}, {}, {}};
-    if (files_.createdMissing(kRosterFileName))
-      detail.cause = "there was no ROSTER.DAT here; an empty one was created";
+    if (!read) detail.cause = "there is no ROSTER.DAT here";
     stopRun(kRecordTooShort, kAtRosterCountByte, std::move(detail));
   }
   return count[0];
@@ -28,9 +29,10 @@ int RosterFile::readRosterCount() {
 PilotRecord RosterFile::readPilotRecord(int pilotNumber) {
   const auto offset = static_cast<std::uint32_t>(pilotNumber - 1) * PilotRecord::kSize + kFirstSlotOffset;
   std::array<std::uint8_t, PilotRecord::kSize> bytes{};
-  const std::size_t read = guardFile(kAtRecordOpen, kRosterFileName,
-                                     [&] { return files_.readAt(kRosterFileName, offset, bytes); });
-  return PilotRecord(bytes.data(), read);
+  const std::optional<std::size_t> read = guardFile(
+      kAtRecordOpen, kRosterFileName, [&] { return files_.readAt(kRosterFileName, offset, bytes); });
+  // A roster gone since the count was read holds no bytes of any record.
+  return PilotRecord(bytes.data(), read.value_or(0));
 }
 
 FailureDetail shortRosterDetail(int rosterCount, const RosterExtent& read) {

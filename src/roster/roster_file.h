@@ -1,5 +1,6 @@
 // Reads of the roster file ROSTER.DAT: its record count and its slots.
-// Every read opens the file afresh and closes it again; nothing is written.
+// Every read opens the file afresh, for reading only, and closes it again;
+// nothing is written, and a missing roster is never created.
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "failure/file_failure.h"
+#include "platform/file_failure.h"
 
 namespace rr {
 namespace {

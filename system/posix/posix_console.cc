@@ -1,28 +1,19 @@
 #include "posix/posix_console.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-
-#include "console/terminal_kind.h"
 #include "posix/terminal_signals.h"
 
 namespace rr {
-namespace {
 
-std::string_view environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-}  // namespace
-
-PosixConsole::PosixConsole(TextStream& standardOutput, int inputFd, int outputFd)
-    : keysFromTerminal_(isatty(inputFd) == 1),
-      screenOnTerminal_(isatty(outputFd) == 1 && terminalCanDraw(environment("TERM"))),
-      transcript_(standardOutput),
-      terminalScreen_(standardOutput, outputFd,
-                      isUtf8Locale(environment("LC_ALL"), environment("LC_CTYPE"), environment("LANG"))),
+// A transcript in a file or a pipe stays in UTF-8, whatever the locale; on
+// a terminal that cannot draw it is in the terminal's character set.
+PosixConsole::PosixConsole(TextStream& standardOutput, const TerminalAbilities& abilities, int inputFd,
+                           int outputFd)
+    : keysFromTerminal_(abilities.keysFromTerminal),
+      screenOnTerminal_(abilities.outputDraws),
+      transcript_(standardOutput,
+                  abilities.outputIsTerminal ? Transcript::Medium::DumbTerminal : Transcript::Medium::Paper,
+                  abilities.outputIsTerminal ? abilities.glyphs : TerminalGlyphs::utf8()),
+      terminalScreen_(standardOutput, outputFd, abilities.glyphs),
       stdinKeyboard_(inputFd),
       terminalKeyboard_(inputFd, *this) {}
 

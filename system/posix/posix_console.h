@@ -1,7 +1,8 @@
 // The console halves on a POSIX system, each decided on its own: keys from
 // a terminal in raw mode when standard input is one, else piped keys; the
 // screen drawn on the terminal when standard output is one that can draw
-// (TERM names one), else the plain transcript.
+// (TERM names one), else the plain transcript. Both sides spell the glyphs
+// in the locale's character set.
 #pragma once
 
 #include "console/display_sink.h"
@@ -10,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/text_stream.h"
 #include "posix/stdin_keyboard.h"
+#include "posix/terminal_abilities.h"
 #include "posix/terminal_keyboard.h"
 #include "posix/terminal_screen.h"
 
@@ -17,9 +19,10 @@ namespace rr {
 
 class PosixConsole : private TerminalHooks {
  public:
-  // Only asks isatty() and the environment: the terminal is touched at the
-  // first key read (raw mode) and the first refresh (drawing).
-  explicit PosixConsole(TextStream& standardOutput, int inputFd = 0, int outputFd = 1);
+  // Touches no terminal: that comes at the first key read (raw mode) and
+  // the first refresh (drawing). `abilities` lasts as long as the console.
+  PosixConsole(TextStream& standardOutput, const TerminalAbilities& abilities, int inputFd = 0,
+               int outputFd = 1);
 
   DisplaySink& display();
   Keyboard& keyboard();

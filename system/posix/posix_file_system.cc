@@ -47,20 +47,14 @@ int openOrFail(const std::string& name, int flags) {
   return fd;
 }
 
-// Opens for reading and writing, creating the file empty when it is
-// missing; `created` tells whether it was.
-int openCreatingMissing(const std::string& name, bool& created) {
-  const int fd = openFile(name, O_RDWR);
-  if (fd >= 0) return fd;
-  if (errno != ENOENT) failWithErrno();
-  const int made = openFile(name, O_RDWR | O_CREAT | O_EXCL);
-  if (made >= 0) {
-    created = true;
-    return made;
-  }
-  if (errno != EEXIST) failWithErrno();
-  // A link to a missing file, or a file made meanwhile: opened as it is.
-  return openOrFail(name, O_RDWR | O_CREAT);
+// Opens the roster for reading only: a read-only file is read as any
+// other, and nothing is ever made; -1 when there is no such file. Without
+// waiting: a FIFO in its place fails at its read rather than holding the
+// open until some writer comes.
+int openForReading(const std::string& name) {
+  const int fd = openFile(name, O_RDONLY | O_NONBLOCK);
+  if (fd >= 0 || errno == ENOENT) return fd;
+  failWithErrno();
 }
 
 // A FIFO's open waits for a reader, and no pselect() can wait for one: the
@@ -149,11 +143,10 @@ FileFailure fileFailureFor(int errorNumber) {
   }
 }
 
-std::size_t PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
-                                    std::span<std::uint8_t> into) {
-  bool created = false;
-  const int fd = openCreatingMissing(name, created);
-  if (created) noteCreatedMissing(name);
+std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                                   std::span<std::uint8_t> into) {
+  const int fd = openForReading(name);
+  if (fd < 0) return std::nullopt;
   std::size_t total = 0;
   try {
     while (total < into.size()) {
@@ -187,6 +180,14 @@ std::string PosixFileSystem::fullPath(const std::string& name) const {
   std::error_code failed;
   const std::filesystem::path absolute = std::filesystem::absolute(name, failed);
   return failed ? name : absolute.lexically_normal().string();
+}
+
+void PosixFileSystem::enterFolder(const std::string& name) {
+  for (;;) {
+    giveWayToEndingSignal();
+    if (::chdir(name.c_str()) == 0) return;
+    if (errno != EINTR) failWithErrno();
+  }
 }
 
 bool PosixFileSystem::sameFile(const std::string& a, const std::string& b) {

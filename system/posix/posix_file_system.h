@@ -1,6 +1,6 @@
-// Files through POSIX calls: one open, read and close per roster read, one
-// write per appended item. The output file is never a terminal nor one of
-// the program's own standard streams.
+// Files through POSIX calls: one open, read and close per roster read (for
+// reading only), one write per appended item. The output file is never a
+// terminal nor one of the program's own standard streams.
 #pragma once
 
 #include <string>
@@ -16,10 +16,12 @@ class PosixFileSystem : public FileSystem {
   // must not be; by default descriptors 0, 1 and 2 as they are now.
   explicit PosixFileSystem(OwnStreams ownStreams = OwnStreams{}) : ownStreams_(std::move(ownStreams)) {}
 
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
   std::string fullPath(const std::string& name) const override;
+  void enterFolder(const std::string& name) override;
 
  private:
   OwnStreams ownStreams_;

@@ -1,10 +1,9 @@
 // The machine's platform on a POSIX system: standard input for keys, the
 // screen drawn on a terminal or written as a transcript, the print service's default
 // printer or else /dev/lp0, the file system.
-#include <unistd.h>
-
 #include <csignal>
 
+#include "console/screen_model.h"
 #include "posix/fd_stream.h"
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
@@ -16,6 +15,7 @@
 #include "posix/posix_system.h"
 #include "posix/signal_flag.h"
 #include "posix/standard_descriptors.h"
+#include "posix/terminal_abilities.h"
 
 namespace rr {
 namespace {
@@ -30,7 +30,8 @@ class PosixSystem : public System {
   ~PosixSystem() override { restore(); }
 
   Platform& platform() override { return platform_; }
-  bool standardErrorIsTerminal() const override { return standardErrorIsTerminal_; }
+  bool standardErrorIsTerminal() const override { return abilities_.errorIsTerminal; }
+  TextCharset textCharset() const override { return abilities_.textCharset(); }
 
   std::string_view printing() const override {
 #ifdef ROSTER_HAVE_CUPS
@@ -55,10 +56,10 @@ class PosixSystem : public System {
 
  private:
   PosixSystemSettings settings_;
-  bool standardErrorIsTerminal_ = isatty(2) == 1;
+  TerminalAbilities abilities_ = askTerminalAbilities(0, 1, 2);
   FdStream standardOutput_{1};
   FdStream standardError_{2};
-  PosixConsole console_{standardOutput_};
+  PosixConsole console_{standardOutput_, abilities_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
   CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};

@@ -12,7 +12,8 @@ namespace rr {
 
 class TerminalScreen : public DisplaySink {
  public:
-  TerminalScreen(TextStream& out, int fd, bool utf8) : fd_(fd), renderer_(out, utf8) {}
+  // `glyphs` lasts as long as the screen.
+  TerminalScreen(TextStream& out, int fd, const TerminalGlyphs& glyphs) : fd_(fd), renderer_(out, glyphs) {}
 
   void bell() override { renderer_.bell(); }
   void present(const ScreenModel& model) override;

@@ -29,7 +29,7 @@ void ConsoleBufferScreen::present(const ScreenModel& model) {
   draw(model, model.cursorRow(), model.cursorColumn());
 }
 
-void ConsoleBufferScreen::finish(const ScreenModel& model) { draw(model, ScreenModel::kTextRows, 0); }
+void ConsoleBufferScreen::finish(const ScreenModel& model) { draw(model, model.lineAfterText(), 0); }
 
 bool ConsoleBufferScreen::draw(const ScreenModel& model, int cursorRow, int cursorColumn) {
   CONSOLE_SCREEN_BUFFER_INFO info{};

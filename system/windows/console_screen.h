@@ -13,7 +13,7 @@ namespace rr {
 
 class ConsoleScreen : public DisplaySink {
  public:
-  explicit ConsoleScreen(void* handle) : handle_(handle), stream_(handle), renderer_(stream_, true) {}
+  explicit ConsoleScreen(void* handle) : handle_(handle), stream_(handle), renderer_(stream_) {}
 
   // False when the console does not interpret virtual-terminal sequences
   // (a console before Windows 10, or Wine's): the console buffer screen

@@ -101,12 +101,13 @@ void DrawnDocument::endPage() {
   failed_ = !printer_.endPage() || failed_;
 }
 
-void DrawnDocument::finish() {
+bool DrawnDocument::finish() {
   text_.finish();
   drawSegment();
   endPage();
-  if (opened_) printer_.end();
+  if (opened_) failed_ = !printer_.end() || failed_;
   opened_ = false;
+  return !failed_;
 }
 
 }  // namespace rr

@@ -40,8 +40,10 @@ class DrawnDocument {
   // Draws the bytes; false once the printer refused a page or a line.
   bool add(std::string_view bytes);
   // Draws what is left of the last line and ends the page and the
-  // document; what is held back (a closing form feed) is dropped.
-  void finish();
+  // document; what is held back (a closing form feed) is dropped. False
+  // once the printer refused a page, a line or the document's end; a
+  // second call does nothing more.
+  bool finish();
   const PageLayout& layout() const { return layout_; }
 
  private:

@@ -31,8 +31,9 @@ class PagePrinter {
   // Draws text in the selected font, its cell's top left corner at (x, y).
   virtual bool drawText(int x, int y, std::wstring_view text) = 0;
   virtual bool endPage() = 0;
-  // Ends the document when one was started, and closes the context.
-  virtual void end() = 0;
+  // Ends the document when one was started, and closes the context; false
+  // when the driver refused the document's end (its last page is lost).
+  virtual bool end() = 0;
 };
 
 }  // namespace rr

@@ -87,6 +87,9 @@ void SpoolerPrinterPort::askStatus() {
 void SpoolerPrinterPort::confirm() {
   if (!jobOpen_) return;
   writePending();
+  // A drawn document's last page reaches the driver only at its end: the
+  // document is ended here, so that a driver refusing it stops the run.
+  if (drawn_ && !drawing_.finish()) status_.timedOut = true;
   askStatus();
 }
 

@@ -12,5 +12,7 @@ namespace rr {
 std::optional<std::wstring> widen(std::string_view bytes);
 // UTF-16 to UTF-8, unpaired surrogates as U+FFFD.
 std::string narrow(std::wstring_view text);
+// Bytes in the ANSI code page (main()'s arguments) as UTF-8.
+std::string utf8FromAnsiCodePage(std::string_view bytes);
 
 }  // namespace rr

@@ -62,9 +62,9 @@ bool Win32PagePrinter::drawText(int x, int y, std::wstring_view text) {
 
 bool Win32PagePrinter::endPage() { return EndPage(dc(context_)) > 0; }
 
-void Win32PagePrinter::end() {
-  if (context_ == nullptr) return;
-  if (documentStarted_) EndDoc(dc(context_));
+bool Win32PagePrinter::end() {
+  if (context_ == nullptr) return true;
+  const bool ended = !documentStarted_ || EndDoc(dc(context_)) > 0;
   if (firstFont_ != nullptr) SelectObject(dc(context_), firstFont_);
   if (font_ != nullptr) DeleteObject(static_cast<HFONT>(font_));
   DeleteDC(dc(context_));
@@ -72,6 +72,7 @@ void Win32PagePrinter::end() {
   font_ = nullptr;
   firstFont_ = nullptr;
   documentStarted_ = false;
+  return ended;
 }
 
 }  // namespace rr

@@ -17,7 +17,7 @@ class Win32PagePrinter : public PagePrinter {
   bool startPage() override;
   bool drawText(int x, int y, std::wstring_view text) override;
   bool endPage() override;
-  void end() override;
+  bool end() override;
 
  private:
   void* context_ = nullptr;  // the HDC of CreateDCW

@@ -38,16 +38,22 @@ class Handle {
   HANDLE handle_;
 };
 
-// `created`, when given, tells whether OPEN_ALWAYS made the file.
+// `missing`, when given, is set for a file that does not exist, which is
+// then no failure: the handle returned is INVALID_HANDLE_VALUE.
 HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD disposition,
-                bool* created = nullptr) {
+                bool* missing = nullptr) {
   if (namesDevice(name)) throw FileError{FileFailure::AccessDenied};
   const std::optional<std::wstring> wide = widen(name);
   if (!wide) throw FileError{FileFailure::PathNotFound};
   Handle file(
       CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) failWithLastError();
-  if (created) *created = GetLastError() != ERROR_ALREADY_EXISTS;
+  if (!file.valid()) {
+    if (missing != nullptr && GetLastError() == ERROR_FILE_NOT_FOUND) {
+      *missing = true;
+      return INVALID_HANDLE_VALUE;
+    }
+    failWithLastError();
+  }
   // A pipe, a console or a port reached by another spelling: not a file.
   if (GetFileType(file.get()) != FILE_TYPE_DISK) throw FileError{FileFailure::AccessDenied};
   return file.release();
@@ -139,13 +145,13 @@ FileFailure fileFailureFor(std::uint32_t lastError) {
   }
 }
 
-std::size_t WindowsFileSystem::readAt(const std::string& name, std::uint32_t offset,
-                                      std::span<std::uint8_t> into) {
-  // Read and write access, as the roster is opened; others may share it.
-  bool created = false;
-  Handle file(openFile(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS,
-                       &created));
-  if (created) noteCreatedMissing(name);
+std::optional<std::size_t> WindowsFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                                     std::span<std::uint8_t> into) {
+  // Read access only, so a read-only roster reads as any other; nothing is
+  // made. Others may go on reading and writing it meanwhile.
+  bool missing = false;
+  Handle file(openFile(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, &missing));
+  if (missing) return std::nullopt;
   std::size_t total = 0;
   while (total < into.size()) {
     OVERLAPPED at{};
@@ -178,6 +184,12 @@ std::string WindowsFileSystem::fullPath(const std::string& name) const {
   if (length == 0 || length >= size) return name;
   full.resize(length);
   return narrow(full);
+}
+
+void WindowsFileSystem::enterFolder(const std::string& name) {
+  const std::optional<std::wstring> wide = widen(name);
+  if (!wide) throw FileError{FileFailure::PathNotFound, systemMessageFor(ERROR_INVALID_NAME)};
+  if (!SetCurrentDirectoryW(wide->c_str())) failWithLastError();
 }
 
 bool WindowsFileSystem::sameFile(const std::string& a, const std::string& b) {

@@ -1,6 +1,6 @@
 // Files through the wide-character Windows API: one open, read and close
-// per roster read, one write per appended item. Names are the program's
-// bytes widened from UTF-8. A name of a device (see device_names.h), or one
+// per roster read (for reading only), one write per appended item. Names
+// are the program's bytes widened from UTF-8. A name of a device (see device_names.h), or one
 // that opens anything but a disk file, is refused as access denied: the
 // report goes to files only.
 #pragma once
@@ -14,12 +14,15 @@ namespace rr {
 
 class WindowsFileSystem : public FileSystem {
  public:
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
+  // For reading only, sharing the file with readers and writers.
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   // Compares the volume serial number and the file index, so that every
   // spelling of a path, a hard link and a short (8.3) name reach one file.
   bool sameFile(const std::string& a, const std::string& b) override;
   std::string fullPath(const std::string& name) const override;
+  void enterFolder(const std::string& name) override;
 };
 
 // The failure that a GetLastError() value stands for.

@@ -2,6 +2,7 @@
 // the screen, the print spooler's default printer, the file system.
 #include <windows.h>
 
+#include "console/screen_model.h"
 #include "platform/system.h"
 #include "windows/console_control.h"
 #include "windows/handle_stream.h"
@@ -38,6 +39,7 @@ class WindowsSystem : public System {
   Platform& platform() override { return platform_; }
   std::string_view printing() const override { return "the default printer of the Windows print spooler"; }
   bool standardErrorIsTerminal() const override { return standardErrorIsTerminal_; }
+  TextCharset textCharset() const override { return textCharset_; }
 
   void restore() override {
     console_.restore();
@@ -54,6 +56,10 @@ class WindowsSystem : public System {
 
  private:
   bool standardErrorIsTerminal_ = isConsole(GetStdHandle(STD_ERROR_HANDLE));
+  // The closing lines reach the console after its code page is put back:
+  // the one it had at the start, asked before the screen sets UTF-8.
+  TextCharset textCharset_ =
+      standardErrorIsTerminal_ && GetConsoleOutputCP() != CP_UTF8 ? TextCharset::Ascii : TextCharset::Utf8;
   HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE)};
   HandleStream standardError_{GetStdHandle(STD_ERROR_HANDLE)};
   WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};

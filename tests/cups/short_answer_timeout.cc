@@ -5,7 +5,8 @@
 #include "posix/posix_system.h"
 
 int main(int argc, char** argv) {
+  const rr::ProgramOptions options = rr::parseProgramOptions(argc, argv);
   const std::unique_ptr<rr::System> system =
       rr::openPosixSystem({.printAnswerTimeout = std::chrono::seconds(1)});
-  return rr::runProgram(argc, argv, *system);
+  return rr::runProgram(options, *system);
 }

@@ -97,6 +97,14 @@ next_pilot_or_end() {
 
 traffic_has() { grep -qF -- "$1" "$dir/traffic"; }
 
+# The rows from row N up to the shell's prompt, joined: what was written
+# there, however many rows it wrapped over. Waits for the prompt.
+prompt_shown() { screen | grep -q '^PROMPT\$'; }
+text_down_to_the_prompt() {
+  poll prompt_shown || fail "no prompt after the run"
+  screen | sed -n "$1,\$p" | sed '/^PROMPT\$/,$d' | tr -d '\n'
+}
+
 mkdir "$dir/work"
 # The program on the sample roster, waiting at its first question.
 start_on_sample() {
@@ -134,7 +142,10 @@ transcript_for_a_terminal_that_cannot_draw() {
   ROSTER_E2E_WRAP="env $1 ${ROSTER_E2E_WRAP:-}" start
   # The screen clear is a form feed, which the terminal takes as a line feed.
   wait_row 2 "Do you want wnat the long or short printout (l/s)?"
-  keys s Enter
+  keys a b c
+  wait_row 2 "Do you want wnat the long or short printout (l/s)? abc"
+  # Each erasure is shown as such a terminal can: back, blank, back.
+  keys BSpace BSpace BSpace s Enter
   wait_row 2 "Do you want wnat the long or short printout (l/s)? s"
   wait_row 3 "Send output to printer or file (p/f)?"
   keys C-c
@@ -145,6 +156,7 @@ transcript_for_a_terminal_that_cannot_draw() {
   if grep -q $'\e' "$dir/traffic"; then
     fail "an escape sequence reached the terminal: $(od -c "$dir/traffic" | head -5)"
   fi
+  traffic_has $'abc\b \b\b \b\b \bs' || fail "the erasures did not reach the terminal: $(od -c "$dir/traffic" | head -5)"
 }
 
 # Starts the run with descriptor N written to FILE instead of the terminal.
@@ -159,7 +171,7 @@ error_line_reaches_the_terminal() {
   start_redirected 1 "$dir/log.txt"
   expect_status 1
   wait_row 4 'PROMPT$'
-  [[ "$(row 1)$(row 2)$(row 3)" == "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there was no ROSTER.DAT here; an empty one was created; run roster-report in the folder that holds the game's ROSTER.DAT)" ]] ||
+  [[ "$(row 1)$(row 2)$(row 3)" == "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no ROSTER.DAT here; run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with -C)" ]] ||
     fail "no error line on the terminal: [$(row 1)$(row 2)$(row 3)]"
   [[ "$(cat "$dir/log.txt")" == $'\nError 5  at pgm-ctr: 11 ' ]] || fail "the log holds [$(cat "$dir/log.txt")]"
 }
@@ -175,9 +187,63 @@ no_end_of_run_line_off_the_terminal() {
   wait_row 23 "Hit RETURN for next Pilot"
   keys Enter
   expect_status 0
-  wait_row 25 'PROMPT$'
+  # The Enter on the 24th line scrolled the screen by one: the prompt comes
+  # just below its last text.
+  wait_row 24 'PROMPT$'
   [[ ! -s "$dir/errors.txt" ]] || fail "standard error got [$(cat "$dir/errors.txt")]"
-  [[ "$(row 24)" == "" ]] || fail "row 24 is not blank: [$(row 24)]"
+  [[ "$(row 22)" == "Hit RETURN for next Pilot" ]] || fail "the last screen is gone: [$(row 22)]"
+  [[ "$(row 25)" == "" ]] || fail "row 25 is not blank: [$(row 25)]"
+}
+
+# A whole pilot's screen at 80x25, standard error on the terminal: after
+# the end the screen is all there, the closing line on the 24th row just
+# below its last text, the prompt on the 25th; nothing scrolled away.
+last_screen_kept_after_the_end() {
+  (cd "$dir/work" && "$sample_maker" ROSTER.DAT --pilots 1)
+  start
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  keys l Enter f Enter out.txt Enter
+  wait_row 2 "Do you wish to print his stats (y/n)?"
+  keys y Enter
+  wait_row 24 "?"
+  keys Enter
+  expect_status 0
+  # The Enter on the 24th line scrolls the screen by one, as the program's
+  # own screen does: its rows 2 to 24 are rows 1 to 23 now.
+  { transcript_page 'l\nf\nout.txt\ny\n\n' 2 | sed -n '2,24p'
+    echo "roster-report: 1 stats sheet written to $dir/work/OUT.TXT"
+    echo 'PROMPT$'; } >"$dir/expected"
+  expect_screen "$dir/expected" "the screen after the end"
+}
+
+# A locale that is not UTF-8: the screen and the closing line keep to its
+# character set, here the C locale's ASCII, whatever the variables' names.
+c_locale_keeps_to_ascii() {
+  local folder=$'J\xc3\xbcrgen'
+  rmdir "$dir/work" && mkdir "$dir/$folder" && ln -s "$folder" "$dir/work"
+  (cd "$dir/work" && "$terminal_maker")
+  ROSTER_E2E_WRAP="env LC_ALL=C ${ROSTER_E2E_WRAP:-}" start
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  keys l Enter f Enter out.txt Enter
+  wait_row 1 "Next pilot is Esc?Name"
+  keys C-c
+  expect_status 130
+  tm kill-server
+  rm -f "$dir/status" "$dir/traffic"
+  (cd "$dir/work" && "$sample_maker" --force ROSTER.DAT --pilots 1)
+  ROSTER_E2E_WRAP="env LC_ALL=C ${ROSTER_E2E_WRAP:-}" start
+  wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+  keys l Enter f Enter out.txt Enter
+  wait_row 2 "Do you wish to print his stats (y/n)?"
+  keys n Enter
+  expect_status 0
+  closing=$(text_down_to_the_prompt 3)
+  [[ "$closing" == "roster-report: no stats sheets written; $dir/J?rgen/OUT.TXT is empty" ]] ||
+    fail "the closing line is not in ASCII, just below the text: [$closing]"
+  poll traffic_has 'PROMPT$ ' || fail "the prompt never reached the traffic"
+  if LC_ALL=C grep -q $'[\x80-\xff]' "$dir/traffic"; then
+    fail "a byte beyond ASCII reached the terminal: $(od -c "$dir/traffic" | grep -m3 '[0-9]\{3\}')"
+  fi
 }
 
 # A fault kills the program (here a SIGSEGV or SIGABRT sent from outside,
@@ -252,12 +318,13 @@ case "$case_name" in
     done
     expect_status 0
     expect_modes_restored
-    # The last pilot's screen stays; below the text area the line that says
-    # where the reports went, then the prompt, which scrolls it by one line.
-    wait_row 25 'PROMPT$'
-    [[ "$(row 24)" == "roster-report: 1 stats sheet written to $dir/work/OUT.TXT" ]] ||
-      fail "no line says where the report went: [$(row 24)]"
-    [[ "$(row 1)" == "Do you wish to print his stats (y/n)? n" ]] || fail "the last pilot's screen is gone: [$(row 1)]"
+    # The last pilot's screen stays whole; just below its last text the line
+    # that says where the reports went, then the prompt.
+    closing=$(text_down_to_the_prompt 3)
+    [[ "$closing" == "roster-report: 1 stats sheet written to $dir/work/OUT.TXT" ]] ||
+      fail "no line says where the report went, just below the text: [$closing]"
+    [[ "$(row 1)" == "Next pilot is "* && "$(row 2)" == "Do you wish to print his stats (y/n)? n" ]] ||
+      fail "the last pilot's screen is gone: [$(row 1)] [$(row 2)]"
     ;;
 
   ctrl_c_keeps_the_file_and_restores)
@@ -286,7 +353,10 @@ case "$case_name" in
       expect_status 129
     fi
     expect_modes_restored
-    wait_row 25 'PROMPT$'
+    # The shell's words for the signal, then its prompt, just below the
+    # text, which stays.
+    poll prompt_shown || fail "no prompt after the run"
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
     ;;
 
   ctrl_z_and_continue)
@@ -346,12 +416,14 @@ case "$case_name" in
     # The roster claims a third record that is not there: the error stop.
     expect_status 1
     expect_modes_restored
-    # Below the text area the error line (two rows) and the prompt scroll
-    # the screen by two lines.
-    wait_row 25 'PROMPT$'
-    [[ "$(row 2)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 2 is not the error stop: [$(row 2)]"
-    [[ "$(row 23)$(row 24)" == "roster-report: error 5 at 31: ROSTER.DAT: "* ]] ||
-      fail "no error line below the screen: [$(row 23)$(row 24)]"
+    # The last pilot's screen and the error stop stay whole; just below them
+    # the error line (two rows), then the prompt.
+    wait_row 7 'PROMPT$'
+    [[ "$(row 1)" == "Name" && "$(row 2)" == "Do you wish to print his stats (y/n)? n" && -z "$(row 3)" ]] ||
+      fail "the last pilot's screen is gone: [$(row 1)] [$(row 2)] [$(row 3)]"
+    [[ "$(row 4)" =~ ^Error\ 5\ \ at\ pgm-ctr:\ [0-9]+$ ]] || fail "row 4 is not the error stop: [$(row 4)]"
+    [[ "$(row 5)$(row 6)" == "roster-report: error 5 at 31: ROSTER.DAT: "* ]] ||
+      fail "no error line below the screen: [$(row 5)$(row 6)]"
     # Neither byte reached the terminal raw: no form feed, and every ESC in
     # the traffic starts a CSI sequence. The prompt after the run is the
     # last of the traffic.
@@ -370,7 +442,7 @@ case "$case_name" in
     keys l Enter f Enter "$tty" Enter
     expect_status 1
     expect_modes_restored
-    wait_row 25 'PROMPT$'
+    poll prompt_shown || fail "the shell's prompt never came"
     screen | grep -q '^Error 75  at pgm-ctr: 21' || fail "no error stop 75 at 21 on the screen"
     [[ "$(screen | tr -d '\n')" == *"$tty: the name opens a terminal (reports go to a file or the printer, never to a screen)"* ]] ||
       fail "no error line for the terminal: [$(screen)]"
@@ -383,6 +455,8 @@ case "$case_name" in
   error_line_reaches_the_terminal) error_line_reaches_the_terminal ;;
   no_end_of_run_line_off_the_terminal) no_end_of_run_line_off_the_terminal ;;
   fatal_signals_restore_the_terminal) fatal_signals_restore_the_terminal ;;
+  last_screen_kept_after_the_end) last_screen_kept_after_the_end ;;
+  c_locale_keeps_to_ascii) c_locale_keeps_to_ascii ;;
 
   *)
     echo "unknown case $case_name"

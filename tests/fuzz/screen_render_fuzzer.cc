@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int columns = 1 + input.byte() % kMostColumns;
   const bool utf8 = (input.byte() & 1) != 0;
   test::StringStream out;
-  TerminalRenderer renderer(out, utf8);
+  TerminalRenderer renderer(out, utf8 ? TerminalGlyphs::utf8() : TerminalGlyphs::ascii());
   renderer.resize(rows, columns);
   ScreenModel model(&renderer);
   test::MiniTerminal terminal(rows, columns);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "sample_roster.h"
@@ -84,14 +85,30 @@ TEST(Binary, AnyOtherArgumentIsAUsageError) {
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
 }
 
-TEST(Binary, AMissingRosterEndsWithTheErrorStop) {
+// The roster in another folder, as a game folder of an emulator keeps it.
+TEST(Binary, DashCRunsInAnotherFolder) {
+  TempFolder folder;
+  std::filesystem::create_directory("game");
+  ASSERT_EQ(std::system((std::string(ROSTER_SAMPLE_MAKER) + " game/ROSTER.DAT >/dev/null").c_str()), 0);
+  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + kProgram + " -C game");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(folder.read("game/OUT.TXT").starts_with("\r\nPILOT NAME")) << folder.read("game/OUT.TXT");
+  EXPECT_FALSE(folder.exists("OUT.TXT"));
+
+  const Result missing = shell(folder, kProgram + " --directory=nowhere");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "roster-report: cannot enter the folder 'nowhere': No such file or directory\n");
+}
+
+TEST(Binary, AMissingRosterEndsWithTheErrorStopAndMakesNoFile) {
   TempFolder folder;
   const Result r = shell(folder, kProgram);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\nError 5  at pgm-ctr: 11 \n");
   EXPECT_TRUE(r.err.starts_with("roster-report: error 5 at 11: ROSTER.DAT: ")) << r.err;
-  EXPECT_NE(r.err.find("an empty one was created"), std::string::npos) << r.err;
-  EXPECT_TRUE(folder.exists("ROSTER.DAT"));
+  EXPECT_NE(r.err.find("there is no ROSTER.DAT here"), std::string::npos) << r.err;
+  EXPECT_FALSE(folder.exists("ROSTER.DAT"));
 }
 
 TEST(Binary, TheTranscriptCarriesNoControlBytesFromTheRoster) {
@@ -107,31 +124,51 @@ TEST(Binary, TheTranscriptCarriesNoControlBytesFromTheRoster) {
   EXPECT_NE(r.out.find("←[31mRed"), std::string::npos) << r.out;
 }
 
-TEST(Binary, AReadOnlyRosterIsAccessDeniedForAnUnprivilegedUser) {
+// The command that runs the program as a user whom permission bits stop:
+// the program itself for such a user; for root, a copy of it in the case's
+// own folder run as nobody (through runuser or setpriv), named from inside
+// it, since nobody may not enter the folders above (the checkout, the
+// build). Nothing when root has no way to become nobody.
+std::optional<std::string> unprivilegedProgram(const TempFolder& folder) {
+  if (::geteuid() != 0) return kProgram;
+  if (std::system("id nobody >/dev/null 2>&1") != 0) return std::nullopt;
+  std::string asNobody;
+  if (std::system("command -v runuser >/dev/null") == 0) {
+    asNobody = "runuser -u nobody -- ";
+  } else if (std::system("command -v setpriv >/dev/null") == 0) {
+    asNobody = "setpriv --reuid=nobody --regid=\"$(id -g nobody)\" --clear-groups -- ";
+  } else {
+    return std::nullopt;
+  }
+  std::filesystem::copy_file(kProgram, folder.path() + "/roster-report");
+  if (::chmod(folder.path().c_str(), 0777) != 0) return std::nullopt;
+  const std::string program = asNobody + "./roster-report";
+  if (shell(folder, program + " --version").status != 0) return std::nullopt;
+  return program;
+}
+
+// The roster is only read: a read-only one is reported, and only one that
+// cannot be read is refused, with error 75 at its opening.
+TEST(Binary, AReadOnlyRosterIsReadAndAnUnreadableOneRefused) {
   TempFolder folder;
   ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
+  const std::optional<std::string> program = unprivilegedProgram(folder);
+  if (!program)
+    GTEST_SKIP() << "running as root with no way to become nobody: permission bits do not stop root";
   ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
-  std::string program = kProgram;
-  if (::geteuid() == 0) {
-    // Permission bits do not stop root: the run is made as nobody, on a copy
-    // of the program in the case's own folder, named from inside it, since
-    // nobody may not enter the folders above it (the checkout, the build).
-    if (std::system("command -v runuser >/dev/null && id nobody >/dev/null 2>&1") != 0) {
-      GTEST_SKIP() << "running as root without runuser or user nobody: permission bits do not stop root";
-    }
-    std::filesystem::copy_file(kProgram, folder.path() + "/roster-report");
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-    program = "runuser -u nobody -- ./roster-report";
-    if (shell(folder, program + " --version").status != 0) {
-      GTEST_SKIP() << "user nobody cannot run a program in " << folder.path();
-    }
-  }
-  const Result r = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + program);
-  EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_TRUE(r.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << r.out;
-  EXPECT_EQ(r.err,
-            "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster is opened for reading "
-            "and writing; make it writable)\n");
+  const Result read = shell(folder, "printf 's\\nf\\nout.txt\\n' | " + *program);
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_TRUE(folder.read("OUT.TXT").starts_with("\r\nPILOT NAME")) << folder.read("OUT.TXT");
+
+  ASSERT_EQ(::chmod("ROSTER.DAT", 0200), 0);
+  const Result refused = shell(folder, "printf 's\\nf\\nother.txt\\n' | " + *program);
+  EXPECT_EQ(refused.status, 1) << refused.err;
+  EXPECT_TRUE(refused.out.ends_with("\nError 75  at pgm-ctr: 10 \n")) << refused.out;
+  EXPECT_EQ(
+      refused.err,
+      "roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster must be a file that you "
+      "may read)\n");
+  EXPECT_FALSE(folder.exists("OTHER.TXT"));
 }
 
 const std::string kSampleMaker = ROSTER_SAMPLE_MAKER;

@@ -1,6 +1,6 @@
 // Runs on a POSIX file system: the roster's guard against a symbolic link
-// and other spellings of its name, and failures whose words only the real
-// file system gives.
+// and other spellings of its name, the roster opened for reading only, and
+// failures whose words only the real file system gives.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -38,6 +38,44 @@ TEST(ProgramFlow, TheRosterSurvivesAnOutputNameThatReachesIt) {
     EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
     EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 21 \n")) << name;
     EXPECT_EQ(run.fileBytes("ROSTER.DAT"), kTwoPilots) << name;
+  }
+}
+
+// The roster is opened for reading only: a read-only one is read (by any
+// user), and what stands in its place is neither replaced nor waited on.
+TEST(ProgramFlow, TheRosterIsOnlyRead) {
+  {
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    ASSERT_EQ(::chmod("ROSTER.DAT", 0444), 0);
+    EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0) << run.transcript();
+    EXPECT_NE(run.fileBytes("OUT.TXT").find("Bert Zweit"), std::string::npos);
+  }
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"AFolder", [] { ASSERT_EQ(::mkdir("ROSTER.DAT", 0755), 0); },
+       "roster-report: error 75 at 10: ROSTER.DAT: Is a directory (the roster must be a file that you may "
+       "read)\n"},
+      // No writer ever comes: the open does not wait for one.
+      {"AFifo", [] { ASSERT_EQ(::mkfifo("ROSTER.DAT", 0644), 0); },
+       "roster-report: error 51 at 10: ROSTER.DAT: Illegal seek\n"},
+      {"ALinkToNothing", [] { ASSERT_EQ(::symlink("GONE.DAT", "ROSTER.DAT"), 0); },
+       "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no ROSTER.DAT "
+       "here; run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with "
+       "-C)\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    c.prepare();
+    const RunOutcome outcome = run.run("s\nf\nout.txt\n");
+    EXPECT_EQ(outcome.exitStatus, 1) << c.name;
+    EXPECT_EQ(outcome.errorLine, c.line) << c.name;
+    EXPECT_FALSE(run.fileExists("GONE.DAT")) << c.name;
+    EXPECT_FALSE(run.fileExists("OUT.TXT")) << c.name;
   }
 }
 

@@ -2,7 +2,7 @@
 // what the error stop must say for each failure of the file system.
 #pragma once
 
-#include "failure/file_failure.h"
+#include "platform/file_failure.h"
 
 namespace rr::test {
 

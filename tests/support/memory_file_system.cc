@@ -40,12 +40,13 @@ std::optional<FileFailure> MemoryFileSystem::nextCallFails(FileCall call) {
   return failure_;
 }
 
-std::size_t MemoryFileSystem::readAt(const std::string& name, std::uint32_t offset,
-                                     std::span<std::uint8_t> into) {
+std::optional<std::size_t> MemoryFileSystem::readAt(const std::string& name, std::uint32_t offset,
+                                                    std::span<std::uint8_t> into) {
   if (const auto failure = nextCallFails(FileCall::Open)) throw FileError{*failure};
-  if (readOnly_.contains(name)) throw FileError{FileFailure::AccessDenied};
-  if (!files_.contains(name)) noteCreatedMissing(name);
-  const std::string& bytes = files_[name];  // created empty when missing
+  if (unreadable_.contains(name)) throw FileError{FileFailure::AccessDenied};
+  const auto file = files_.find(name);
+  if (file == files_.end()) return std::nullopt;
+  const std::string& bytes = file->second;
   if (const auto failure = nextCallFails(FileCall::Read)) throw FileError{*failure};
   const std::size_t start = std::min<std::size_t>(offset, bytes.size());
   const std::size_t count = std::min(into.size(), bytes.size() - start);
@@ -59,6 +60,10 @@ std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string
   files_[name].clear();
   ++openOutputs_;
   return std::make_unique<MemoryOutputFile>(*this, name);
+}
+
+void MemoryFileSystem::enterFolder(const std::string& /*name*/) {
+  throw FileError{FileFailure::PathNotFound, "No such file or directory"};
 }
 
 bool MemoryFileSystem::sameFile(const std::string& a, const std::string& b) {

@@ -21,17 +21,23 @@ inline constexpr std::size_t kFileCallKinds = 5;
 class MemoryFileSystem : public FileSystem {
  public:
   void setFile(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
-  // The file exists but cannot be opened for reading and writing.
+  // The file can be read, but not created or emptied.
   void makeReadOnly(const std::string& name) { readOnly_.insert(name); }
+  // The file exists but cannot be opened at all, as for lack of access.
+  void makeUnreadable(const std::string& name) { unreadable_.insert(name); }
   // The call of this kind with this index (0 is the first) fails with
   // `failure`; a failing write first appends `keptBytes` of its bytes.
   void failAt(FileCall call, int index, FileFailure failure, std::size_t keptBytes = 0);
 
-  std::size_t readAt(const std::string& name, std::uint32_t offset, std::span<std::uint8_t> into) override;
+  std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
+                                    std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
+  // There are no folders in memory: entering one fails as a missing one.
+  void enterFolder(const std::string& name) override;
 
   bool exists(const std::string& name) const { return files_.contains(name); }
+  std::size_t fileCount() const { return files_.size(); }
   const std::string& contents(const std::string& name) const { return files_.at(name); }
   // How many calls of a kind were made, the failing one included.
   int calls(FileCall call) const { return counts_[index(call)]; }
@@ -49,6 +55,7 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files_;
   std::set<std::string> readOnly_;
+  std::set<std::string> unreadable_;
   std::array<int, kFileCallKinds> counts_{};
   std::optional<FileCall> failingCall_;
   int failingIndex_ = -1;

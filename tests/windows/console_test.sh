@@ -101,6 +101,20 @@ case "$case_name" in
     cmp -s "$dir/work/OUT.TXT" "$data/short_sample_run.txt" || fail "OUT.TXT differs: $(cmp "$dir/work/OUT.TXT" "$data/short_sample_run.txt" 2>&1)"
     expect_console_restored
     ;;
+  the_last_screen_stays_above_the_closing_line)
+    # The last pilot's screen stays whole, the line that says where the
+    # reports went just below its last text.
+    start
+    answer_opening_questions
+    for _ in $(seq 22); do keys Enter; done
+    expect_status 0
+    wait_row 1 "Next pilot is Ulrich Sembach"
+    wait_row 21 "Hit RETURN for next Pilot"
+    wait_row 22 "?"
+    closing="$(row 23)$(row 24)"
+    [[ "$closing" == "roster-report: 11 short reports written to "*'\OUT.TXT' ]] ||
+      fail "the closing line is not just below the last text: [$closing]"
+    ;;
   ctrl_c_keeps_the_file_and_restores)
     start
     answer_opening_questions

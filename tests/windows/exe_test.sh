@@ -21,10 +21,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs the program with ANSWERS piped in; its screen transcript lands in
-# .stdout, its exit status in $status.
+# Runs the program with ANSWERS piped in and the OPTIONS after them; its
+# screen transcript lands in .stdout, its exit status in $status.
 run() {
-  printf '%b' "$1" | "${runner[@]}" "$exe" >.stdout 2>.stderr
+  printf '%b' "$1" | "${runner[@]}" "$exe" "${@:2}" >.stdout 2>.stderr
   status=$?
 }
 
@@ -64,7 +64,7 @@ case "$case_name" in
   missing_roster_stops_with_5)
     run 's\nf\nout.txt\n'
     expect_stop 5 11
-    [[ -f ROSTER.DAT && ! -s ROSTER.DAT ]] || fail "no empty ROSTER.DAT left behind"
+    [[ ! -e ROSTER.DAT ]] || fail "a ROSTER.DAT was left behind"
     [[ ! -e OUT.TXT ]] || fail "OUT.TXT was created"
     ;;
   empty_file_name_stops_with_64)
@@ -85,6 +85,19 @@ case "$case_name" in
     sample
     run 's\nf\nnowhere\\\\out.txt\n'
     expect_stop 76 21
+    ;;
+  read_only_roster_in_the_folder_of_dash_c)
+    # A name beyond ASCII: main()'s words come in the ANSI code page.
+    mkdir Jürgen
+    (cd Jürgen && sample)
+    chmod a-w Jürgen/ROSTER.DAT  # the file's read-only attribute, as Windows shows it
+    run 's\nf\nout.txt\n' -C Jürgen
+    expect_status 0
+    expect_same_file Jürgen/OUT.TXT "$data/short_sample_run.txt"
+    [[ ! -e OUT.TXT ]] || fail "OUT.TXT made outside the folder of -C"
+    run '' --directory=nowhere
+    expect_status 2
+    grep -q "^roster-report: cannot enter the folder 'nowhere': " .stderr || fail "no usage error: $(cat .stderr)"
     ;;
   *)
     echo "no such case: $case_name"

@@ -45,9 +45,12 @@ class FakePagePrinter : public PagePrinter {
   }
   bool endPage() override {
     pageOpen = false;
-    return true;
+    return endsPages;
   }
-  void end() override { ++ends; }
+  bool end() override {
+    ++ends;
+    return endsDocument;
+  }
 
   // Letter at 300 dots an inch, less the margins the printer cannot reach.
   PageArea page{2400, 3000, 300};
@@ -56,6 +59,8 @@ class FakePagePrinter : public PagePrinter {
   bool opens = true;
   bool startsPages = true;
   bool drawsText = true;
+  bool endsPages = true;
+  bool endsDocument = true;
 
   std::string opened;
   std::string document;

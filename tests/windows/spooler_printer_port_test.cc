@@ -296,6 +296,24 @@ TEST(SpoolerPrinting, AFailedDrawingIsNotAnswering) {
   EXPECT_TRUE(port.status().timedOut);
 }
 
+// The last page and the document's end reach the driver only when the run
+// ends: a refusal then must still stop the run, not pass for success.
+TEST(SpoolerPrinting, ADrawnDocumentRefusedAtItsEndIsSeenWhenTheRunConfirms) {
+  for (const bool lastPageRefused : {true, false}) {
+    FakeSpooler spooler;
+    spooler.driver = "Microsoft Print To PDF";
+    spooler.pages.endsPages = !lastPageRefused;
+    spooler.pages.endsDocument = lastPageRefused;
+    SpoolerPrinterPort port = portOn(spooler, [] { return 0L; });
+    sendText(port, "last line\r\n");
+    EXPECT_EQ(describe(port.status()), "");
+    port.confirm();
+    EXPECT_TRUE(port.status().timedOut) << lastPageRefused;
+    port.finish();
+    EXPECT_EQ(spooler.pages.ends, 1);
+  }
+}
+
 TEST(SpoolerPrinting, RawPrintingIsAskedForByTheWordRaw) {
   EXPECT_EQ(rawPrintingAsked("raw"), RawPrinting::Always);
   EXPECT_EQ(rawPrintingAsked("RAW"), RawPrinting::Always);

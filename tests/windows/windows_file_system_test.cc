@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,12 @@ TEST(WindowsFileFailures, AreToldInTheSystemsWordsOnOneLine) {
   EXPECT_EQ(systemMessageFor(0x2000BEEF), "Windows error 536919791");
 }
 
-TEST(WindowsFiles, AMissingRosterIsCreatedEmptyAndReadsNothing) {
+TEST(WindowsFiles, AMissingRosterIsToldApartAndNotCreated) {
   TempFolder folder;
   WindowsFileSystem files;
   std::array<std::uint8_t, 4> bytes{};
-  EXPECT_EQ(files.readAt("ROSTER.DAT", 2, bytes), 0U);
-  EXPECT_TRUE(folder.exists("ROSTER.DAT"));
+  EXPECT_EQ(files.readAt("ROSTER.DAT", 2, bytes), std::nullopt);
+  EXPECT_FALSE(folder.exists("ROSTER.DAT"));
   folder.write("ROSTER.DAT", "abcdef");
   EXPECT_EQ(files.readAt("ROSTER.DAT", 2, bytes), 4U);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "cdef");
@@ -157,7 +158,23 @@ TEST(WindowsFiles, DeviceNamesAreRefusedAsAccessDenied) {
   }
 }
 
+// The roster is opened for reading only: one marked read-only is reported.
+TEST(WindowsFiles, AReadOnlyRosterIsReported) {
+  ProgramRun run;
+  run.writeRoster(kTwoPilots);
+  ASSERT_TRUE(SetFileAttributesW(L"ROSTER.DAT", FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0) << run.transcript();
+  EXPECT_NE(run.fileBytes("OUT.TXT").find("Bert Zweit"), std::string::npos);
+  SetFileAttributesW(L"ROSTER.DAT", FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+}
+
 TEST(WindowsFiles, FilesHeldByOthersAndFoldersAreAccessDenied) {
+  {
+    ProgramRun run;
+    ASSERT_TRUE(std::filesystem::create_directory("ROSTER.DAT"));
+    EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 1);
+    EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtRosterCountOpen))) << run.transcript();
+  }
   {
     ProgramRun run;
     run.writeRoster(kTwoPilots);

@@ -43,10 +43,11 @@ add_script_cases(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   empty_file_name_stops_with_64
   roster_and_device_names_stop_with_75
   missing_folder_stops_with_76
+  read_only_roster_in_the_folder_of_dash_c
 )
 require_wine(exe.long_sheets_are_the_linux_bytes exe.short_table_is_the_linux_bytes exe.missing_roster_stops_with_5
              exe.empty_file_name_stops_with_64 exe.roster_and_device_names_stop_with_75
-             exe.missing_folder_stops_with_76)
+             exe.missing_folder_stops_with_76 exe.read_only_roster_in_the_folder_of_dash_c)
 
 # The built program on a console: Wine in a tmux session.
 set(ROSTER_CONSOLE_CASES
@@ -54,6 +55,7 @@ set(ROSTER_CONSOLE_CASES
   every_pilot_in_the_file_is_the_linux_bytes
   ctrl_c_keeps_the_file_and_restores
   ctrl_c_ends_a_wait_on_piped_answers_at_once
+  the_last_screen_stays_above_the_closing_line
 )
 add_script_cases(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
   ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data

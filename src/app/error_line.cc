@@ -1,4 +1,4 @@
-#include "failure/error_line.h"
+#include "app/error_line.h"
 
 #include <string_view>
 
@@ -35,16 +35,15 @@ constexpr Words kDescriptions[] = {
 
 // What the user can do, where one thing plainly helps.
 constexpr Words kHints[] = {
-    {kAccessDenied,      kAtRosterCountOpen,  "the roster is opened for reading and writing; make it writable"},
-    {kAccessDenied,      kAtRecordOpen,       "the roster is opened for reading and writing; make it writable"},
+    {kAccessDenied,      kAtRosterCountOpen,  "the roster must be a file that you may read"},
+    {kAccessDenied,      kAtRecordOpen,       "the roster must be a file that you may read"},
     {kAccessDenied,      kAtOutputFileCreate, "check the permissions of the file and of its folder"},
     {kPathNotFound,      kAtOutputFileCreate, "the folders in the name must exist"},
-    {kWriteProtected,    kAtRosterCountOpen,  "the roster is opened for reading and writing; copy it to a writable folder"},
-    {kWriteProtected,    kAtRecordOpen,       "the roster is opened for reading and writing; copy it to a writable folder"},
     {kDiskFull,          kAtOutputFileWrite,  "free some space; the file keeps what was written"},
     {kDiskFull,          kAtOutputFileClose,  "free some space; the file keeps what was written"},
     {kEmptyFileName,     0, "type a name for the output file"},
-    {kRecordTooShort,    kAtRosterCountByte,  "run roster-report in the folder that holds the game's ROSTER.DAT"},
+    {kRecordTooShort,    kAtRosterCountByte,  "run roster-report in the folder that holds the game's ROSTER.DAT, "
+                                              "or name that folder with -C"},
     {kPrinterTimeOut,    0, "set up or switch on a printer, or answer f to write to a file"},
     {kPrinterOutOfPaper, 0, "load paper, or answer f to write to a file"},
     {kPrinterFault,      0, "check the printer, or answer f to write to a file"},

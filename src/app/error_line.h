@@ -3,7 +3,7 @@
 // involved, the system's words for the failure (or the program's own when
 // the system has none), then what else is known and a hint in parentheses:
 //   roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster
-//   is opened for reading and writing; make it writable)
+//   must be a file that you may read)
 #pragma once
 
 #include <string>

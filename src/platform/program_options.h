@@ -1,0 +1,49 @@
+// The program's arguments as the system's option parser reads them, by the
+// usual rules of long options: short options in one word (-hV), a long
+// option by any unambiguous start of its name (--hel), an option's argument
+// in the same word or the next (-CDIR, -C DIR, --directory=DIR,
+// --directory DIR), and "--" ending the options. The parser is the C
+// library's, so it lives with the systems; the core gets what it found.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rr {
+
+// The first argument that is no option of the program, as it was typed.
+struct OptionFault {
+  enum class Kind {
+    UnknownOption,     // "-x", "--colour"
+    AmbiguousOption,   // a start of more than one option's name
+    MissingFolder,     // "-C" or "--directory" with nothing after it
+    UnwantedArgument,  // "--help=x": the option takes none
+    Operand,           // "ROSTER.DAT": the program takes no file names
+  };
+  Kind kind;
+  // The word as typed for an unknown or ambiguous option and an operand;
+  // otherwise the option by its own name ("--directory" for "--dir=").
+  std::string argument;
+};
+
+struct ProgramOptions {
+  enum class Answer { None, Help, Version };
+  // The first of --help and --version; the arguments after it are not read.
+  Answer answer = Answer::None;
+  // Each -C DIR in turn, each entered from the one before, as make does.
+  std::vector<std::string> folders;
+  // The first argument that is no option; the arguments after it are not read.
+  std::optional<OptionFault> fault;
+};
+
+// Reads the arguments that follow the program's name, in their order.
+ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments);
+// The same for main()'s arguments, argv[0] the program's name, each word
+// taken as the system gives it and held in the program's own text (UTF-8
+// beyond ASCII on Windows).
+ProgramOptions parseProgramOptions(int argc, char** argv);
+
+}  // namespace rr

@@ -1,0 +1,95 @@
+// The program's options through the C library's getopt_long, which glibc
+// and MinGW-w64 both have, so that every system reads a command line alike.
+// The parser prints nothing (opterr = 0): the core words every usage error.
+// It reads the words in their order ("-" first in the option string), so
+// that no environment variable (POSIXLY_CORRECT) changes the result.
+#include <getopt.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/program_options.h"
+
+namespace rr {
+namespace {
+
+constexpr char kShortOptions[] = "-hVC:";
+constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
+
+// The long options answer with values of their own, above every character,
+// so that a fault tells the long form from the short one.
+enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory };
+
+const option kLongOptions[] = {
+    {"help", no_argument, nullptr, kLongHelp},
+    {"version", no_argument, nullptr, kLongVersion},
+    {"directory", required_argument, nullptr, kLongDirectory},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A long option's word that getopt_long matched to no option: ambiguous
+// when its name (before any "=") starts more than one option's name.
+OptionFault unmatchedLongOption(const std::string& word) {
+  std::string_view name = word;
+  name = name.substr(0, name.find('='));
+  if (!name.starts_with("--")) return {OptionFault::Kind::UnknownOption, word};
+  name.remove_prefix(2);
+  const auto starts = [&](const option& o) {
+    return o.name != nullptr && std::string_view(o.name).starts_with(name);
+  };
+  const auto matches = std::count_if(std::begin(kLongOptions), std::end(kLongOptions), starts);
+  return {matches > 1 ? OptionFault::Kind::AmbiguousOption : OptionFault::Kind::UnknownOption, word};
+}
+
+// What getopt_long's '?' stands for: `optionCode` is its optopt, `word`
+// the word it took last.
+OptionFault faultFor(int optionCode, const std::string& word) {
+  switch (optionCode) {
+    case 0: return unmatchedLongOption(word);
+    case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
+    case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
+    case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
+    case kLongVersion: return {OptionFault::Kind::UnwantedArgument, "--version"};
+    default: return {OptionFault::Kind::UnknownOption, std::string("-") + static_cast<char>(optionCode)};
+  }
+}
+
+std::size_t wordAt(int index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
+ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) {
+  // getopt_long takes an argv that it may reorder: words of its own.
+  std::vector<std::string> words{"roster-report"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  ProgramOptions options;
+  opterr = 0;
+  optind = 0;  // a fresh scan, also after an earlier one
+  for (;;) {
+    optopt = 0;
+    const int got = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    switch (got) {
+      case -1:
+        // "--" ends the options; a word after it is an operand.
+        if (optind < argc) options.fault = OptionFault{OptionFault::Kind::Operand, argv[wordAt(optind)]};
+        return options;
+      case kOperand: options.fault = OptionFault{OptionFault::Kind::Operand, optarg}; return options;
+      case 'h':
+      case kLongHelp: options.answer = ProgramOptions::Answer::Help; return options;
+      case 'V':
+      case kLongVersion: options.answer = ProgramOptions::Answer::Version; return options;
+      case 'C':
+      case kLongDirectory: options.folders.emplace_back(optarg); break;
+      default: options.fault = faultFor(optopt, argv[wordAt(optind - 1)]); return options;
+    }
+  }
+}
+
+}  // namespace rr

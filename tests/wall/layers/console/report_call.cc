@@ -1,0 +1,2 @@
+// A console file that calls a report, the core above it.
+#include "reports/reports.h"

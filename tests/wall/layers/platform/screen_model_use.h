@@ -1,0 +1,2 @@
+// An interface that reaches the console's concrete screen model.
+#include "console/screen_model.h"
