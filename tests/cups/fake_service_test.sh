@@ -115,12 +115,15 @@ expect_within() {
 }
 
 # Well-formed UTF-8 without a control character but the line ends: no C0
-# (ESC, BEL), no DEL and no C1 (U+0080 to U+009F, which a lone byte 0x9B
-# would be on a terminal that reads 8-bit controls).
+# (ESC, BEL), no DEL, no C1 (U+0080 to U+009F, which a lone byte 0x9B
+# would be on a terminal that reads 8-bit controls), and none of the
+# separators and format characters U+2028 to U+202E (a line separator, a
+# right-to-left override).
 expect_plain_text() {
   iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 || fail "$2: standard error is not well-formed UTF-8"
   ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' "$1" ||
     fail "$2: a control character on standard error"
+  ! LC_ALL=C grep -q $'\xe2\x80[\xa8-\xae]' "$1" || fail "$2: a separator or format character on standard error"
 }
 
 # The bytes that a run writes to a file when the command's answers send it there.
@@ -278,8 +281,7 @@ SCRIPT
     # The printer's name, its state reasons and the service's status
     # message carry ESC sequences, C1 controls (a lone byte 0x9B, U+009B)
     # and format characters: the line on standard error still names the
-    # printer and the fault, and holds no escape or C1 control. (Format
-    # characters such as U+202E are another matter, not checked here.)
+    # printer and the fault, and holds none of them.
     for mode in --hostile "--hostile --refuse-jobs"; do
       start_service $mode
       piped_run "$PROGRAM" "printf 'l\np\n'"
