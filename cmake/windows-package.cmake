@@ -1,8 +1,25 @@
-# The Windows download: one ZIP holding roster-report.exe beside the README
-# (and the licence, when the tree has one), made by `cpack` or the windows
-# workflow's package step.
+# The Windows download: one ZIP holding roster-report.exe beside the README,
+# the manual rendered as text (which --help names) and the licence (when
+# the tree has one), made by `cpack` or the windows workflow's package step.
 install(TARGETS roster-report RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+
+# The manual, from the same page that the POSIX install puts in place,
+# rendered by groff on the build machine.
+find_program(ROSTER_GROFF groff)
+if(NOT ROSTER_GROFF)
+  message(FATAL_ERROR "The Windows ZIP carries the manual as text, rendered by groff: install the "
+                      "Debian package groff-base (bash tools/install-packages.sh windows).")
+endif()
+set(ROSTER_MANUAL_TEXT ${PROJECT_BINARY_DIR}/doc/${ROSTER_WINDOWS_MANUAL})
+add_custom_command(OUTPUT ${ROSTER_MANUAL_TEXT}
+                   COMMAND ${CMAKE_COMMAND} -DGROFF=${ROSTER_GROFF} -DMANUAL=${PROJECT_SOURCE_DIR}/doc/roster-report.1
+                           -DOUTPUT=${ROSTER_MANUAL_TEXT} -P ${PROJECT_SOURCE_DIR}/cmake/render-manual.cmake
+                   DEPENDS ${PROJECT_SOURCE_DIR}/doc/roster-report.1 ${PROJECT_SOURCE_DIR}/cmake/render-manual.cmake
+                   COMMENT "Rendering the manual page as text"
+                   VERBATIM)
+add_custom_target(manual-text ALL DEPENDS ${ROSTER_MANUAL_TEXT})
+install(FILES ${ROSTER_MANUAL_TEXT} DESTINATION .)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 endif()

@@ -14,8 +14,12 @@ shift
 defined=$(mktemp)
 used=$(mktemp)
 trap 'rm -f "$defined" "$used"' EXIT
-"$nm_tool" --defined-only --format=posix "$@" | awk 'NF >= 2 && $1 !~ /:$/ { print $1 }' | sort -u >"$defined"
-"$nm_tool" --undefined-only --format=posix "$@" | awk 'NF >= 2 && $1 !~ /:$/ { print $1 }' | sort -u >"$used"
+# POSIX nm's portable listing, "name type value size", one line per symbol
+# and a "library[member]:" line per member: type U (w and v weak) is used,
+# every other is defined.
+symbols=$("$nm_tool" -P "$@" | awk 'NF >= 2 && $1 !~ /:$/ { print $1, $2 }')
+awk '$2 !~ /^[Uwv]$/ { print $1 }' <<<"$symbols" | sort -u >"$defined"
+awk '$2 ~ /^[Uwv]$/ { print $1 }' <<<"$symbols" | sort -u >"$used"
 
 # Each entry: an extended regular expression for the demangled name, a tab,
 # the reason it stays inside the wall.
@@ -38,6 +42,7 @@ allowlist=$(cat <<'LIST'
 ^__dso_handle$	the owner of static destructors (registered through __cxa_atexit)
 ^__stack_chk_fail$|^_GLOBAL_OFFSET_TABLE_$|^__tls_get_addr$	code generation: the stack protector, position-independent code, thread-locals
 ^(memchr|memcmp|memcpy|memmove|memset|strlen)$	the C library's byte functions behind std::string and std::copy
+^__(memchr|memcmp|memcpy|memmove|memset|strlen)_chk$	the same byte functions, fortified, in optimised hardened builds
 ^(l|ll)?abs$|^(fabs|trunc|floor|ceil|round)[fl]?$	pure number functions that std::abs and std::trunc call when not inlined
 ^__(asan|ubsan|sanitizer|lsan)_	the sanitizers' hooks in the asan build
 LIST

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` with DESTDIR and a prefix puts the program, its manual
-# page and the documents under them, and the program runs from there.
+# `cmake --install --strip` (as the README says) with DESTDIR and a prefix
+# puts the program, stripped, its manual page and the documents under them,
+# and the program runs from there and points to that manual page.
 #   check_install.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
 readonly CMAKE=$1 BUILD=$2 VERSION=$3
@@ -12,7 +13,7 @@ fail() {
   exit 1
 }
 
-DESTDIR="$stage/root" "$CMAKE" --install "$BUILD" --prefix /opt/rr >"$stage/log" 2>&1 ||
+DESTDIR="$stage/root" "$CMAKE" --install "$BUILD" --prefix /opt/rr --strip >"$stage/log" 2>&1 ||
   { cat "$stage/log" >&2; fail "cmake --install failed"; }
 top="$stage/root/opt/rr"
 for file in bin/roster-report share/man/man1/roster-report.1.gz \
@@ -24,5 +25,9 @@ gzip -t "$top/share/man/man1/roster-report.1.gz" || fail "the manual page is not
 zcat "$top/share/man/man1/roster-report.1.gz" | grep -q '^\.TH ROSTER-REPORT 1 ' || fail "the manual page is not the manual"
 [[ $("$top/bin/roster-report" --version | head -n 1) == "roster-report $VERSION" ]] ||
   fail "the installed program does not say version $VERSION"
+[[ $("$top/bin/roster-report" --help | tail -n 1) == "The full manual: man roster-report" ]] ||
+  fail "the installed program's help does not point to its manual page"
+# A stripped program has no symbol table left (its dynamic symbols stay).
+[[ -z $(nm "$top/bin/roster-report" 2>/dev/null) ]] || fail "the installed program is not stripped"
 outside=$(find "$stage/root" -mindepth 1 -maxdepth 1 ! -name opt)
 [[ -z $outside ]] || fail "files installed outside the prefix: $outside"

@@ -81,10 +81,15 @@ TEST(Options, VersionFollowsTheUsualLayoutAndNamesThePrinting) {
                                   "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
-TEST(Options, HelpPointsToTheManual) {
+// The manual's place is the build's to say (the manual page, or the text
+// beside the Windows program); the install tests check that it is there.
+TEST(Options, HelpEndsByPointingToTheManual) {
   Options options;
   options.run({"-h"});
-  EXPECT_NE(options.out.text.find("man roster-report"), std::string::npos) << options.out.text;
+  const std::string& text = options.out.text;
+  const std::size_t lastLine = text.rfind("\nThe full manual: ");
+  ASSERT_NE(lastLine, std::string::npos) << text;
+  EXPECT_EQ(text.find('\n', lastLine + 1), text.size() - 1) << text;
 }
 
 TEST(Options, AnAnswerThatCannotBeWrittenIsAWriteError) {

@@ -23,12 +23,14 @@ package=("${program[@]}" dpkg-dev file)
 fuzz=(clang-14 libclang-rt-14-dev)
 # The checks of the sources: the clang build, clang-format and clang-tidy.
 check=(clang-14 clang-format-14 clang-tidy-14)
-# The Windows build: the MinGW-w64 cross compiler, Wine to run its tests and
-# tmux for its console tests.
-windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine tmux)
+# The Windows build: the MinGW-w64 cross compiler, groff to render the
+# manual as text for the ZIP, Wine to run its tests and tmux for its console
+# tests.
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix groff-base wine64 wine tmux)
 # Continuous integration: every test, the fuzz targets, the checks, and the
-# package built, checked by lintian and installed.
-ci=("${test[@]}" "${fuzz[@]}" "${check[@]}" dpkg-dev file lintian)
+# package built, checked by lintian and hardening-check (devscripts) and
+# installed.
+ci=("${test[@]}" "${fuzz[@]}" "${check[@]}" dpkg-dev file lintian devscripts)
 
 usage() {
   echo "usage: tools/install-packages.sh program|test|package|fuzz|windows|ci" >&2

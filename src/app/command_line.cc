@@ -25,7 +25,7 @@ constexpr std::string_view kHelp =
     "                       and exit\n"
     "\n"
     "Without --help or --version the run starts at once.\n"
-    "The full manual: man roster-report\n";
+    "The full manual: " ROSTER_MANUAL_REFERENCE "\n";
 
 std::string versionText(std::string_view printing) {
   return "roster-report " + std::string(kProgramVersion) + "\nPrinting: " + std::string(printing) +

@@ -11,8 +11,8 @@ namespace rr {
 // clang-format off
 #define ROSTER_CUPS_CALLS(CALL) \
   CALL(cupsCancelJob2) \
-  CALL(cupsCreateJob) \
   CALL(cupsDoRequest) \
+  CALL(cupsEncodeOptions2) \
   CALL(cupsEncryption) \
   CALL(cupsFinishDocument) \
   CALL(cupsFreeDests) \
@@ -28,11 +28,16 @@ namespace rr {
   CALL(httpAssembleURIf) \
   CALL(httpClose) \
   CALL(httpConnect2) \
+  CALL(httpError) \
+  CALL(httpGetFd) \
+  CALL(httpGetStatus) \
   CALL(httpSetTimeout) \
+  CALL(httpStatus) \
   CALL(ippAddInteger) \
   CALL(ippAddString) \
   CALL(ippAddStrings) \
   CALL(ippDelete) \
+  CALL(ippErrorString) \
   CALL(ippFindAttribute) \
   CALL(ippGetBoolean) \
   CALL(ippGetCount) \

@@ -29,11 +29,15 @@ CupsPrinterPort::~CupsPrinterPort() { finish(); }
 // A search cut short by an ending signal keeps this printer, whose status
 // then ends the run by the signal rather than on another printer.
 bool CupsPrinterPort::find() {
+  const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
   wait_.startRequest();
   service->job = connectToPrintService(wait_);
   if (service->job) service->destination = defaultDestination(service->job.get());
-  if (!service->destination) return noDestination(service->job != nullptr);
+  if (!service->destination) {
+    return noDestination(service->job != nullptr,
+                         service->job ? requestFailure(service->job.get()) : std::string());
+  }
   service->queueUri = queueUri(*service->destination);
   service->raw = printsRaw(*service->destination);
   report_.printer = service->destination->name;
@@ -45,30 +49,30 @@ bool CupsPrinterPort::find() {
 // service does not know it (a typing error, most often), printing on
 // another printer would surprise, so the run stops with error 24. Only
 // with no queue named does a service without a default pass the run on.
-bool CupsPrinterPort::noDestination(bool serviceAnswered) {
+// `failure` says what went wrong when the question got no answer.
+bool CupsPrinterPort::noDestination(bool serviceAnswered, const std::string& failure) {
   const NamedQueue named = namedQueue();
   if (serviceAnswered && named.variable != nullptr) {
     report_.printer = named.name;
-    if (serviceSaidNotFound()) {
+    if (failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
       report_.cause = std::string("named by ") + named.variable;
     } else {
-      report_.cause = notAnswering();
+      report_.cause = unanswered(failure);
     }
     jobTried_ = true;
     status_.timedOut = true;
     noteWaitEnd();
     return true;
   }
-  report_.cause = serviceAnswered
-                      ? "the print service at " + printServiceAddress() + " has no default printer"
-                      : serviceMissing();
+  report_.cause = serviceAnswered ? noDefaultPrinter(failure) : serviceMissing();
   jobTried_ = wait_.interruptedBy() != 0;
   noteWaitEnd();
   return jobTried_;
 }
 
 void CupsPrinterPort::send(std::uint8_t byte) {
+  const PrintServiceWait::Call call(wait_);
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
   if (service_->raw) {
@@ -94,11 +98,11 @@ void CupsPrinterPort::startJob() {
   service.status = connectToPrintService(wait_);
   const char* queue = service.destination->name;
   wait_.startRequest();
-  service.jobId = cups().cupsCreateJob(service.job.get(), queue, kJobName, service.destination->num_options,
-                                       service.destination->options);
+  service.jobId = createJob(service.job.get(), queue, kJobName, service.destination->num_options,
+                            service.destination->options);
   report_.job = service.jobId;
   if (service.jobId == 0) {
-    report_.systemMessage = cups().cupsLastErrorString();
+    keepSystemMessage();
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();
     if (!status_.outOfPaper && !status_.timedOut && status_.interruptedBy == 0) status_.fault = true;
@@ -108,8 +112,10 @@ void CupsPrinterPort::startJob() {
   const char* format = service.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
   if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1) !=
       HTTP_STATUS_CONTINUE) {
-    report_.systemMessage = cups().cupsLastErrorString();
-    cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
+    keepSystemMessage();
+    report_.cause = unanswered(requestFailure(service.job.get()));
+    if (!wait_.timedOut() && wait_.interruptedBy() == 0)
+      cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
     status_.timedOut = true;
     noteWaitEnd();
     return;
@@ -135,7 +141,7 @@ bool CupsPrinterPort::writePending() {
       cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
   pending_.clear();
   if (written == HTTP_STATUS_CONTINUE) return true;
-  report_.systemMessage = cups().cupsLastErrorString();
+  keepSystemMessage();
   documentOpen_ = false;
   checkQueue();
   const bool reported = status_.outOfPaper || status_.fault || status_.timedOut || status_.interruptedBy != 0;
@@ -159,7 +165,7 @@ void CupsPrinterPort::checkQueue() {
                        : PrintQueueReport{};
   lastAsked_ = PrintServiceWait::Clock::now();
   status_ = printerStatusFromQueue(report);
-  report_.cause = report.answered ? queueTrouble(report) : notAnswering();
+  report_.cause = report.answered ? queueTrouble(report) : unanswered(report.failure);
   noteWaitEnd();
 }
 
@@ -173,8 +179,27 @@ std::string CupsPrinterPort::notAnswering() const {
   return "the print service at " + printServiceAddress() + " did not answer within " + seconds();
 }
 
+// A wait that ran out cut the connection: the time-out is what happened.
+std::string CupsPrinterPort::unanswered(const std::string& failure) const {
+  if (wait_.timedOut() || failure.empty()) return notAnswering();
+  return "the print service at " + printServiceAddress() + " " + failure;
+}
+
+// The service answered that it has none, or did not answer the question.
+std::string CupsPrinterPort::noDefaultPrinter(const std::string& failure) const {
+  if (wait_.timedOut() || !failure.empty()) return unanswered(failure);
+  return "the print service at " + printServiceAddress() + " has no default printer";
+}
+
 std::string CupsPrinterPort::seconds() const {
   return std::to_string((wait_.answerTimeout().count() + 999) / 1000) + " s";
+}
+
+// What libcups says of a failed request; nothing when the wait cut it, as
+// libcups then tells only of the cut connection.
+void CupsPrinterPort::keepSystemMessage() {
+  const bool cut = wait_.timedOut() || wait_.interruptedBy() != 0;
+  report_.systemMessage = cut ? std::string() : lastRequestError(service_->job.get());
 }
 
 // A wait cut short by an ending signal tells only that: the run ends by it.
@@ -185,8 +210,33 @@ void CupsPrinterPort::noteWaitEnd() {
 }
 
 void CupsPrinterPort::confirm() {
+  const PrintServiceWait::Call call(wait_);
   if (!documentOpen_) return;
   if (writePending()) checkQueue();
+  const bool clear = !status_.outOfPaper && !status_.fault && !status_.timedOut && status_.interruptedBy == 0;
+  if (documentOpen_ && clear) closeDocument();
+}
+
+// The document's end, and the service's answer to it under the deadline of
+// any request: a run does not end normally on a document that the service
+// did not take.
+void CupsPrinterPort::closeDocument() {
+  documentOpen_ = false;
+  text_.finish();
+  wait_.startRequest();
+  const ipp_status_t answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
+  const std::string failure = requestFailure(service_->job.get());
+  if (failure.empty() && !wait_.timedOut() && wait_.interruptedBy() == 0) {
+    if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+    keepSystemMessage();
+    status_.fault = true;
+    report_.cause = "the print service refused the document";
+    return;
+  }
+  keepSystemMessage();
+  status_.timedOut = true;
+  report_.cause = unanswered(failure);
+  noteWaitEnd();
 }
 
 // A service that let a wait run out, or kept the run waiting when an ending
@@ -194,6 +244,7 @@ void CupsPrinterPort::confirm() {
 // connections. Otherwise the job gets its document, within the grace that
 // an ending signal leaves.
 void CupsPrinterPort::finish() {
+  const PrintServiceWait::Call call(wait_);
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
     text_.finish();

@@ -39,7 +39,8 @@ class CupsPrinterPort : public FindablePrinterPort {
   bool find() override;
   void send(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
-  // Hands what was sent to the job and asks the service about it.
+  // Hands what was sent to the job, asks the service about it and, when
+  // all is well, closes the document and waits for the service to take it.
   void confirm() override;
   // The queue, the job, and what the service said of the last failure.
   PrinterReport report() const override { return report_; }
@@ -50,15 +51,19 @@ class CupsPrinterPort : public FindablePrinterPort {
  private:
   struct Service;  // the connections and the destination
 
-  bool noDestination(bool serviceAnswered);
+  bool noDestination(bool serviceAnswered, const std::string& failure);
   void startJob();
   void lineEnded();
   bool writePending();
   void checkQueue();
+  void closeDocument();
+  void keepSystemMessage();
   void noteWaitEnd();
   // Words for the line on standard error: where the service was looked for.
   std::string serviceMissing() const;
   std::string notAnswering() const;
+  std::string unanswered(const std::string& failure) const;
+  std::string noDefaultPrinter(const std::string& failure) const;
   std::string seconds() const;
 
   PrintServiceWait wait_;

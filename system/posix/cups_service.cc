@@ -2,7 +2,9 @@
 
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace rr {
@@ -42,6 +44,15 @@ bool saysFailed(ipp_t* response) { return cups().ippGetStatusCode(response) > IP
 // libcups's question after a slice of waiting without an answer.
 int keepWaiting(http_t*, void* wait) { return static_cast<PrintServiceWait*>(wait)->keepWaiting() ? 1 : 0; }
 
+// Asked by the wait's tick, in a signal handler: httpGetFd() only reads.
+int socketOf(void* http) { return cups().httpGetFd(static_cast<http_t*>(http)); }
+
+// A service that refused a request, in its own terms.
+std::string refused(ipp_t* response) {
+  return std::string("refused the request (") + cups().ippErrorString(cups().ippGetStatusCode(response)) +
+         ")";
+}
+
 void readQueueState(ipp_t* response, PrintQueueReport& report) {
   if (ipp_attribute_t* state = cups().ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
     report.stopped = cups().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
@@ -71,10 +82,14 @@ bool jobHalted(ipp_t* response) {
 HttpConnection connectToPrintService(PrintServiceWait& wait) {
   if (loadCupsLibrary() == nullptr) return nullptr;  // no libcups: no print service
   cups().cupsSetPasswordCB2(refusePassword, nullptr);
-  HttpConnection http(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
-                                          cups().cupsEncryption(), 1,
-                                          static_cast<int>(wait.answerTimeout().count()), nullptr));
-  if (http) cups().httpSetTimeout(http.get(), PrintServiceWait::kSliceSeconds, keepWaiting, &wait);
+  HttpConnection http(
+      cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(),
+                          1, static_cast<int>(wait.answerTimeout().count()), wait.cancelFlag()),
+      HttpCloser{&wait});
+  if (http) {
+    cups().httpSetTimeout(http.get(), PrintServiceWait::kSliceSeconds, keepWaiting, &wait);
+    wait.watch(http.get(), socketOf);
+  }
   return http;
 }
 
@@ -119,19 +134,29 @@ std::string queueUri(const cups_dest_t& destination) {
 PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId) {
   PrintQueueReport report;
   const IppMessage queue = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, uri, 0, kQueueAttributes);
-  if (!queue) return report;
+  if (!queue) {
+    report.failure = requestFailure(http);
+    return report;
+  }
   if (saysNotFound(queue.get())) {
     report.answered = report.missing = true;
     return report;
   }
-  if (saysFailed(queue.get())) return report;
+  if (saysFailed(queue.get())) {
+    report.failure = refused(queue.get());
+    return report;
+  }
   readQueueState(queue.get(), report);
   if (jobId != 0) {
     const IppMessage job = ask(http, IPP_OP_GET_JOB_ATTRIBUTES, uri, jobId, kJobAttributes);
-    if (!job) return report;
+    if (!job) {
+      report.failure = requestFailure(http);
+      return report;
+    }
     if (saysNotFound(job.get())) {
       report.missing = true;
     } else if (saysFailed(job.get())) {
+      report.failure = refused(job.get());
       return report;
     } else {
       report.jobHalted = jobHalted(job.get());
@@ -139,6 +164,52 @@ PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId) 
   }
   report.answered = true;
   return report;
+}
+
+std::string requestFailure(http_t* http) {
+  const http_status_t status = cups().httpGetStatus(http);
+  if (status >= HTTP_STATUS_MULTIPLE_CHOICES) {
+    return "refused the request (HTTP " + std::to_string(static_cast<int>(status)) + " " +
+           cups().httpStatus(status) + ")";
+  }
+  if (status != HTTP_STATUS_ERROR) return {};
+  // EPIPE for a connection closed while libcups read, the others while it
+  // wrote. A service that is gone leaves no socket once libcups has tried
+  // to connect again, whatever that attempt left in errno.
+  const int error = cups().httpError(http);
+  if (cups().httpGetFd(http) < 0 || error == EPIPE || error == ECONNRESET || error == ENOTCONN) {
+    return "closed the connection";
+  }
+  return std::string("failed: ") + std::strerror(error);
+}
+
+std::string lastRequestError(http_t* http) {
+  if (cups().httpGetStatus(http) == HTTP_STATUS_ERROR) return {};
+  return cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : "";
+}
+
+// Sent on the run's own connection, and only that: cupsCreateJob() asks
+// for the destination twice more first and, when that fails, looks for
+// printers on a connection of its own, which no wait of the run bounds
+// (and on the network), and it sleeps and asks again while the service
+// says it is busy.
+int createJob(http_t* http, const char* queue, const char* title, int numOptions, cups_option_t* options) {
+  char uri[HTTP_MAX_URI];
+  cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
+                          "/printers/%s", queue);
+  ipp_t* request = cups().ippNewRequest(IPP_OP_CREATE_JOB);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups().cupsUser());
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
+  for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION}) {
+    cups().cupsEncodeOptions2(request, numOptions, options, group);
+  }
+  const std::string resource = std::string("/printers/") + queue;
+  const IppMessage response(cups().cupsDoRequest(http, request, resource.c_str()));  // frees the request
+  if (!response || saysFailed(response.get())) return 0;
+  ipp_attribute_t* job = cups().ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+  return job != nullptr ? cups().ippGetInteger(job, 0) : 0;
 }
 
 }  // namespace rr

@@ -12,8 +12,13 @@
 
 namespace rr {
 
+// Closes a connection, watched no longer by the wait that it was made with.
 struct HttpCloser {
-  void operator()(http_t* http) const { cups().httpClose(http); }
+  PrintServiceWait* wait = nullptr;
+  void operator()(http_t* http) const {
+    if (wait != nullptr) wait->unwatch(http);
+    cups().httpClose(http);
+  }
 };
 using HttpConnection = std::unique_ptr<http_t, HttpCloser>;
 
@@ -24,8 +29,9 @@ using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 
 // Connects to the service that libcups is set up to use (CUPS_SERVER, the
 // client configuration, the local socket). Null when it does not answer
-// within the answer timeout. Every later wait on the connection is bounded
-// by `wait`, which must outlive it.
+// within the answer timeout, or an ending signal comes first. Every later
+// wait on the connection is bounded by `wait`, which must outlive it, and
+// which cuts the connection when a wait ends.
 HttpConnection connectToPrintService(PrintServiceWait& wait);
 
 // Where libcups looks for the service (a socket's path or a host), for
@@ -58,5 +64,19 @@ std::string queueUri(const cups_dest_t& destination);
 // Asks for the queue's state and, when jobId is not 0, the job's. A queue
 // or job that the service says is not there is reported missing.
 PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId);
+
+// What went wrong with the last request on the connection, in words for
+// the line on standard error ("closed the connection"); empty when it was
+// answered. A wait that ended on its deadline or on a signal is the wait's
+// to tell: the connection only shows that it was cut.
+std::string requestFailure(http_t* http);
+// libcups's words for the last failed request on the connection (the
+// service's status message, or the system's); empty when it did not fail,
+// or failed on the connection itself, of which libcups tells nothing sure.
+std::string lastRequestError(http_t* http);
+
+// Create-Job for the queue, as cupsCreateJob() sends it: the job's number,
+// or 0 with the service's words in cupsLastErrorString().
+int createJob(http_t* http, const char* queue, const char* title, int numOptions, cups_option_t* options);
 
 }  // namespace rr

@@ -1,8 +1,6 @@
 #include "posix/lp_printer_port.h"
 
 #include <fcntl.h>
-#include <linux/lp.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,14 +11,6 @@
 #include "posix/signal_flag.h"
 
 namespace rr {
-
-PrinterStatus printerStatusFromLines(int lines) {
-  PrinterStatus status;
-  status.outOfPaper = (lines & LP_POUTPA) != 0;
-  // The error line is active low; a printer that is not selected is off line.
-  status.fault = (lines & LP_PERRORP) == 0 || (lines & LP_PSELECD) == 0;
-  return status;
-}
 
 LpPrinterPort::~LpPrinterPort() { finish(); }
 
@@ -66,11 +56,10 @@ bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
 }
 
 void LpPrinterPort::readLineStatus() {
-  int lines = 0;
-  if (::ioctl(fd_, LPGETSTATUS, &lines) != 0) return;  // a port that cannot tell is taken as ready
-  const PrinterStatus lineStatus = printerStatusFromLines(lines);
-  status_.outOfPaper = lineStatus.outOfPaper;
-  status_.fault = lineStatus.fault;
+  const std::optional<PrinterStatus> lineStatus = readParallelPortLines(fd_);
+  if (!lineStatus) return;  // a port that cannot tell is taken as ready
+  status_.outOfPaper = lineStatus->outOfPaper;
+  status_.fault = lineStatus->fault;
 }
 
 PrinterReport LpPrinterPort::report() const {

@@ -1,15 +1,16 @@
-// The first parallel printer port of a Linux machine, /dev/lp0.
+// The first parallel printer port of the machine (/dev/lp0 on Linux).
 #pragma once
 
 #include <string>
 
 #include "platform/printer_port.h"
+#include "posix/parallel_port.h"
 
 namespace rr {
 
 class LpPrinterPort : public PrinterPort {
  public:
-  explicit LpPrinterPort(std::string device = "/dev/lp0", int timeoutMilliseconds = 10000)
+  explicit LpPrinterPort(std::string device = kFirstParallelPort, int timeoutMilliseconds = 10000)
       : device_(std::move(device)), timeoutMilliseconds_(timeoutMilliseconds) {}
   ~LpPrinterPort() override;
 
@@ -31,8 +32,5 @@ class LpPrinterPort : public PrinterPort {
   std::string systemMessage_;  // why the port could not be opened or written
   bool stalled_ = false;       // a byte was not taken within the timeout
 };
-
-// The status that the port's lines (as LPGETSTATUS reports them) stand for.
-PrinterStatus printerStatusFromLines(int lines);
 
 }  // namespace rr

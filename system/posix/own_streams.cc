@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/file_failure.h"
+#include "common/stream_refusals.h"
 
 namespace rr {
 namespace {
@@ -34,15 +34,13 @@ OwnStreams::OwnStreams(std::initializer_list<int> descriptors) {
 
 void OwnStreams::refuseAsOutput(int fd) const {
   if (::isatty(fd) == 1) {
-    throw FileError{FileFailure::AccessDenied, "the name opens a terminal",
-                    "reports go to a file or the printer, never to a screen"};
+    throw terminalRefused();
   }
   struct stat file {};
   if (::fstat(fd, &file) != 0) return;
   for (const Stream& own : files_) {
     if (own.device == file.st_dev && own.inode == file.st_ino) {
-      throw FileError{FileFailure::AccessDenied, "the name opens the program's own " + std::string(own.name),
-                      "name a file that is not the program's input, output or error"};
+      throw ownStreamRefused(own.name);
     }
   }
 }

@@ -16,6 +16,7 @@ struct PrintQueueReport {
   std::vector<std::string> reasons;  // the queue's state reasons, as keywords
   bool jobHalted = false;            // the run's job is stopped, canceled or aborted
   bool missing = false;              // the service says the queue or the job is not there
+  std::string failure;               // unanswered: what went wrong, in words ("closed the connection")
 };
 
 // Out of paper for media-empty* and media-needed*; not answering for no

@@ -1,5 +1,7 @@
 #include "posix/signal_flag.h"
 
+#include <atomic>
+
 #include "posix/signal_handlers.h"
 
 namespace rr {
@@ -14,7 +16,13 @@ SignalHandlers endingSignals(kEndingSignals);
 // rather than kill the run: the error stop can then say what happened.
 SignalHandlers ignoredSignals(std::array{SIGPIPE, SIGXFSZ});
 
-extern "C" void storeSignal(int signal) { caughtSignal = signal; }
+std::atomic<void (*)()> listener{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free, "the handler reads it");
+
+extern "C" void storeSignal(int signal) {
+  caughtSignal = signal;
+  if (void (*const notify)() = listener.load()) notify();
+}
 
 }  // namespace
 
@@ -31,6 +39,8 @@ void catchEndingSignals() {
   endingSignals.install(storeSignal);
   ignoredSignals.install(SIG_IGN);
 }
+
+void setEndingSignalListener(void (*newListener)()) { listener = newListener; }
 
 void restoreEndingSignalHandlers() {
   endingSignals.restore();

@@ -16,5 +16,9 @@ sigset_t endingSignalSet();
 void catchEndingSignals();
 // Puts back the handlers that catchEndingSignals() replaced.
 void restoreEndingSignalHandlers();
+// Called by the handler once the signal is stored, for a wait that the
+// signal cannot cut short by itself (a libcups call goes on through EINTR);
+// null for none. It runs in the handler: it must be async-signal-safe.
+void setEndingSignalListener(void (*listener)());
 
 }  // namespace rr

@@ -40,9 +40,10 @@ bool ConsoleBufferScreen::draw(const ScreenModel& model, int cursorRow, int curs
   if (rows <= 0 || columns <= 0) return false;
 
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(rows * columns));
+  auto next = cells.begin();  // row by row, as the console lays out a rectangle
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      CHAR_INFO& cell = cells[static_cast<std::size_t>(row * columns + column)];
+      CHAR_INFO& cell = *next++;
       cell.Char.UnicodeChar = static_cast<WCHAR>(cp437Unit(model.cell(row, column)));
       cell.Attributes = info.wAttributes;
     }

@@ -87,10 +87,13 @@ void SpoolerPrinterPort::askStatus() {
 void SpoolerPrinterPort::confirm() {
   if (!jobOpen_) return;
   writePending();
-  // A drawn document's last page reaches the driver only at its end: the
-  // document is ended here, so that a driver refusing it stops the run.
-  if (drawn_ && !drawing_.finish()) status_.timedOut = true;
   askStatus();
+  // A drawn document's last page reaches the driver only at its end: the
+  // document is ended here, after the last look at its job (which the
+  // spooler may drop once it is ended), so that a driver refusing it stops
+  // the run.
+  if (drawn_) drawingEnded_ = true;
+  if (drawingEnded_ && !drawing_.finish()) status_.timedOut = true;
 }
 
 PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(), "", cause_, job_}; }
@@ -98,7 +101,7 @@ PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(
 void SpoolerPrinterPort::finish() {
   if (!jobOpen_) return;
   writePending();
-  askStatus();
+  if (!drawingEnded_) askStatus();
   jobOpen_ = false;
   if (drawn_) drawing_.finish();
   spooler_.endJob();

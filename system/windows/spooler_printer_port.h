@@ -52,7 +52,8 @@ class SpoolerPrinterPort : public PrinterPort {
   int job_ = 0;        // kept for the report after the job is finished
   bool jobTried_ = false;
   bool jobOpen_ = false;
-  bool drawn_ = false;  // the job is the drawn document, not a RAW one
+  bool drawn_ = false;         // the job is the drawn document, not a RAW one
+  bool drawingEnded_ = false;  // the drawn document was ended when the run confirmed it
 };
 
 }  // namespace rr

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <array>
+#include <utility>
+
+#include "common/stream_refusals.h"
 #include "windows/device_names.h"
 #include "windows/system_message.h"
 #include "windows/wide_text.h"
@@ -99,6 +103,12 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+std::optional<FileIdentity> identityOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
 std::optional<FileIdentity> identityOf(const std::string& name) {
   if (namesDevice(name)) return std::nullopt;
   const std::optional<std::wstring> wide = widen(name);
@@ -107,9 +117,23 @@ std::optional<FileIdentity> identityOf(const std::string& name) {
   const Handle file(
       CreateFileW(wide->c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.valid()) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
-  return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return identityOf(file.get());
+}
+
+// An output file that is the disk file of the program's own standard
+// input, output or error (a redirection: `> OUT.TXT`, `< answers.txt`) is
+// refused before it is emptied.
+void refuseOwnStream(const std::optional<FileIdentity>& file) {
+  constexpr std::array<std::pair<DWORD, std::string_view>, 3> kStreams = {
+      {{STD_INPUT_HANDLE, "standard input"},
+       {STD_OUTPUT_HANDLE, "standard output"},
+       {STD_ERROR_HANDLE, "standard error"}}};
+  if (!file) return;
+  for (const auto& [which, stream] : kStreams) {
+    const HANDLE own = GetStdHandle(which);
+    if (own == nullptr || own == INVALID_HANDLE_VALUE || GetFileType(own) != FILE_TYPE_DISK) continue;
+    if (identityOf(own) == file) throw ownStreamRefused(stream);
+  }
 }
 
 }  // namespace
@@ -168,8 +192,16 @@ std::optional<std::size_t> WindowsFileSystem::readAt(const std::string& name, st
   return total;
 }
 
+// The file is opened as it is and emptied only once it is known not to be
+// one of the program's own streams. It is looked at by its name first: a
+// stream that the shell opened for writing holds the file, so the open
+// would fail as a sharing violation, which says less.
 std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name) {
-  return std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS));
+  refuseOwnStream(identityOf(name));
+  Handle file(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS));
+  refuseOwnStream(identityOf(file.get()));
+  if (!SetEndOfFile(file.get())) failWithLastError();
+  return std::make_unique<WindowsOutputFile>(file.release());
 }
 
 // The name as the system resolves it against the current folder; the name

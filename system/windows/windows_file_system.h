@@ -1,8 +1,9 @@
 // Files through the wide-character Windows API: one open, read and close
 // per roster read (for reading only), one write per appended item. Names
-// are the program's bytes widened from UTF-8. A name of a device (see device_names.h), or one
-// that opens anything but a disk file, is refused as access denied: the
-// report goes to files only.
+// are the program's bytes widened from UTF-8. A name of a device (see
+// device_names.h), one that opens anything but a disk file, or one that
+// reaches the disk file of the program's own standard input, output or
+// error, is refused as access denied: the report goes to files of its own.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it, as root: builds it, checks it with
-# lintian, installs it with dpkg, runs the installed program (--version and
-# a piped run on the sample roster in a scratch folder), finds its manual
-# page, and removes the package again, leaving the machine as it was.
+# lintian, installs it with dpkg, checks the installed program's hardening,
+# runs it (--version and a piped run on the sample roster in a scratch
+# folder), finds its manual page, and removes the package again, leaving the
+# machine as it was.
 #   tests/package/install_test.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -34,6 +35,8 @@ trap cleanup EXIT
 dpkg -i "$package"
 
 [[ $(command -v roster-report) == /usr/bin/roster-report ]] || fail "roster-report is not on the PATH"
+# The packaged program, stripped, still carries the build's hardening.
+bash tests/check_hardening.sh /usr/bin/roster-report optimised || fail "the packaged program is not hardened"
 [[ $(roster-report --version | head -n 1) == "roster-report $version" ]] || fail "--version does not say $version"
 (cd "$scratch" && "$build/tools/make-sample-roster" &&
   printf 's\nf\nout.txt\n' | roster-report >screen.txt) || fail "the piped run did not end cleanly"

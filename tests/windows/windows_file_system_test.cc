@@ -110,7 +110,7 @@ constexpr const char* kLongFolder = "a folder with a long name";
 std::string shortFolderName() {
   std::array<wchar_t, MAX_PATH> shortName{};
   const DWORD length = GetShortPathNameW(wide(kLongFolder).c_str(), shortName.data(), MAX_PATH);
-  const std::string name = length > 0 ? narrow(shortName.data()) : std::string();
+  std::string name = length > 0 ? narrow(shortName.data()) : std::string();
   EXPECT_FALSE(name.empty() || name == kLongFolder) << "no short name: " << name;
   return name;
 }
@@ -199,6 +199,57 @@ TEST(WindowsFiles, FilesHeldByOthersAndFoldersAreAccessDenied) {
     EXPECT_EQ(run.run("s\nf\nreports\n").exitStatus, 1);
     EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
         << run.transcript();
+  }
+}
+
+// Sets a standard handle to a file while it lives, as a redirection does.
+class RedirectedStream {
+ public:
+  RedirectedStream(DWORD which, const std::string& name)
+      : which_(which),
+        saved_(GetStdHandle(which)),
+        handle_(CreateFileW(wide(name).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr)) {
+    SetStdHandle(which_, handle_);
+  }
+  ~RedirectedStream() {
+    SetStdHandle(which_, saved_);
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  RedirectedStream(const RedirectedStream&) = delete;
+  RedirectedStream& operator=(const RedirectedStream&) = delete;
+
+ private:
+  DWORD which_;
+  HANDLE saved_;
+  HANDLE handle_;
+};
+
+// The file that standard output is redirected to holds the screen's
+// transcript: named as the output file, it is refused and keeps its bytes,
+// and so are the files of standard input and error; any other file is
+// emptied as before.
+TEST(WindowsFiles, TheFileOfAStreamOfTheProgramIsRefusedAndKept) {
+  for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+    TempFolder folder;
+    folder.write("LOG.TXT", "transcript");
+    folder.write("OUT.TXT", "last week");
+    WindowsFileSystem files;
+    {
+      const RedirectedStream stream(which, "LOG.TXT");
+      try {
+        files.createOutputFile("LOG.TXT");
+        ADD_FAILURE() << "a stream's file was taken as the output file";
+      } catch (const FileError& error) {
+        EXPECT_EQ(error.failure, FileFailure::AccessDenied);
+        EXPECT_TRUE(error.systemMessage.starts_with("the name opens the program's own standard "))
+            << error.systemMessage;
+      }
+      files.createOutputFile("OUT.TXT")->close();
+    }
+    EXPECT_EQ(folder.read("LOG.TXT"), "transcript");
+    EXPECT_EQ(folder.read("OUT.TXT"), "");
   }
 }
 

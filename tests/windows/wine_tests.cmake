@@ -64,6 +64,12 @@ add_script_cases(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
 list(TRANSFORM ROSTER_CONSOLE_CASES PREPEND console.)
 require_wine(${ROSTER_CONSOLE_CASES})
 
+# The ZIP's tree: the program, its documents and the manual that --help names.
+add_test(NAME zip_holds_the_program_and_the_manual_its_help_names
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/zip_tree_test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+                 ${CMAKE_CROSSCOMPILING_EMULATOR})
+require_wine(zip_holds_the_program_and_the_manual_its_help_names)
+
 add_test(NAME exe_imports_only_system_dlls
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/system_dlls.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:roster-report>)
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "linux/parallel_port_lines.h"
 #include "posix/signal_flag.h"
 #include "support/temp_folder.h"
 

@@ -1,0 +1,297 @@
+#!/usr/bin/env bash
+# Prints through the fake print service (fake_print_service.cc) while it
+# answers slowly, never, with hostile names, or quits mid-job: a request's
+# whole answer has a deadline, an ending signal ends the run however the
+# service behaves, and the line on standard error says what happened. No
+# root needed. One case per call:
+#   fake_service_test.sh CASE ROSTER_REPORT SAMPLE_MAKER SHORT_TIMEOUT_ROSTER_REPORT FAKE_PRINT_SERVICE
+# The short-timeout program (an answer timeout of one second) runs the
+# cases that wait a deadline out.
+set -uo pipefail
+
+readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4 FAKE_SERVICE=$5
+readonly SKIPPED=77
+
+[[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
+  { echo "SKIPPED: this roster-report is built without the print service (-DROSTER_PRINT_SERVICE=OFF)"; exit $SKIPPED; }
+
+# In /tmp: the socket's path must stay short.
+WORK=$(mktemp -d /tmp/roster-fake-print.XXXXXX)
+SOCKET=$WORK/print.sock
+mkdir "$WORK"/{home,config,jobs,run}
+# Nothing of the machine's own printing set-up takes part.
+export CUPS_SERVER=$SOCKET HOME=$WORK/home CUPS_SERVERROOT=$WORK/config
+unset PRINTER LPDEST
+SERVICE_PID='' PROGRAM_PID=''
+
+stop_service() {
+  [[ -n $SERVICE_PID ]] || return 0
+  kill "$SERVICE_PID" 2>/dev/null
+  wait "$SERVICE_PID" 2>/dev/null
+  SERVICE_PID=''
+}
+clean_up() {
+  [[ -n $PROGRAM_PID ]] && kill -KILL "$PROGRAM_PID" 2>/dev/null
+  stop_service
+  [[ -n ${tmux_socket:-} ]] && tmux_stop
+  rm -rf "$WORK"
+}
+trap clean_up EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s $WORK/run/errors.txt ]] && { echo "the program's errors:" >&2; cat "$WORK/run/errors.txt" >&2; }
+  [[ -s $WORK/requests ]] && { echo "the service's requests:" >&2; cat "$WORK/requests" >&2; }
+  exit 1
+}
+
+no_parallel_port() { [[ ! -e /dev/lp0 ]] || { echo "SKIPPED: this machine has /dev/lp0"; exit $SKIPPED; }; }
+
+# Starts the fake service afresh with the given modes; it logs each request
+# to $WORK/requests and keeps each job in $WORK/jobs.
+start_service() {
+  stop_service
+  rm -f "$SOCKET" "$WORK/requests" "$WORK"/jobs/*
+  "$FAKE_SERVICE" "$SOCKET" --log "$WORK/requests" --jobs "$WORK/jobs" "$@" &
+  SERVICE_PID=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ -S $SOCKET ]] && return 0
+    sleep 0.05
+  done
+  fail "the fake print service did not start"
+}
+
+# Runs PROGRAM on the answers that the command prints: RUN_STATUS, RUN_MS.
+piped_run() {
+  local program=$1 answers=$2 start=$EPOCHREALTIME
+  (cd "$WORK/run" && eval "$answers" | "$program" >screen.txt 2>errors.txt)
+  RUN_STATUS=$?
+  RUN_MS=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
+}
+
+# Starts PROGRAM on answers written as the case goes (fd 3): PROGRAM_PID.
+start_fed_run() {
+  rm -f "$WORK/answers"
+  mkfifo "$WORK/answers"
+  (cd "$WORK/run" && exec "$1" <"$WORK/answers" >screen.txt 2>errors.txt) &
+  PROGRAM_PID=$!
+  exec 3>"$WORK/answers"
+}
+
+# Sends the signal and waits for the fed run's end: RUN_STATUS, and
+# RUN_MS from the signal to the end.
+signal_fed_run() {
+  local start=$EPOCHREALTIME
+  kill -"$1" "$PROGRAM_PID"
+  wait "$PROGRAM_PID"
+  RUN_STATUS=$?
+  RUN_MS=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
+  PROGRAM_PID=''
+  exec 3>&-
+}
+
+# Polls until the command succeeds, for five seconds at most.
+wait_until() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+service_misbehaves() { grep -q ' misbehaving$' "$WORK/requests" 2>/dev/null; }
+screen_shows() { grep -qF "$1" "$WORK/run/screen.txt" 2>/dev/null; }
+
+expect_error_stop() {
+  [[ $RUN_STATUS == 1 ]] || fail "$2: the run ended with $RUN_STATUS, not 1"
+  grep -qF "Error $1  at pgm-ctr: 40 " "$WORK/run/screen.txt" || fail "$2: the screen does not show error $1"
+}
+expect_error_line() {
+  grep -qF "$1" "$WORK/run/errors.txt" || fail "$2: standard error does not say: $1"
+}
+expect_within() {
+  ((RUN_MS < $1)) || fail "$2: the run took $RUN_MS ms, $1 ms at most"
+}
+
+# Well-formed UTF-8 without a control character but the line ends: no C0
+# (ESC, BEL), no DEL, no C1 (U+0080 to U+009F, which a lone byte 0x9B
+# would be on a terminal that reads 8-bit controls), and none of the
+# separators and format characters U+2028 to U+202E (a line separator, a
+# right-to-left override).
+expect_plain_text() {
+  iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 || fail "$2: standard error is not well-formed UTF-8"
+  ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' "$1" ||
+    fail "$2: a control character on standard error"
+  ! LC_ALL=C grep -q $'\xe2\x80[\xa8-\xae]' "$1" || fail "$2: a separator or format character on standard error"
+}
+
+# The bytes that a run writes to a file when the command's answers send it there.
+file_run() {
+  local folder=$WORK/file-run
+  rm -rf "$folder" && mkdir "$folder" && cp "$WORK/run/ROSTER.DAT" "$folder/"
+  (cd "$folder" && eval "$1" | "$PROGRAM" >/dev/null) || fail "the file run did not end cleanly"
+  cat "$folder/OUT.TXT"
+}
+
+(cd "$WORK/run" && "$SAMPLE_MAKER") || fail "no sample roster"
+readonly ANSWERED="the print service at $SOCKET did not answer within 1 s"
+
+case $CASE in
+  a_run_prints_through_the_fake_service)
+    start_service
+    file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
+    piped_run "$PROGRAM" "printf 'l\np\n'"
+    [[ $RUN_STATUS == 0 && ! -s $WORK/run/errors.txt ]] || fail "the run ended with $RUN_STATUS"
+    cmp "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes than the file run"
+    ;;
+  slow_answers_mid_job_stop_with_24)
+    # The job's first status check (request 4), or the document's start
+    # (request 3), answered a byte at a time, finitely or without end:
+    # one answer timeout decides.
+    for mode in "--trickle --from 4" "--endless --from 4" "--trickle --from 3" "--endless --from 3"; do
+      start_service $mode
+      piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
+      expect_error_stop 24 "$mode"
+      expect_error_line "roster-report: error 24 at 40: fake: the printer is not answering ($ANSWERED; " "$mode"
+      expect_within 2500 "$mode"
+    done
+    ;;
+  slow_answer_to_the_first_question_stops_with_24)
+    # The service answers the question for the default printer slowly: the
+    # run looks no further than the parallel port, which is not there.
+    no_parallel_port
+    for mode in --trickle --endless; do
+      start_service $mode
+      piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
+      expect_error_stop 24 "$mode"
+      expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory ($ANSWERED; " "$mode"
+      expect_within 2500 "$mode"
+    done
+    ;;
+  a_document_the_service_never_takes_stops_with_24)
+    # Every line of the run goes out and every status check is answered,
+    # but the document's own answer never comes: the run does not end
+    # normally. The program's own timeout of five seconds runs out here,
+    # as the short one would on the second that libcups gives the service
+    # to say "100 Continue".
+    start_service --silent --from 3 --to 3
+    piped_run "$PROGRAM" "printf 'l\np\n'"
+    expect_error_stop 24 "a silent document"
+    expect_error_line "fake: the printer is not answering (the print service at $SOCKET did not answer within 5 s; " \
+      "a silent document"
+    ;;
+  ending_signals_during_slow_or_silent_answers_end_the_run)
+    # SIGTERM and SIGINT while the program waits for the default printer
+    # (request 1) or for the job's first status check (request 4), each
+    # answered a byte at a time, without end, or never: the run ends by
+    # the signal at once, although the answer timeout is five seconds.
+    for mode in --trickle --endless --silent; do
+      for from in 1 4; do
+        for signal in TERM INT; do
+          start_service $mode --from $from
+          start_fed_run "$PROGRAM"
+          printf 'l\np\ny\n' >&3
+          wait_until service_misbehaves || fail "$mode from $from: the service was never asked"
+          signal_fed_run $signal
+          [[ $RUN_STATUS == $((128 + $(kill -l $signal))) ]] ||
+            fail "$mode from $from, SIG$signal: the run ended with $RUN_STATUS"
+          expect_within 1500 "$mode from $from, SIG$signal"
+          ! screen_shows "Error" || fail "$mode from $from, SIG$signal: the screen shows an error stop"
+        done
+      done
+    done
+    ;;
+  ending_signal_while_finishing_the_job_waits_the_grace_only)
+    # The job's document is finished after SIGTERM, and the service answers
+    # that a byte at a time: the job gets the first pilot, and the run ends
+    # by the signal within the second of grace, not the answer timeout.
+    file_run "printf 'l\nf\nout.txt\n\n\n'; printf 'n\n%.0s' {1..100}" >"$WORK/expected"
+    start_service --trickle --from 3 --to 3
+    start_fed_run "$PROGRAM"
+    printf 'l\np\ny\n' >&3
+    wait_until screen_shows "Hit RETURN for next Pilot" || fail "the first pilot was never printed"
+    signal_fed_run TERM
+    [[ $RUN_STATUS == 143 ]] || fail "the run ended with $RUN_STATUS, not by SIGTERM"
+    expect_within 2000 "finishing after SIGTERM"
+    size=$(stat -c %s "$WORK/jobs/job-1") || fail "no job"
+    ((size > 0)) && cmp -n "$size" "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes"
+    ;;
+  ending_signal_during_a_slow_answer_restores_the_terminal)
+    command -v tmux >/dev/null || { echo "SKIPPED: tmux is not installed"; exit $SKIPPED; }
+    tmux_socket=$WORK/tmux.sock
+    source "$(dirname "$0")/../e2e/tmux_session.sh"
+    # The wrapper keeps the terminal's modes before and after the run and
+    # its exit status; the program runs as a job of its own, as from a shell.
+    cat >"$WORK/run.sh" <<SCRIPT
+set -m
+trap : INT
+cd "$WORK/run"
+stty -g >"$WORK/modes.before"
+sh -c 'echo \$\$ >"$WORK/pid"; exec env LANG=C.UTF-8 CUPS_SERVER="$SOCKET" HOME="$HOME" CUPS_SERVERROOT="$CUPS_SERVERROOT" "\$0"' "$PROGRAM"
+status=\$?
+stty -g >"$WORK/modes.after"
+echo \$status >"$WORK/status"
+sleep 600
+SCRIPT
+    for signal in TERM INT; do
+      rm -f "$WORK/status" "$WORK/pid"
+      start_service --trickle
+      tm new-session -d -s e2e -x 80 -y 25 "bash --norc --noprofile $WORK/run.sh"
+      wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+      keys l Enter p Enter y Enter
+      wait_until service_misbehaves || fail "SIG$signal: the service was never asked"
+      if [[ $signal == INT ]]; then keys C-c; else kill -TERM "$(cat "$WORK/pid")"; fi
+      expect_exit_status "$WORK/status" $((128 + $(kill -l $signal)))
+      [[ $(cat "$WORK/modes.before") == "$(cat "$WORK/modes.after")" ]] || fail "SIG$signal: the terminal's modes differ"
+      tm kill-session -t e2e
+    done
+    # The terminal primitives' fail() counts and goes on.
+    ((failures == 0)) || exit 1
+    ;;
+  a_killed_service_says_it_closed_the_connection)
+    # The service quits as the job is made (request 2) or at the job's
+    # first status check (request 4): at once, and in those words.
+    for request in 2 4; do
+      start_service --close-at $request
+      piped_run "$PROGRAM" "printf 'l\np\n'"
+      expect_error_stop 24 "quit at request $request"
+      expect_error_line "fake: " "quit at request $request"
+      expect_error_line "(the print service at $SOCKET closed the connection; " "quit at request $request"
+      expect_within 2500 "quit at request $request"
+    done
+    ;;
+  a_silent_service_says_it_did_not_answer)
+    # A service that takes every request and answers none, from the
+    # question for the default printer on, or from the job's first status
+    # check on.
+    no_parallel_port
+    start_service --silent
+    piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
+    expect_error_stop 24 "silent from the first request"
+    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory ($ANSWERED; " \
+      "silent from the first request"
+    start_service --silent --from 4
+    piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
+    expect_error_stop 24 "silent from the first status check"
+    expect_error_line "roster-report: error 24 at 40: fake: the printer is not answering ($ANSWERED; " \
+      "silent from the first status check"
+    ;;
+  hostile_names_reach_standard_error_as_text)
+    # The printer's name, its state reasons and the service's status
+    # message carry ESC sequences, C1 controls (a lone byte 0x9B, U+009B)
+    # and format characters: the line on standard error still names the
+    # printer and the fault, and holds none of them.
+    for mode in --hostile "--hostile --refuse-jobs"; do
+      start_service $mode
+      piped_run "$PROGRAM" "printf 'l\np\n'"
+      expect_error_stop 57 "$mode"
+      expect_error_line "roster-report: error 57 at 40: fake" "$mode"
+      expect_error_line "txt.exe" "$mode"
+      expect_plain_text "$WORK/run/errors.txt" "$mode"
+    done
+    expect_error_line "refused" "--hostile --refuse-jobs"
+    ;;
+  *) fail "no case $CASE" ;;
+esac
+echo "ok: $CASE"
