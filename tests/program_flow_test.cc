@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "app/run_summary.h"
 #include "failure/run_stop.h"
@@ -277,6 +278,65 @@ TEST(ProgramFlow, ASignalAtAPromptEndsTheRunKeepingWhatWasWritten) {
   EXPECT_TRUE(run.fileBytes("O").ends_with("99.00\r\n"));
   EXPECT_EQ(run.printer().finishes(), 1);
   EXPECT_FALSE(contains(run.transcript(), "Error"));
+}
+
+// The short reports of a whole run on `roster`, as the output file gets them.
+std::string shortReportsOf(const std::string& roster) {
+  ProgramRun run;
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", roster);
+  run.useFiles(files);
+  run.run("s\nf\nout.txt\n");
+  return files.contents("OUT.TXT");
+}
+
+// A signal that a file call or the printer's wait gives way to ends the run
+// as one at a prompt does: by that signal, no error stop, no closing line,
+// the output file closed with the start of what a whole run writes.
+TEST(ProgramFlow, ASignalDuringAFileCallOrAPrinterWaitEndsTheRun) {
+  struct Case {
+    const char* name;
+    std::optional<FileCall> call;  // else after a printer byte
+    int index;
+    std::size_t outputSize;  // the bytes the output holds; npos: fewer than a whole run's
+  };
+  const Case cases[] = {
+      {"at the first record's open", FileCall::Open, 1, 0},
+      {"at the second record's read", FileCall::Read, 2, std::string::npos},
+      {"at the output file's create", FileCall::Create, 0, 0},
+      {"at a write, two of its bytes out", FileCall::Write, 3, std::string::npos},
+      {"after the 58th printed byte", std::nullopt, 57, 58},
+  };
+  const std::string whole = shortReportsOf(kTwoPilots);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("ROSTER.DAT", kTwoPilots);
+    run.useFiles(files);
+    if (c.call) {
+      files.interruptAt(*c.call, c.index, 1, 2);
+    } else {
+      run.printer().interruptAt(static_cast<std::size_t>(c.index), 1);
+    }
+    const RunOutcome outcome = run.run(c.call ? "s\nf\nout.txt\n" : "s\np\n");
+    EXPECT_EQ(outcome.signal, 1);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errorLine + outcome.summaryLine, "");
+    EXPECT_FALSE(contains(run.transcript(), "Error")) << run.transcript();
+    EXPECT_EQ(run.printer().finishes(), 1);
+    EXPECT_EQ(files.openOutputFiles(), 0);
+    EXPECT_EQ(files.contents("ROSTER.DAT"), kTwoPilots);
+    const std::string output = !c.call                   ? run.printer().bytes()
+                               : files.exists("OUT.TXT") ? files.contents("OUT.TXT")
+                                                         : "";
+    EXPECT_TRUE(whole.starts_with(output)) << output;
+    if (c.outputSize != std::string::npos) {
+      EXPECT_EQ(output.size(), c.outputSize);
+    } else {
+      EXPECT_LT(output.size(), whole.size());
+    }
+  }
 }
 
 }  // namespace

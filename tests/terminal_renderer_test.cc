@@ -159,6 +159,23 @@ TEST_F(RenderedScreen, RepaintAllDrawsEverythingAgain) {
   EXPECT_EQ(refreshed(), "\x1b[m\x1b[H\x1b[2Jab\r\ncd");
 }
 
+// Ctrl-Z, then fg: whatever the shell did meanwhile (here it hid the
+// cursor and wrote a prompt), the repaint shows the screen and its cursor.
+TEST_F(RenderedScreen, TheRepaintAfterASuspendShowsTheCursorAgain) {
+  MiniTerminal terminal(25, 80);
+  show(model, "Hit RETURN for next Pilot\n? ");
+  model.present();
+  terminal.run(out.text);
+  out.text.clear();
+  renderer.leave(model);
+  terminal.run(out.text + "$ tput civis\r\n\x1b[?25l$ fg\r\n");
+  terminal.scrolled = false;  // the shell's lines may scroll; the program's never do
+  renderer.repaintAll();
+  terminal.run(refreshed());
+  expectSame(terminal, model, renderer, 25, 80, true);
+  EXPECT_TRUE(terminal.cursorVisible);
+}
+
 TEST(TerminalRenderer, QuestionMarksWhenAscii) {
   StringStream out;
   TerminalRenderer renderer(out, TerminalGlyphs::ascii());

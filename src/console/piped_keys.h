@@ -21,9 +21,13 @@ class PipedKeys {
   // No more bytes will come.
   void end() { ended_ = true; }
   // True when next() has a key without more bytes.
-  bool ready() const { return ended_ || at_ < buffer_.size(); }
+  bool ready() const;
 
  private:
+  // The next key from `at` on with `decoder`, moving both past its bytes;
+  // none when more bytes are needed.
+  std::optional<Key> decide(PipedKeyDecoder& decoder, std::size_t& at) const;
+
   std::string buffer_;
   std::size_t at_ = 0;
   bool ended_ = false;

@@ -190,7 +190,10 @@ std::string TerminalRenderer::finishing(const ScreenModel& model) {
 
 void TerminalRenderer::leave(const ScreenModel& model) {
   send(finishing(model));
-  drawn_ = false;  // the shell writes on the terminal meanwhile
+  // The shell writes on the terminal meanwhile, and may hide the cursor:
+  // the repaint draws everything and shows the cursor again.
+  drawn_ = false;
+  cursorHidden_ = true;
 }
 
 void TerminalRenderer::restoreCursor() {

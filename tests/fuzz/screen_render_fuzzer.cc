@@ -1,13 +1,19 @@
 // The screen model and the terminal renderer on fuzzed screens, replayed on
-// a small terminal emulator of a fuzzed size from 1x1 up: after every
-// refresh the terminal shows the part of the model in view cell for cell
-// (with the notice of a cut view), the cursor where the model's is, no
-// scroll and no raw control byte; the run's last bytes send no raw control
-// byte either.
+// a small terminal emulator of a fuzzed size from 1x1 up, with or without
+// the terminal's line-feed-returns mode (ONLCR, which a terminal keeps in raw
+// mode): after every refresh the terminal shows the part of the model in
+// view cell for cell (with the notice of a cut view), the cursor where the
+// model's is, no scroll and no raw control byte; the run's last bytes send
+// no raw control byte either. The program may be suspended: the renderer
+// leaves the terminal to the shell, the shell writes whatever it writes
+// (and may change the line-feed mode and the size), and on resume the
+// repaint shows the model exactly again.
 //
-// Input: the terminal's rows and columns, a UTF-8 flag, then pairs of an
-// operation and a value: a byte put on the screen, an erase, a line end, a
-// clear, a refresh, a resize.
+// Input: the terminal's rows and columns, a flags byte (bit 0 UTF-8, bit 1
+// line feeds return), then pairs of an operation and a value: a byte put on
+// the screen, an erase, a line end, a clear, a refresh, a resize, a suspend
+// (the value the length of the shell's bytes, which follow, then a byte of
+// the new line-feed mode and size).
 #include "console/screen_model.h"
 #include "console/terminal_renderer.h"
 #include "fuzz_input.h"
@@ -26,12 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzInput input(data, size);
   int rows = 1 + input.byte() % kMostRows;
   int columns = 1 + input.byte() % kMostColumns;
-  const bool utf8 = (input.byte() & 1) != 0;
+  const std::uint8_t flags = input.byte();
+  const bool utf8 = (flags & 1) != 0;
+  bool lineFeedReturns = (flags & 2) != 0;
   test::StringStream out;
   TerminalRenderer renderer(out, utf8 ? TerminalGlyphs::utf8() : TerminalGlyphs::ascii());
   renderer.resize(rows, columns);
+  renderer.setLineFeedReturns(lineFeedReturns);
   ScreenModel model(&renderer);
-  test::MiniTerminal terminal(rows, columns);
+  test::MiniTerminal terminal(rows, columns, lineFeedReturns);
   const auto refresh = [&] {
     out.text.clear();
     model.present();
@@ -57,8 +66,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         columns = newColumns;
         renderer.resize(rows, columns);
         const bool cursorVisible = terminal.cursorVisible;
-        terminal = test::MiniTerminal(rows, columns);
+        terminal = test::MiniTerminal(rows, columns, lineFeedReturns);
         terminal.cursorVisible = cursorVisible;
+        refresh();
+        break;
+      }
+      case 15: {
+        // Ctrl-Z and fg: the terminal left fit for the shell, the shell's
+        // bytes on it (scrolling, moving, erasing, anything it knows),
+        // perhaps a new line-feed mode and size; then the repaint.
+        out.text.clear();
+        renderer.leave(model);
+        terminal.run(out.text);
+        fuzz::require(terminal.problems.empty() && terminal.cursorVisible, "the shell gets a plain terminal",
+                      terminal.problems.empty() ? "the cursor is hidden" : terminal.problems[0]);
+        terminal.run(input.bytes(value));
+        terminal.problems.clear();
+        terminal.scrolled = false;
+        const std::uint8_t resumed = input.byte();
+        lineFeedReturns = (resumed & 1) != 0;
+        terminal.setLineFeedReturns(lineFeedReturns);
+        renderer.setLineFeedReturns(lineFeedReturns);
+        if (resumed & 2) {
+          rows = 1 + resumed / 4 % kMostRows;
+          renderer.resize(rows, columns);
+          terminal = test::MiniTerminal(rows, columns, lineFeedReturns);
+        }
+        renderer.repaintAll();
         refresh();
         break;
       }

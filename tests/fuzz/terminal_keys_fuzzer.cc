@@ -12,21 +12,7 @@
 
 #include "console/terminal_key_decoder.h"
 #include "fuzz_input.h"
-
-namespace rr::fuzz {
-namespace {
-
-void checkKey(const Key& key) {
-  require(key.kind != KeyKind::Interrupt && key.signal == 0, "the decoder makes no Interrupt");
-  if (key.kind == KeyKind::Character) {
-    require(key.character >= 32 && key.character <= 126, "a character key is printable ASCII");
-  } else {
-    require(key.character == 0, "only a character key carries a character");
-  }
-}
-
-}  // namespace
-}  // namespace rr::fuzz
+#include "key_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace rr;

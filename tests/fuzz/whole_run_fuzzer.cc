@@ -1,23 +1,41 @@
 // The whole run in-process on fuzzed roster bytes and keys, with a file
-// failure, a printer failure and an ending signal that the input may plan.
-// Each input runs twice, clean and with the planned faults, and the faulted
-// run must keep these properties:
+// failure, a printer failure and an ending signal that the input may plan,
+// and a printer that reports what the input says. Each input runs twice,
+// clean and with the planned faults, and the faulted run must keep these
+// properties:
 // - an error stop is shown exactly when the run fails (and not for a signal);
 // - a planned failure that fires stops the run with its own error number,
 //   at the place of its call; a run where nothing fired is the clean run;
-// - what reached the output file or the printer is a prefix of what the
-//   clean run wrote there; the output file is closed; the roster unchanged;
-// - the screen's transcript holds no control byte but line ends and clears.
+// - a signal, before a key, at a file call or at a printer byte, ends the
+//   run by that signal exactly when it came;
+// - every file written (under whatever name) holds a prefix of what the
+//   clean run wrote there, and so does the printer; no file is written that
+//   the clean run did not write; the output file is closed; the roster is
+//   unchanged;
+// - the screen's transcript holds no control byte but line ends and clears;
+// - the closing text on standard error is one clean line (closing_line.h)
+//   after the error stop, and after a normal end when standard error is a
+//   terminal; nothing otherwise.
 //
 // Input: byte 0 says which faults are planned (bit 0 a file call, bit 1 the
-// printer, bit 2 a signal); bytes 1-4 the file call (kind, index, failure
-// kind, bytes a failing write keeps); bytes 5-7 the printer (the failing
-// byte's index, low byte first, and the status bits); bytes 8-9 the signal
-// (before which key, which signal); byte 10 the length of the key script;
-// then the keys, and the rest is ROSTER.DAT.
+// printer, bit 2 a signal) and bit 3 whether standard error is a terminal;
+// bytes 1-4 the file call (kind, index, failure kind, bytes a failing write
+// keeps); bytes 5-7 the printer (the failing byte's index, low byte first,
+// and the status bits); bytes 8-11 the signal (an index, which signal, where
+// it comes, and a second byte): before the key with that index, at the file
+// call with that index (the call kind from where / 3 among open, read,
+// create, write; the second byte % 8 the bytes an interrupted write keeps),
+// or after the printer byte whose index is the first byte and the second
+// byte times 256; bytes 12-13 the print job's number, low byte first; then
+// the printer's name, the system's message and the cause, each a length
+// byte and its bytes; then a length byte and the keys, and the rest is
+// ROSTER.DAT.
+#include <map>
 #include <optional>
 
 #include "app/program_flow.h"
+#include "app/run_summary.h"
+#include "closing_line.h"
 #include "console/screen_model.h"
 #include "console/transcript.h"
 #include "failure/run_stop.h"
@@ -37,6 +55,9 @@ using test::ScriptedKeyboard;
 using test::StringStream;
 
 constexpr int kSignals[] = {2, 15, 1, 3};  // SIGINT, SIGTERM, SIGHUP, SIGQUIT
+// The calls that give way to a signal; a close never waits.
+constexpr FileCall kWaitingCalls[] = {FileCall::Open, FileCall::Read, FileCall::Create, FileCall::Write};
+constexpr const char* kRoster = "ROSTER.DAT";
 
 struct FileFault {
   FileCall call;
@@ -50,22 +71,53 @@ struct PrinterFault {
   PrinterStatus status;
 };
 
+enum class SignalPlace { Key, FileCall, PrinterByte };
+
 struct Interrupt {
-  int keyIndex;
+  SignalPlace place;
   int signal;
+  std::size_t index;  // of the key, the file call or the printer byte
+  FileCall call;
+  std::size_t keptBytes;
 };
 
 struct Plan {
   std::optional<FileFault> file;
   std::optional<PrinterFault> printer;
   std::optional<Interrupt> interrupt;
+  bool standardErrorIsTerminal = false;
+  PrinterReport report;
   std::string keys;
   std::string roster;
 };
 
+Interrupt readInterrupt(FuzzInput& input) {
+  const std::uint8_t index = input.byte();
+  const int signal = kSignals[input.byte() % std::size(kSignals)];
+  const std::uint8_t where = input.byte();
+  const std::uint8_t second = input.byte();
+  switch (where % 3) {
+    case 0: return {SignalPlace::Key, signal, index, {}, 0};
+    case 1:
+      return {SignalPlace::FileCall, signal, index, kWaitingCalls[where / 3 % std::size(kWaitingCalls)],
+              static_cast<std::size_t>(second % 8)};
+    default: return {SignalPlace::PrinterByte, signal, index | static_cast<std::size_t>(second) << 8, {}, 0};
+  }
+}
+
+PrinterReport readReport(FuzzInput& input) {
+  PrinterReport report;
+  report.job = input.byte() | input.byte() << 8;
+  report.printer = input.bytes(input.byte());
+  report.systemMessage = input.bytes(input.byte());
+  report.cause = input.bytes(input.byte());
+  return report;
+}
+
 Plan readPlan(FuzzInput& input) {
   Plan plan;
   const std::uint8_t which = input.byte();
+  plan.standardErrorIsTerminal = (which & 8) != 0;
   const std::uint8_t call = input.byte();
   const std::uint8_t index = input.byte();
   const std::uint8_t failure = input.byte();
@@ -81,9 +133,9 @@ Plan readPlan(FuzzInput& input) {
     const bool none = (status & 7) == 0;
     plan.printer = PrinterFault{byteIndex, {(status & 1) != 0, (status & 2) != 0, none || (status & 4) != 0}};
   }
-  const std::uint8_t keyIndex = input.byte();
-  const std::uint8_t signal = input.byte();
-  if (which & 4) plan.interrupt = Interrupt{keyIndex, kSignals[signal % std::size(kSignals)]};
+  const Interrupt interrupt = readInterrupt(input);
+  if (which & 4) plan.interrupt = interrupt;
+  plan.report = readReport(input);
   plan.keys = input.bytes(input.byte());
   plan.roster = input.rest();
   return plan;
@@ -92,12 +144,41 @@ Plan readPlan(FuzzInput& input) {
 struct Run {
   RunOutcome outcome;
   std::string transcript;
-  std::string output;  // the output file's bytes, or the printer's
+  std::map<std::string, std::string> files;  // every file written, by name
+  std::string printed;
+  std::string closingText;  // standard error at the end
   bool fileFired = false;
   bool printerFired = false;
   bool interrupted = false;
   int printerFinishes = 0;
 };
+
+// Plans the faults and the signal of `plan` on the fakes.
+void arm(const Plan& plan, MemoryFileSystem& files, FakePrinterPort& printer, ScriptedKeyboard& keyboard) {
+  if (plan.file)
+    files.failAt(plan.file->call, plan.file->index, plan.file->failure.failure, plan.file->keptBytes);
+  if (plan.printer) printer.failAt(plan.printer->byteIndex, plan.printer->status);
+  if (!plan.interrupt) return;
+  const Interrupt& interrupt = *plan.interrupt;
+  switch (interrupt.place) {
+    case SignalPlace::Key: keyboard.interruptAt(static_cast<int>(interrupt.index), interrupt.signal); break;
+    case SignalPlace::FileCall:
+      files.interruptAt(interrupt.call, static_cast<int>(interrupt.index), interrupt.signal,
+                        interrupt.keptBytes);
+      break;
+    case SignalPlace::PrinterByte: printer.interruptAt(interrupt.index, interrupt.signal); break;
+  }
+}
+
+bool interruptFired(const Interrupt& interrupt, const MemoryFileSystem& files, const FakePrinterPort& printer,
+                    const ScriptedKeyboard& keyboard) {
+  switch (interrupt.place) {
+    case SignalPlace::Key: return keyboard.keysRead() > static_cast<int>(interrupt.index);
+    case SignalPlace::FileCall: return files.interruptFired();
+    case SignalPlace::PrinterByte: return printer.bytes().size() > interrupt.index;
+  }
+  return false;
+}
 
 Run runOnce(const Plan& plan, bool withFaults) {
   StringStream transcript;
@@ -107,25 +188,26 @@ Run runOnce(const Plan& plan, bool withFaults) {
   ScreenModel screen(&sink);
   ScriptedKeyboard keyboard(plan.keys);
   FakePrinterPort printer;
+  printer.reported = plan.report;
   MemoryFileSystem files;
-  files.setFile("ROSTER.DAT", plan.roster);
-  if (withFaults && plan.file) {
-    files.failAt(plan.file->call, plan.file->index, plan.file->failure.failure, plan.file->keptBytes);
-  }
-  if (withFaults && plan.printer) printer.failAt(plan.printer->byteIndex, plan.printer->status);
-  if (withFaults && plan.interrupt) keyboard.interruptAt(plan.interrupt->keyIndex, plan.interrupt->signal);
+  files.setFile(kRoster, plan.roster);
+  if (withFaults) arm(plan, files, printer, keyboard);
 
   Platform platform{screen, keyboard, printer, files, standardOutput, standardError};
   Run run;
   run.outcome = runRosterReport(platform);
+  writeClosingLines(run.outcome, standardError, plan.standardErrorIsTerminal);
   run.transcript = transcript.text;
-  run.output = files.exists("OUT.TXT") ? files.contents("OUT.TXT") : "";
-  if (!printer.bytes().empty()) run.output = printer.bytes();
+  run.files = files.files();
+  run.files.erase(kRoster);
+  run.printed = printer.bytes();
+  run.closingText = standardError.text;
   run.fileFired = files.failureFired();
-  run.printerFired = withFaults && plan.printer && printer.bytes().size() > plan.printer->byteIndex;
-  run.interrupted = withFaults && plan.interrupt && keyboard.keysRead() > plan.interrupt->keyIndex;
+  run.interrupted = withFaults && plan.interrupt && interruptFired(*plan.interrupt, files, printer, keyboard);
+  run.printerFired =
+      withFaults && plan.printer && !run.interrupted && printer.bytes().size() > plan.printer->byteIndex;
   run.printerFinishes = printer.finishes();
-  require(files.contents("ROSTER.DAT") == plan.roster, "the roster is never changed");
+  require(files.contents(kRoster) == plan.roster, "the roster is never changed");
   require(files.openOutputFiles() == 0, "the output file is closed at the end of the run");
   return run;
 }
@@ -175,6 +257,31 @@ void requireOnlyLineEndsAndClears(const std::string& transcript) {
   }
 }
 
+// The closing text: one clean line after the error stop, and after a normal
+// end on a terminal; nothing after a signal or a quiet normal end.
+void checkClosingText(const Plan& plan, const Run& run) {
+  const bool failed = run.outcome.exitStatus == 1 && run.outcome.signal == 0;
+  const bool told = failed || (run.outcome.exitStatus == 0 && plan.standardErrorIsTerminal);
+  if (!told) {
+    require(run.closingText.empty(), "nothing on standard error after a signal or a quiet end",
+            run.closingText);
+    return;
+  }
+  const std::string problem = closingLineProblem(run.closingText);
+  require(problem.empty(), "the closing text is one clean line", problem + "\n" + run.closingText);
+}
+
+// Every file of the faulted run, whatever its name, holds the start of what
+// the clean run wrote there; so does the printer.
+void checkPrefixes(const Run& clean, const Run& run) {
+  for (const auto& [name, bytes] : run.files) {
+    const auto written = clean.files.find(name);
+    require(written != clean.files.end(), "no file that the clean run did not write", name);
+    require(written->second.starts_with(bytes), "a file holds a prefix of the clean run's", name);
+  }
+  require(clean.printed.starts_with(run.printed), "the printer has a prefix of the clean run's");
+}
+
 void checkFaultedRun(const Plan& plan, const Run& clean, const Run& run) {
   const std::optional<Stop> stop = stopShown(run.transcript);
   const bool failed = run.outcome.exitStatus == 1 && run.outcome.signal == 0;
@@ -183,8 +290,9 @@ void checkFaultedRun(const Plan& plan, const Run& clean, const Run& run) {
   require((run.outcome.signal != 0) == run.interrupted, "a signal ends the run exactly when it came");
   if (run.interrupted) require(run.outcome.signal == plan.interrupt->signal, "the run ends by that signal");
   require(run.printerFinishes == 1, "the printing is finished once");
-  require(clean.output.starts_with(run.output), "the output is a prefix of the clean run's");
+  checkPrefixes(clean, run);
   requireOnlyLineEndsAndClears(run.transcript);
+  checkClosingText(plan, run);
 
   if (run.fileFired && plan.file->call != FileCall::Close) {
     require(stop.has_value() && stop->error == plan.file->failure.error &&
@@ -202,12 +310,12 @@ void checkFaultedRun(const Plan& plan, const Run& clean, const Run& run) {
     require(stop.has_value() && stop->error == printerErrorFor(plan.printer->status) &&
                 stop->location == kAtPrinterByte,
             "a printer failure stops the run at that byte with its number", run.transcript);
-    require(run.output.size() == plan.printer->byteIndex + 1,
+    require(run.printed.size() == plan.printer->byteIndex + 1,
             "the printer has every byte up to the failing one");
   }
   if (!run.fileFired && !run.printerFired && !run.interrupted) {
-    require(run.transcript == clean.transcript && run.output == clean.output &&
-                run.outcome.exitStatus == clean.outcome.exitStatus,
+    require(run.transcript == clean.transcript && run.files == clean.files && run.printed == clean.printed &&
+                run.outcome.exitStatus == clean.outcome.exitStatus && run.closingText == clean.closingText,
             "a run where nothing fired is the clean run");
   }
 }
@@ -221,6 +329,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const rr::fuzz::Run clean = rr::fuzz::runOnce(plan, false);
   rr::fuzz::require(clean.outcome.signal == 0, "a clean run ends by no signal");
   rr::fuzz::requireOnlyLineEndsAndClears(clean.transcript);
+  rr::fuzz::checkClosingText(plan, clean);
   rr::fuzz::checkFaultedRun(plan, clean, rr::fuzz::runOnce(plan, true));
   return 0;
 }

@@ -16,6 +16,7 @@ Key ScriptedKeyboard::readKey() {
 void FakePrinterPort::send(std::uint8_t byte) {
   bytes_ += static_cast<char>(byte);
   if (failAt_ && bytes_.size() > *failAt_) status_ = failure_;
+  if (interruptAt_ && bytes_.size() > *interruptAt_) status_.interruptedBy = signal_;
 }
 
 }  // namespace rr::test

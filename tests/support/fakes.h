@@ -41,7 +41,8 @@ class ScriptedKeyboard : public Keyboard {
   int signal_ = 0;
 };
 
-// A printer port that keeps every byte and can fail at any byte.
+// A printer port that keeps every byte and can fail at any byte, or report
+// at any byte that an ending signal came while it waited.
 class FakePrinterPort : public PrinterPort {
  public:
   void send(std::uint8_t byte) override;
@@ -52,6 +53,8 @@ class FakePrinterPort : public PrinterPort {
   // From the byte with this index on (0 is the first), the port reports
   // `failure` after the byte.
   void failAt(std::size_t byteIndex, PrinterStatus failure) { failAt_ = byteIndex, failure_ = failure; }
+  // After the byte with this index the port reports that `signal` came.
+  void interruptAt(std::size_t byteIndex, int signal) { interruptAt_ = byteIndex, signal_ = signal; }
 
   const std::string& bytes() const { return bytes_; }
   int finishes() const { return finishes_; }
@@ -62,6 +65,8 @@ class FakePrinterPort : public PrinterPort {
   std::string bytes_;
   std::optional<std::size_t> failAt_;
   PrinterStatus failure_;
+  std::optional<std::size_t> interruptAt_;
+  int signal_ = 0;
   PrinterStatus status_;
   int finishes_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "failure/run_stop.h"
+
 namespace rr::test {
 
 class MemoryOutputFile : public OutputFile {
@@ -33,8 +35,19 @@ void MemoryFileSystem::failAt(FileCall call, int index, FileFailure failure, std
   keptBytes_ = keptBytes;
 }
 
+void MemoryFileSystem::interruptAt(FileCall call, int index, int signal, std::size_t keptBytes) {
+  interruptedCall_ = call;
+  interruptedIndex_ = index;
+  signal_ = signal;
+  interruptKeptBytes_ = keptBytes;
+}
+
 std::optional<FileFailure> MemoryFileSystem::nextCallFails(FileCall call) {
   const int number = counts_[index(call)]++;
+  if (interruptedCall_ == call && interruptedIndex_ == number) {
+    interruptFired_ = true;
+    throw RunInterrupted{signal_};
+  }
   if (failingCall_ != call || failingIndex_ != number) return std::nullopt;
   fired_ = true;
   return failure_;
@@ -71,7 +84,14 @@ bool MemoryFileSystem::sameFile(const std::string& a, const std::string& b) {
 }
 
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes) {
-  if (const auto failure = nextCallFails(FileCall::Write)) {
+  std::optional<FileFailure> failure;
+  try {
+    failure = nextCallFails(FileCall::Write);
+  } catch (const RunInterrupted&) {
+    files_[name] += bytes.substr(0, interruptKeptBytes_);  // what got out before the signal
+    throw;
+  }
+  if (failure) {
     files_[name] += bytes.substr(0, keptBytes_);
     throw FileError{*failure};
   }

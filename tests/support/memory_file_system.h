@@ -1,7 +1,8 @@
 // A file system in memory that can fail any chosen call: the n-th open of a
 // roster read, read, create, write or close, with any failure kind, a
 // write keeping part of its bytes first. So every failure of a file runs
-// in-process, as root too, with no disk.
+// in-process, as root too, with no disk. An ending signal can come at a
+// chosen call too, as the real file systems report one.
 #pragma once
 
 #include <array>
@@ -28,6 +29,10 @@ class MemoryFileSystem : public FileSystem {
   // The call of this kind with this index (0 is the first) fails with
   // `failure`; a failing write first appends `keptBytes` of its bytes.
   void failAt(FileCall call, int index, FileFailure failure, std::size_t keptBytes = 0);
+  // The call of this kind with this index throws RunInterrupted{signal}, as
+  // a call that gives way to an ending signal does; a write first appends
+  // `keptBytes` of its bytes. A close never waits, so it is never chosen.
+  void interruptAt(FileCall call, int index, int signal, std::size_t keptBytes = 0);
 
   std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) override;
@@ -39,16 +44,21 @@ class MemoryFileSystem : public FileSystem {
   bool exists(const std::string& name) const { return files_.contains(name); }
   std::size_t fileCount() const { return files_.size(); }
   const std::string& contents(const std::string& name) const { return files_.at(name); }
+  // Every file by name, the roster among them.
+  const std::map<std::string, std::string>& files() const { return files_; }
   // How many calls of a kind were made, the failing one included.
   int calls(FileCall call) const { return counts_[index(call)]; }
   int openOutputFiles() const { return openOutputs_; }
   // Whether the planned failure has been thrown.
   bool failureFired() const { return fired_; }
+  // Whether the planned signal has been thrown.
+  bool interruptFired() const { return interruptFired_; }
 
  private:
   friend class MemoryOutputFile;
   static std::size_t index(FileCall call) { return static_cast<std::size_t>(call); }
-  // Counts the call; true (with the planned failure) when it is to fail.
+  // Counts the call; the planned failure when it is to fail. Throws the
+  // planned signal at its call.
   std::optional<FileFailure> nextCallFails(FileCall call);
   void append(const std::string& name, std::string_view bytes);
   void closed();
@@ -61,8 +71,13 @@ class MemoryFileSystem : public FileSystem {
   int failingIndex_ = -1;
   FileFailure failure_ = FileFailure::Other;
   std::size_t keptBytes_ = 0;
+  std::optional<FileCall> interruptedCall_;
+  int interruptedIndex_ = -1;
+  int signal_ = 0;
+  std::size_t interruptKeptBytes_ = 0;
   int openOutputs_ = 0;
   bool fired_ = false;
+  bool interruptFired_ = false;
 };
 
 }  // namespace rr::test

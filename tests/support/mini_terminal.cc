@@ -6,6 +6,11 @@
 #include "console/cp437.h"
 
 namespace rr::test {
+namespace {
+
+constexpr int kLargestParameter = 9999;
+
+}  // namespace
 
 void MiniTerminal::run(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -49,6 +54,10 @@ void MiniTerminal::glyph(const std::string& text) {
 void MiniTerminal::lineFeed() {
   if (row_ + 1 == rows_) {
     scrolled = true;
+    const auto rowStart = [&](int row) {
+      return cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 0));
+    };
+    std::fill(std::move(rowStart(1), cells_.end(), rowStart(0)), cells_.end(), " ");
   } else {
     ++row_;
   }
@@ -67,7 +76,8 @@ std::size_t MiniTerminal::sequence(const std::string& bytes, std::size_t at) {
     if (bytes[i] == ';') {
       numbers.push_back(-1);
     } else {
-      numbers.back() = std::max(numbers.back(), 0) * 10 + (bytes[i] - '0');
+      // Held at a bound, as terminals do, whatever digits a shell sends.
+      numbers.back() = std::min(std::max(numbers.back(), 0) * 10 + (bytes[i] - '0'), kLargestParameter);
     }
     ++i;
   }

@@ -1,7 +1,7 @@
 // A small xterm-like terminal that runs the renderer's bytes: the sequences
 // that the renderer may send, nothing else. Any other control byte, any
 // other sequence, a move beyond the last line or column, is a problem it
-// records; so is a scroll.
+// records; so is a scroll, which moves the lines up as a terminal does.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ class MiniTerminal {
         cells_(static_cast<std::size_t>(rows * columns), " ") {}
 
   void run(const std::string& bytes);
+  // The terminal's output processing changed (the shell set other modes).
+  void setLineFeedReturns(bool returns) { lineFeedReturns_ = returns; }
 
   std::string cell(int row, int column) const { return cells_[index(row, column)]; }
   int row() const { return row_; }
