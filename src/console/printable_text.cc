@@ -42,7 +42,7 @@ Character decode(std::string_view text) {
 }
 
 bool printable(std::uint32_t code, TextCharset charset) {
-  return charset == TextCharset::Utf8 ? showsAsText(code) : code >= 0x20 && code < 0x7F;
+  return charset == TextCharset::Utf8 ? showsAsText(code) : isPrintableAscii(code);
 }
 
 }  // namespace

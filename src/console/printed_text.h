@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/text_characters.h"
+
 namespace rr {
 
 // Turns the printer channel's bytes into the text of a document. CR, LF
@@ -20,7 +22,7 @@ class PrintedText {
   // is printable ASCII, each byte its own glyph, with nothing held back:
   // that byte takes the short way, inline.
   void add(std::uint8_t byte, std::string& out) {
-    if (byte >= kFirstPrintable && byte < kDelete && held_.empty()) {
+    if (isPrintableAscii(byte) && held_.empty()) {
       out.push_back(static_cast<char>(byte));
     } else {
       addOther(byte, out);
@@ -31,9 +33,6 @@ class PrintedText {
   void finish() { held_.clear(); }
 
  private:
-  static constexpr std::uint8_t kFirstPrintable = 32;
-  static constexpr std::uint8_t kDelete = 127;
-
   void addOther(std::uint8_t byte, std::string& out);
 
   std::string held_;  // a form feed and the line ends after it

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/cp437.h"
+#include "console/text_characters.h"
 
 namespace rr {
 namespace {
@@ -15,8 +16,6 @@ DisplaySink& nullSink() {
 
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
-
-constexpr bool isPrintableAscii(char byte) { return byte >= ' ' && byte <= '~'; }
 
 // True when each byte of the word is printable ASCII. Below 32 borrows
 // into a byte's top bit; above 126 has it set or carries into it.
@@ -65,7 +64,7 @@ bool copyWholeRun(std::string_view bytes, std::uint8_t* to) {
            copyPrintableWord<std::uint32_t>(from + size - kShort, to + size - kShort);
   }
   for (std::size_t at = 0; at < size; ++at)
-    if (!isPrintableAscii(from[at])) return false;
+    if (!isPrintableAscii(static_cast<unsigned char>(from[at]))) return false;
   std::memcpy(to, from, size);
   return true;
 }
@@ -76,7 +75,7 @@ std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
   std::size_t count = 0;
   while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(loadWord<std::uint64_t>(bytes + count)))
     count += sizeof(std::uint64_t);
-  while (count < most && isPrintableAscii(bytes[count])) ++count;
+  while (count < most && isPrintableAscii(static_cast<unsigned char>(bytes[count]))) ++count;
   return count;
 }
 

@@ -2,13 +2,12 @@
 
 #include "console/cp437.h"
 #include "console/printable_text.h"
+#include "console/text_characters.h"
 
 namespace rr {
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
-
-bool isPrintableAscii(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
 
 // One cell of an 8-bit set beyond ASCII, and no C1 control.
 bool isSafeEightBit(const std::string& spelling) {
