@@ -6,9 +6,9 @@
 
 #include "app/program_flow.h"
 #include "app/run_settings.h"
-#include "console/printable_text.h"
 #include "output/channel.h"
 #include "platform/printer_port.h"
+#include "platform/text_charset.h"
 #include "platform/text_stream.h"
 
 namespace rr {
@@ -30,8 +30,8 @@ std::string summaryLine(const RunSummary& summary);
 std::string lostOutputLine(std::string_view failure);
 
 // The error line always; the summary line only on a terminal, so that
-// scripted runs stay quiet; the line of a lost transcript always. Each as `charset` shows it: in ASCII, every
-// character beyond it a "?".
+// scripted runs stay quiet; the line of a lost transcript always. Each as
+// `charset` shows it: in ASCII, every character beyond it a "?".
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
                        TextCharset charset = TextCharset::Utf8);
 
