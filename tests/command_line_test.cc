@@ -209,5 +209,20 @@ TEST(Options, AFolderThatCannotBeEnteredIsAUsageError) {
   }
 }
 
+// Outside UTF-8 the usage error is ASCII, as the closing lines are: the
+// bytes of a typed "Û" (C3 9B) would reach an 8-bit terminal as a CSI.
+TEST(Options, AUsageErrorOutsideUtf8IsAscii) {
+  TempFolder folder;
+  Options options;
+  Platform platform{options.screen, options.keyboard, options.printer,
+                    *options.files, options.out,      options.err};
+  const RunOutcome outcome = runMain(parseProgramOptions(std::vector<std::string_view>{"-C", "J\xC3\x9Bger"}),
+                                     platform, "no printers", TextCharset::Ascii);
+  EXPECT_EQ(outcome.exitStatus, kUsageExitStatus);
+  EXPECT_TRUE(options.err.text.starts_with("roster-report: cannot enter the folder 'J?ger': "))
+      << options.err.text;
+  for (const char c : options.err.text) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << options.err.text;
+}
+
 }  // namespace
 }  // namespace rr::test

@@ -46,10 +46,11 @@ RunOutcome answer(Platform& platform, std::string_view text) {
   return {kWriteErrorExitStatus, 0};
 }
 
-// A usage error: one line on standard error, exit status 2. Every word
-// the user typed passes through printableText: it could drive the terminal.
-RunOutcome usageError(Platform& platform, const std::string& what) {
-  platform.standardError.write("roster-report: " + what + "\n");
+// A usage error: one line on standard error, in the terminal's character
+// set as the closing lines are, exit status 2. Every word the user typed
+// passes through printableText: it could drive the terminal.
+RunOutcome usageError(Platform& platform, TextCharset charset, const std::string& what) {
+  writeClosingLine(platform.standardError, "roster-report: " + what + "\n", charset);
   return {kUsageExitStatus, 0};
 }
 
@@ -73,8 +74,9 @@ std::string faultText(const OptionFault& fault) {
 
 }  // namespace
 
-RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing) {
-  if (options.fault) return usageError(platform, faultText(*options.fault));
+RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
+                   TextCharset charset) {
+  if (options.fault) return usageError(platform, charset, faultText(*options.fault));
   if (options.answer == ProgramOptions::Answer::Help) return answer(platform, kHelp);
   if (options.answer == ProgramOptions::Answer::Version) return answer(platform, versionText(printing));
   for (const std::string& folder : options.folders) {
@@ -82,7 +84,8 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
       platform.files.enterFolder(folder);
     } catch (const FileError& e) {
       const std::string why = e.systemMessage.empty() ? "the folder cannot be entered" : e.systemMessage;
-      return usageError(platform, "cannot enter the folder " + quoted(folder) + ": " + printableText(why));
+      return usageError(platform, charset,
+                        "cannot enter the folder " + quoted(folder) + ": " + printableText(why));
     } catch (const RunInterrupted& interrupted) {
       return {1, interrupted.signal};  // as a run that a signal ended
     }
@@ -91,7 +94,7 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
 }
 
 int runProgram(const ProgramOptions& options, System& system) {
-  const RunOutcome outcome = runMain(options, system.platform(), system.printing());
+  const RunOutcome outcome = runMain(options, system.platform(), system.printing(), system.textCharset());
   if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
   writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal(),

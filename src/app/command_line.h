@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/program_options.h"
 #include "platform/system.h"
+#include "platform/text_charset.h"
 
 namespace rr {
 
@@ -19,8 +20,10 @@ inline constexpr int kWriteErrorExitStatus = 1;
 
 // Answers an option, or enters each folder of -C in turn and runs there;
 // a folder that cannot be entered is a usage error naming it.
-// `printing` says which printers this build can use, for --version.
-RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing);
+// `printing` says which printers this build can use, for --version;
+// `charset` is the one standard error shows a usage error in.
+RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
+                   TextCharset charset = TextCharset::Utf8);
 
 // What main() does on a system: the run on its options, then the end by
 // the signal that interrupted it, or with the run's exit status.

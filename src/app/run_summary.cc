@@ -22,6 +22,8 @@ std::string whereTo(const RunSummary& summary) {
   return where;
 }
 
+}  // namespace
+
 // A closing line is UTF-8 already, cleaned as it was made; a character set
 // that is not UTF-8 is trusted with ASCII alone.
 void writeClosingLine(TextStream& standardError, std::string_view line, TextCharset charset) {
@@ -29,8 +31,6 @@ void writeClosingLine(TextStream& standardError, std::string_view line, TextChar
   if (charset == TextCharset::Utf8) return standardError.write(line);
   standardError.write(printableText(line.substr(0, line.size() - 1), charset) + "\n");
 }
-
-}  // namespace
 
 std::string summaryLine(const RunSummary& summary) {
   return "roster-report: " + reportsText(summary) + whereTo(summary) + "\n";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/program_flow.h"
 #include "app/run_settings.h"
@@ -28,6 +29,10 @@ std::string summaryLine(const RunSummary& summary);
 // "roster-report: the screen's transcript on standard output is lost: No
 // space left on device\n", after the system's words `failure`.
 std::string lostOutputLine(std::string_view failure);
+
+// One line on standard error, ended by "\n" and cleaned as it was made, as
+// `charset` shows it: in ASCII, every character beyond it a "?".
+void writeClosingLine(TextStream& standardError, std::string_view line, TextCharset charset);
 
 // The error line always; the summary line only on a terminal, so that
 // scripted runs stay quiet; the line of a lost transcript always. Each as
