@@ -57,10 +57,8 @@ PrintServiceWait::PrintServiceWait(std::chrono::milliseconds answerTimeout) : an
 
 PrintServiceWait::~PrintServiceWait() {
   stopLooking();
-  if (handlersInstalled_) {
-    setEndingSignalListener(nullptr);
-    sigaction(SIGALRM, &savedAlarmAction_, nullptr);
-  }
+  if (handlersInstalled_) setEndingSignalListener(nullptr);
+  alarmHandler_.restore();
 }
 
 void PrintServiceWait::watch(void* connection, SocketOf socketOf) {
@@ -142,11 +140,7 @@ void PrintServiceWait::cutConnections() {
 void PrintServiceWait::startLooking() {
   if (!handlersInstalled_) {
     // SA_RESTART: an alarm lets any call but libcups's own waits go on.
-    struct sigaction action {};
-    action.sa_handler = onAlarm;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGALRM, &action, &savedAlarmAction_);
+    alarmHandler_.install(onAlarm, SA_RESTART);
     setEndingSignalListener(lookNow);
     handlersInstalled_ = true;
   }
