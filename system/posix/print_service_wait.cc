@@ -1,12 +1,12 @@
 #include "posix/print_service_wait.h"
 
 #include <sys/socket.h>
-#include <sys/time.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <type_traits>
 
+#include "posix/alarm_timer.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -36,19 +36,6 @@ Clock::rep nowCount() { return Clock::now().time_since_epoch().count(); }
 
 Clock::rep countOf(std::chrono::milliseconds span) {
   return std::chrono::duration_cast<Clock::duration>(span).count();
-}
-
-// An alarm after `first` (none when it is zero), then every `interval`.
-void setAlarm(Clock::duration first, Clock::duration interval) {
-  const auto toTimeval = [](Clock::duration span) {
-    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(span).count();
-    timeval value{};
-    value.tv_sec = microseconds / 1000000;
-    value.tv_usec = microseconds % 1000000;
-    return value;
-  };
-  const itimerval alarm{toTimeval(interval), toTimeval(first)};
-  setitimer(ITIMER_REAL, &alarm, nullptr);
 }
 
 }  // namespace
@@ -111,12 +98,12 @@ bool PrintServiceWait::keepWaiting() {
 
 void PrintServiceWait::look() {
   if (keepWaiting()) {
-    setAlarm(untilWaitEnds(), Clock::duration::zero());
+    setAlarmTimer(untilWaitEnds(), Clock::duration::zero());
     // A signal's handler that ran meanwhile set its alarm before this one.
     if (keepWaiting()) return;
   }
   cutConnections();
-  setAlarm(kCutAgainInterval, kCutAgainInterval);
+  setAlarmTimer(kCutAgainInterval, kCutAgainInterval);
 }
 
 // At least a microsecond: an alarm of zero would be none.
@@ -154,7 +141,7 @@ void PrintServiceWait::startLooking() {
 void PrintServiceWait::stopLooking() {
   if (!looking_) return;
   lookingWait = nullptr;
-  setAlarm(Clock::duration::zero(), Clock::duration::zero());
+  setAlarmTimer(Clock::duration::zero(), Clock::duration::zero());
   looking_ = false;
 }
 
