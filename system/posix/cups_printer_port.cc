@@ -10,6 +10,8 @@ constexpr std::uint8_t kLineFeed = 10;
 // A line longer than this (none that the channel writes) is handed over
 // before its end, so that the buffer stays small.
 constexpr std::size_t kLongestPending = 4096;
+// The cause of a fault when the service answers but did not take the document.
+constexpr const char* kRefusedDocument = "the print service refused the document";
 
 // Whether the status already tells what is wrong: out of paper, a fault,
 // a service that did not answer, or an ending signal.
@@ -152,7 +154,7 @@ bool CupsPrinterPort::writePending() {
   checkQueue();
   if (!tellsTrouble(status_)) {
     status_.fault = true;
-    report_.cause = "the print service refused the document";
+    report_.cause = kRefusedDocument;
   }
   return false;
 }
@@ -234,7 +236,7 @@ void CupsPrinterPort::closeDocument() {
     if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
     keepSystemMessage();
     status_.fault = true;
-    report_.cause = "the print service refused the document";
+    report_.cause = kRefusedDocument;
     return;
   }
   keepSystemMessage();
