@@ -10,6 +10,14 @@ constexpr std::uint8_t kLineFeed = 10;
 // A line longer than this (none that the channel writes) is handed over
 // before its end, so that the buffer stays small.
 constexpr std::size_t kLongestPending = 4096;
+// The cause of a fault when the service answers but did not take the document.
+constexpr const char* kRefusedDocument = "the print service refused the document";
+
+// Whether the status already tells what is wrong: out of paper, a fault,
+// a service that did not answer, or an ending signal.
+bool tellsTrouble(const PrinterStatus& status) {
+  return status.outOfPaper || status.fault || status.timedOut || status.interruptedBy != 0;
+}
 
 }  // namespace
 
@@ -105,7 +113,7 @@ void CupsPrinterPort::startJob() {
     keepSystemMessage();
     // A refused job is a fault unless the queue tells a closer reason.
     checkQueue();
-    if (!status_.outOfPaper && !status_.timedOut && status_.interruptedBy == 0) status_.fault = true;
+    if (!tellsTrouble(status_)) status_.fault = true;
     return;
   }
   wait_.startRequest();
@@ -144,10 +152,9 @@ bool CupsPrinterPort::writePending() {
   keepSystemMessage();
   documentOpen_ = false;
   checkQueue();
-  const bool reported = status_.outOfPaper || status_.fault || status_.timedOut || status_.interruptedBy != 0;
-  if (!reported) {
+  if (!tellsTrouble(status_)) {
     status_.fault = true;
-    report_.cause = "the print service refused the document";
+    report_.cause = kRefusedDocument;
   }
   return false;
 }
@@ -213,8 +220,7 @@ void CupsPrinterPort::confirm() {
   const PrintServiceWait::Call call(wait_);
   if (!documentOpen_) return;
   if (writePending()) checkQueue();
-  const bool clear = !status_.outOfPaper && !status_.fault && !status_.timedOut && status_.interruptedBy == 0;
-  if (documentOpen_ && clear) closeDocument();
+  if (documentOpen_ && !tellsTrouble(status_)) closeDocument();
 }
 
 // The document's end, and the service's answer to it under the deadline of
@@ -230,7 +236,7 @@ void CupsPrinterPort::closeDocument() {
     if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
     keepSystemMessage();
     status_.fault = true;
-    report_.cause = "the print service refused the document";
+    report_.cause = kRefusedDocument;
     return;
   }
   keepSystemMessage();

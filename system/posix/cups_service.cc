@@ -53,6 +53,14 @@ std::string refused(ipp_t* response) {
          ")";
 }
 
+// The URI by which libcups itself names a queue of the service it talks to.
+std::string localQueueUri(const char* queue) {
+  char uri[HTTP_MAX_URI];
+  cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
+                          "/printers/%s", queue);
+  return uri;
+}
+
 void readQueueState(ipp_t* response, PrintQueueReport& report) {
   if (ipp_attribute_t* state = cups().ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
     report.stopped = cups().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
@@ -125,10 +133,7 @@ std::string queueUri(const cups_dest_t& destination) {
           cups().cupsGetOption("printer-uri-supported", destination.num_options, destination.options)) {
     return uri;
   }
-  char uri[HTTP_MAX_URI];
-  cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
-                          "/printers/%s", destination.name);
-  return uri;
+  return localQueueUri(destination.name);
 }
 
 PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId) {
@@ -194,11 +199,9 @@ std::string lastRequestError(http_t* http) {
 // (and on the network), and it sleeps and asks again while the service
 // says it is busy.
 int createJob(http_t* http, const char* queue, const char* title, int numOptions, cups_option_t* options) {
-  char uri[HTTP_MAX_URI];
-  cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
-                          "/printers/%s", queue);
   ipp_t* request = cups().ippNewRequest(IPP_OP_CREATE_JOB);
-  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      localQueueUri(queue).c_str());
   cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                       cups().cupsUser());
   cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);

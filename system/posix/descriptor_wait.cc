@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "posix/alarm_timer.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -48,12 +49,7 @@ WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono
 
 WakeUpTicks::WakeUpTicks(std::chrono::milliseconds interval) {
   handler_.install(dropTick);
-  const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(interval).count();
-  timeval every{};
-  every.tv_sec = microseconds / 1000000;
-  every.tv_usec = microseconds % 1000000;
-  const itimerval ticks{every, every};
-  setitimer(ITIMER_REAL, &ticks, &before_);
+  setAlarmTimer(interval, interval, &before_);
 }
 
 WakeUpTicks::~WakeUpTicks() {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "posix/descriptor_wait.h"
 #include "posix/signal_flag.h"
@@ -34,8 +35,10 @@ bool LpPrinterPort::open() {
 // The port is open without blocking, so the write never waits; the wait
 // for a port that takes no byte is a pselect() that an ending signal ends,
 // and the timeout covers the whole byte, however often other signals wake it.
+// The deadline is set when the port first does not take the byte: a byte
+// taken at once, as nearly every one is, costs no look at the clock.
 bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds_);
+  std::optional<std::chrono::steady_clock::time_point> deadline;
   for (;;) {
     const ssize_t written = ::write(fd_, &byte, 1);
     if (written == 1) return true;
@@ -44,8 +47,10 @@ bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
       systemMessage_ = std::strerror(errno);
       return false;
     }
+    if (!deadline)
+      deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds_);
     const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
     switch (waitForDescriptor(fd_, Direction::Write, left)) {
       case WaitEnd::Ready: continue;
       case WaitEnd::EndingSignal: status_.interruptedBy = pendingSignal(); return false;

@@ -1,12 +1,12 @@
 #include "posix/print_service_wait.h"
 
 #include <sys/socket.h>
-#include <sys/time.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <type_traits>
 
+#include "posix/alarm_timer.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -38,29 +38,14 @@ Clock::rep countOf(std::chrono::milliseconds span) {
   return std::chrono::duration_cast<Clock::duration>(span).count();
 }
 
-// An alarm after `first` (none when it is zero), then every `interval`.
-void setAlarm(Clock::duration first, Clock::duration interval) {
-  const auto toTimeval = [](Clock::duration span) {
-    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(span).count();
-    timeval value{};
-    value.tv_sec = microseconds / 1000000;
-    value.tv_usec = microseconds % 1000000;
-    return value;
-  };
-  const itimerval alarm{toTimeval(interval), toTimeval(first)};
-  setitimer(ITIMER_REAL, &alarm, nullptr);
-}
-
 }  // namespace
 
 PrintServiceWait::PrintServiceWait(std::chrono::milliseconds answerTimeout) : answerTimeout_(answerTimeout) {}
 
 PrintServiceWait::~PrintServiceWait() {
   stopLooking();
-  if (handlersInstalled_) {
-    setEndingSignalListener(nullptr);
-    sigaction(SIGALRM, &savedAlarmAction_, nullptr);
-  }
+  if (handlersInstalled_) setEndingSignalListener(nullptr);
+  alarmHandler_.restore();
 }
 
 void PrintServiceWait::watch(void* connection, SocketOf socketOf) {
@@ -113,12 +98,12 @@ bool PrintServiceWait::keepWaiting() {
 
 void PrintServiceWait::look() {
   if (keepWaiting()) {
-    setAlarm(untilWaitEnds(), Clock::duration::zero());
+    setAlarmTimer(untilWaitEnds(), Clock::duration::zero());
     // A signal's handler that ran meanwhile set its alarm before this one.
     if (keepWaiting()) return;
   }
   cutConnections();
-  setAlarm(kCutAgainInterval, kCutAgainInterval);
+  setAlarmTimer(kCutAgainInterval, kCutAgainInterval);
 }
 
 // At least a microsecond: an alarm of zero would be none.
@@ -142,11 +127,7 @@ void PrintServiceWait::cutConnections() {
 void PrintServiceWait::startLooking() {
   if (!handlersInstalled_) {
     // SA_RESTART: an alarm lets any call but libcups's own waits go on.
-    struct sigaction action {};
-    action.sa_handler = onAlarm;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGALRM, &action, &savedAlarmAction_);
+    alarmHandler_.install(onAlarm, SA_RESTART);
     setEndingSignalListener(lookNow);
     handlersInstalled_ = true;
   }
@@ -160,7 +141,7 @@ void PrintServiceWait::startLooking() {
 void PrintServiceWait::stopLooking() {
   if (!looking_) return;
   lookingWait = nullptr;
-  setAlarm(Clock::duration::zero(), Clock::duration::zero());
+  setAlarmTimer(Clock::duration::zero(), Clock::duration::zero());
   looking_ = false;
 }
 

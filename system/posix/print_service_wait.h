@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstddef>
 
+#include "posix/signal_handlers.h"
+
 namespace rr {
 
 class PrintServiceWait {
@@ -108,7 +110,7 @@ class PrintServiceWait {
   std::atomic<SocketOf> socketOf_{nullptr};
   bool looking_ = false;
   bool handlersInstalled_ = false;
-  struct sigaction savedAlarmAction_ {};
+  SignalHandlers<1> alarmHandler_{std::array{SIGALRM}};
 };
 
 }  // namespace rr

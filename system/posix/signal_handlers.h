@@ -1,5 +1,5 @@
 // Handlers put in place of a set of signals' actions, and the old actions
-// put back. No SA_RESTART: a waiting read or select returns when one comes.
+// put back. No SA_RESTART unless asked: a waiting read or select returns when one comes.
 #pragma once
 
 #include <array>

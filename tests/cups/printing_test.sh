@@ -50,12 +50,15 @@ expect_error_stop() {
   }
 }
 
+# The job's document as the service spooled it.
+spooled_document() { printf '%s/spool/d%05d-001' "$PRINT_DIR" "$1"; }
+
 # The queue's state is asked for as the run's job starts, so the first byte
 # stops the run; that byte is handed to the job all the same, which waits
 # in the queue that does not print it.
 expect_job_holds_first_byte() {
   local job=$1 expected=$2 document
-  document=$(printf '%s/spool/d%05d-001' "$PRINT_DIR" "$job")
+  document=$(spooled_document "$job")
   [[ -e $document ]] || fail "job $job has no document"
   [[ $(stat -c %s "$document") == 1 ]] || fail "job $job holds $(stat -c %s "$document") bytes, not 1"
   cmp -n 1 "$document" "$expected" || fail "job $job holds another byte"
@@ -105,7 +108,7 @@ end_fed_run() {
 # the expected bytes up to a line end, holding at least the given ones.
 expect_job_prefix_at_line_end() {
   local job=$1 expected=$2 at_least=$3 document size
-  document=$(printf '%s/spool/d%05d-001' "$PRINT_DIR" "$job")
+  document=$(spooled_document "$job")
   size=$(stat -c %s "$document" 2>/dev/null) || fail "job $job has no document"
   ((size >= $(stat -c %s "$at_least"))) || fail "job $job holds $size bytes, fewer than the first pilot"
   cmp -n "$size" "$document" "$expected" || fail "job $job holds other bytes"
@@ -121,9 +124,6 @@ wait_for_pilot_end() {
   done
   fail "the program never finished pilot $count"
 }
-
-# The job's document as the service spooled it.
-spooled_document() { printf '%s/spool/d%05d-001' "$PRINT_DIR" "$1"; }
 
 # What a queue with a driver must get for the file run's bytes on standard
 # input: a UTF-8 text document of their code-page letters, without NUL
@@ -311,7 +311,7 @@ case $CASE in
     { printf '\n'; declines; } >&3
     end_fed_run
     expect_error_stop 57
-    cmp "$(printf '%s/spool/d%05d-001' "$PRINT_DIR" 1)" "$WORK/expected" || fail "the job holds other bytes"
+    cmp "$(spooled_document 1)" "$WORK/expected" || fail "the job holds other bytes"
     ;;
   queue_deleted_mid_run_stops_with_57)
     # The service answers that the queue is gone: a printer fault, not a

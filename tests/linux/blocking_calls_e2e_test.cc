@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "support/pipe.h"
 #include "support/temp_folder.h"
 #include "support/watched_program.h"
 
@@ -22,20 +23,6 @@ using std::chrono::milliseconds;
 
 const std::string kProgram = ROSTER_REPORT_BINARY;
 constexpr milliseconds kLimit{10000};
-
-class Pipe {
- public:
-  Pipe() {
-    if (::pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
-  }
-  ~Pipe() {
-    for (const int fd : ends_) ::close(fd);
-  }
-  int writeEnd() const { return ends_[1]; }
-
- private:
-  int ends_[2];
-};
 
 // Starts a long-sheet run of 255 pilots in the current folder into OUT.TXT
 // with its screen on `screen`, waits until it sleeps in `call`, sends

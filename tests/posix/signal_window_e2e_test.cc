@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "support/pipe.h"
 #include "support/temp_folder.h"
 #include "support/watched_program.h"
 
@@ -28,23 +29,6 @@ constexpr int kStarts = 1500;
 constexpr microseconds kLatestSignal{1500};
 // Only a run that missed its signal takes this long to end.
 constexpr milliseconds kHangLimit{10000};
-
-class Pipe {
- public:
-  Pipe() {
-    if (::pipe2(ends_, O_CLOEXEC) != 0) ends_[0] = ends_[1] = -1;
-  }
-  ~Pipe() {
-    for (const int fd : ends_) ::close(fd);
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  int readEnd() const { return ends_[0]; }
-  int writeEnd() const { return ends_[1]; }
-
- private:
-  int ends_[2];
-};
 
 void makeRoster(int pilots) {
   const std::string command =

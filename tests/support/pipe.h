@@ -1,0 +1,28 @@
+// A pipe that a test holds, both ends closed with it. Neither end is left
+// open in a program that the test starts, but as a standard stream.
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rr::test {
+
+class Pipe {
+ public:
+  Pipe() {
+    if (::pipe2(ends_, O_CLOEXEC) != 0) ends_[0] = ends_[1] = -1;
+  }
+  ~Pipe() {
+    for (const int fd : ends_) ::close(fd);
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+
+  int readEnd() const { return ends_[0]; }
+  int writeEnd() const { return ends_[1]; }
+
+ private:
+  int ends_[2];
+};
+
+}  // namespace rr::test
