@@ -23,6 +23,13 @@ std::vector<BYTE> askSized(Query query) {
   return block;
 }
 
+// The printer's PRINTER_INFO_2W: its driver, its status and attributes.
+std::vector<BYTE> askPrinterInfo(HANDLE printer) {
+  return askSized([printer](BYTE* block, DWORD size, DWORD* needed) {
+    return GetPrinterW(printer, 2, block, size, needed);
+  });
+}
+
 }  // namespace
 
 Win32Spooler::~Win32Spooler() { endJob(); }
@@ -38,9 +45,7 @@ bool Win32Spooler::openDefaultPrinter() {
   HANDLE printer = nullptr;
   if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
   printer_ = printer;
-  const std::vector<BYTE> info = askSized([printer](BYTE* block, DWORD blockSize, DWORD* needed) {
-    return GetPrinterW(printer, 2, block, blockSize, needed);
-  });
+  const std::vector<BYTE> info = askPrinterInfo(printer);
   if (!info.empty()) {
     const wchar_t* driver = reinterpret_cast<const PRINTER_INFO_2W*>(info.data())->pDriverName;
     if (driver != nullptr) driverName_ = narrow(driver);
@@ -79,9 +84,7 @@ bool Win32Spooler::write(std::string_view bytes) {
 
 SpoolerReport Win32Spooler::report() {
   SpoolerReport report;
-  const std::vector<BYTE> printer = askSized([this](BYTE* block, DWORD size, DWORD* needed) {
-    return GetPrinterW(printer_, 2, block, size, needed);
-  });
+  const std::vector<BYTE> printer = askPrinterInfo(printer_);
   if (!printer.empty()) {
     const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(printer.data());
     report.printerAnswered = true;

@@ -31,12 +31,21 @@ function(require_wine)
   endforeach()
 endfunction()
 
+# The cases of a script run on the built program, the sample maker, the
+# test data and Wine, each with the idle Wine process.
+function(add_program_cases_under_wine prefix script)
+  add_script_cases(${prefix} ${script}
+    ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
+         ${CMAKE_CROSSCOMPILING_EMULATOR}
+    CASES ${ARGN})
+  set(tests ${ARGN})
+  list(TRANSFORM tests PREPEND ${prefix}.)
+  require_wine(${tests})
+endfunction()
+
 # The built program with piped answers, its files compared with the Linux
 # build's bytes.
-add_script_cases(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
-  ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
-       ${CMAKE_CROSSCOMPILING_EMULATOR}
-  CASES
+add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   long_sheets_are_the_linux_bytes
   short_table_is_the_linux_bytes
   missing_roster_stops_with_5
@@ -45,24 +54,15 @@ add_script_cases(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   missing_folder_stops_with_76
   read_only_roster_in_the_folder_of_dash_c
 )
-require_wine(exe.long_sheets_are_the_linux_bytes exe.short_table_is_the_linux_bytes exe.missing_roster_stops_with_5
-             exe.empty_file_name_stops_with_64 exe.roster_and_device_names_stop_with_75
-             exe.missing_folder_stops_with_76 exe.read_only_roster_in_the_folder_of_dash_c)
 
 # The built program on a console: Wine in a tmux session.
-set(ROSTER_CONSOLE_CASES
+add_program_cases_under_wine(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
   questions_line_keys_and_a_pilot_screen
   every_pilot_in_the_file_is_the_linux_bytes
   ctrl_c_keeps_the_file_and_restores
   ctrl_c_ends_a_wait_on_piped_answers_at_once
   the_last_screen_stays_above_the_closing_line
 )
-add_script_cases(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
-  ARGS $<TARGET_FILE:roster-report> $<TARGET_FILE:make-sample-roster> ${CMAKE_CURRENT_SOURCE_DIR}/data
-       ${CMAKE_CROSSCOMPILING_EMULATOR}
-  CASES ${ROSTER_CONSOLE_CASES})
-list(TRANSFORM ROSTER_CONSOLE_CASES PREPEND console.)
-require_wine(${ROSTER_CONSOLE_CASES})
 
 # The ZIP's tree: the program, its documents and the manual that --help names.
 add_test(NAME zip_holds_the_program_and_the_manual_its_help_names
