@@ -20,6 +20,8 @@ class CountingFile : public rr::OutputFile {
  public:
   CountingFile(std::unique_ptr<rr::OutputFile> file, long& items, rr::bench::ReplayScript& script)
       : file_(std::move(file)), items_(items), script_(script) {}
+  bool isFile(const std::string& name) override { return file_->isFile(name); }
+  void empty() override { file_->empty(); }
   void append(std::string_view bytes) override {
     ++items_;
     script_.write(bytes);
@@ -29,6 +31,7 @@ class CountingFile : public rr::OutputFile {
     script_.close();
     file_->close();
   }
+  std::string path() const override { return file_->path(); }
 
  private:
   std::unique_ptr<rr::OutputFile> file_;

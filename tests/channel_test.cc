@@ -6,6 +6,7 @@
 #include "console/screen_model.h"
 #include "failure/run_stop.h"
 #include "output/channel.h"
+#include "output/output_file.h"
 #include "support/fakes.h"
 #include "support/native_file_system.h"
 #include "support/temp_folder.h"
@@ -134,11 +135,13 @@ class FileChannelTest : public testing::Test {
  protected:
   test::TempFolder folder_;
   std::unique_ptr<FileSystem> files_ = test::makeNativeFileSystem();
-  FileChannel file_{*files_};
+  FileChannel file_;
+
+  void open(const std::string& typed) { openOutputFile(file_, *files_, typed, "ROSTER.DAT"); }
 };
 
 TEST_F(FileChannelTest, HasNoWidthAndEndsLinesWithCrLf) {
-  file_.open("OUT.TXT");
+  open("out.txt");
   file_.writeText(chars(75));
   file_.writeText(chars(11, 'y'));
   file_.moveToColumn(100);
@@ -150,7 +153,7 @@ TEST_F(FileChannelTest, HasNoWidthAndEndsLinesWithCrLf) {
 }
 
 TEST_F(FileChannelTest, EveryItemIsInTheFileOnceWritten) {
-  file_.open("OUT.TXT");
+  open("out.txt");
   file_.writeText("Stats");
   EXPECT_EQ(folder_.read("OUT.TXT"), "Stats");
   file_.moveToColumn(8);
@@ -162,7 +165,7 @@ TEST_F(FileChannelTest, EveryItemIsInTheFileOnceWritten) {
 
 TEST_F(FileChannelTest, CreateInAMissingFolderIsPathNotFound) {
   try {
-    file_.open("NOWHERE/OUT.TXT");
+    open("NOWHERE/out.txt");
     FAIL() << "the file was created";
   } catch (const RunStop& stop) {
     EXPECT_EQ(stop.error, kPathNotFound);

@@ -4,6 +4,8 @@
 // and the roster is never changed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "failure/file_errors.h"
 #include "sample_roster.h"
 #include "support/failure_numbers.h"
@@ -35,6 +37,8 @@ const Place kPlaces[] = {
     {"RosterOpenAtTheFirstRecord", FileCall::Open,   Which::Second, kAtRecordOpen},
     {"RosterReadAtTheLastRecord",  FileCall::Read,   Which::Last,   kAtRecordOpen},
     {"OutputCreate",               FileCall::Create, Which::First,  kAtOutputFileCreate},
+    {"LookAtTheOutputFile",        FileCall::Look,   Which::First,  kAtOutputFileCreate},
+    {"EmptyingTheOutputFile",      FileCall::Empty,  Which::First,  kAtOutputFileCreate},
     {"WriteOfTheFirstItem",        FileCall::Write,  Which::First,  kAtOutputFileWrite},
     {"PartWriteOfAMiddleItem",     FileCall::Write,  Which::Middle, kAtOutputFileWrite, 2},
     {"WriteOfTheLastItem",         FileCall::Write,  Which::Last,   kAtOutputFileWrite},
@@ -126,6 +130,62 @@ TEST(PartWrites, KeepTheBytesThatLanded) {
     run.useFiles(files);
     run.run(kKeys);
     EXPECT_EQ(files.contents("OUT.TXT"), clean.output.substr(0, kept));
+  }
+}
+
+// The roster check looks at the file opened, not at a name looked at
+// before: a link switched to the roster just before the open is refused.
+// A check that cannot be made (the look at the file opened) or an emptying
+// that fails stops the run and leaves the file as it was, never a run that
+// ends well with the old file's tail behind the reports.
+TEST(OutputFileChecks, TheFileOpenedIsCheckedAndEmptiedOnlyOnceItMayBe) {
+  const CleanRun& clean = cleanRun();
+  const std::string old = "the old file's tail, longer than nothing\r\n";
+  struct Case {
+    const char* name;
+    std::function<void(MemoryFileSystem&)> prepare;
+    int exitStatus;
+    std::string stop;   // the end of the transcript
+    std::string other;  // what OTHER.TXT holds after the run
+  };
+  const std::string refused = "\nError 75  at pgm-ctr: 21 \n";
+  const std::string failed = "\nError 72  at pgm-ctr: 21 \n";
+  const Case cases[] = {
+      {"LinkSwitchedToTheRosterBeforeTheOpen",
+       [](MemoryFileSystem& files) {
+         files.setLink("OUT.TXT", "OTHER.TXT");
+         files.switchAtCreate("ROSTER.DAT");
+       },
+       1, refused, old},
+      {"LinkToTheRoster", [](MemoryFileSystem& files) { files.setLink("OUT.TXT", "ROSTER.DAT"); }, 1, refused,
+       old},
+      {"LinkToAnotherFile", [](MemoryFileSystem& files) { files.setLink("OUT.TXT", "OTHER.TXT"); }, 0,
+       "Hit RETURN for next Pilot\n? \n", clean.output},
+      {"LookFails",
+       [](MemoryFileSystem& files) {
+         files.setLink("OUT.TXT", "OTHER.TXT");
+         files.failAt(FileCall::Look, 0, FileFailure::IoError);
+       },
+       1, failed, old},
+      {"EmptyingFails",
+       [](MemoryFileSystem& files) {
+         files.setLink("OUT.TXT", "OTHER.TXT");
+         files.failAt(FileCall::Empty, 0, FileFailure::IoError);
+       },
+       1, failed, old},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("ROSTER.DAT", clean.roster);
+    files.setFile("OTHER.TXT", old);
+    c.prepare(files);
+    run.useFiles(files);
+    EXPECT_EQ(run.run(kKeys).exitStatus, c.exitStatus) << c.name;
+    EXPECT_TRUE(run.transcript().ends_with(c.stop)) << c.name;
+    EXPECT_EQ(files.contents("ROSTER.DAT"), clean.roster) << c.name;
+    EXPECT_EQ(files.contents("OTHER.TXT"), c.other) << c.name;
+    EXPECT_EQ(files.openOutputFiles(), 0) << c.name;
   }
 }
 

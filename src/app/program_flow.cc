@@ -21,7 +21,7 @@ class RosterWalk {
  public:
   explicit RosterWalk(Platform& platform)
       : platform_(platform),
-        outputs_(platform.screen, platform.printer, platform.files),
+        outputs_(platform.screen, platform.printer),
         console_(outputs_.screen(), platform.keyboard),
         roster_(platform.files) {}
 
@@ -116,7 +116,7 @@ void RosterWalk::shutDown() {
 RunSummary RosterWalk::summary() {
   RunSummary summary{settings_.layout, settings_.channel, reports_, {}, {}};
   if (settings_.channel == OutputChannel::File) {
-    summary.filePath = platform_.files.fullPath(outputs_.file().name());
+    summary.filePath = outputs_.file().path();
   } else {
     summary.printer = platform_.printer.report();
   }

@@ -79,9 +79,10 @@ void PrinterChannel::stopPrinting(int error) {
           {std::move(report.printer), std::move(report.systemMessage), std::move(report.cause), {}});
 }
 
-void FileChannel::open(const std::string& name) {
-  file_ = guardFile(kAtOutputFileCreate, name, [&] { return files_.createOutputFile(name); });
+void FileChannel::attach(const std::string& name, std::unique_ptr<OutputFile> file) {
+  file_ = std::move(file);
   name_ = name;
+  path_ = file_->path();
   column_ = 0;
 }
 

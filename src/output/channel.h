@@ -88,15 +88,18 @@ class PrinterChannel : public Channel {
 // The output file: no line width; every item is in the file once written.
 class FileChannel : public Channel {
  public:
-  explicit FileChannel(FileSystem& files) : Channel(0), files_(files) {}
+  FileChannel() : Channel(0) {}
 
-  // Creates the file under the name as given.
-  void open(const std::string& name);
+  // Writes from now on to `file`, opened under `name` and ready for the
+  // reports (see openOutputFile).
+  void attach(const std::string& name, std::unique_ptr<OutputFile> file);
   // Closes the file; nothing when none is open.
   void close();
   bool isOpen() const { return file_ != nullptr; }
-  // The name the file was created under; empty before open().
+  // The name the file was opened under; empty before attach().
   const std::string& name() const { return name_; }
+  // The file's full path as the system reached it; empty before attach().
+  const std::string& path() const { return path_; }
 
   void endLine() override;
   int column() const override { return column_; }
@@ -105,17 +108,16 @@ class FileChannel : public Channel {
   void writeBytes(std::string_view bytes) override;
 
  private:
-  FileSystem& files_;
   std::unique_ptr<OutputFile> file_;
   std::string name_;
+  std::string path_;
   int column_ = 0;
 };
 
 // The channels of one run.
 class Outputs {
  public:
-  Outputs(Screen& screen, PrinterPort& printer, FileSystem& files)
-      : screen_(screen), printer_(printer), file_(files) {}
+  Outputs(Screen& screen, PrinterPort& printer) : screen_(screen), printer_(printer) {}
 
   ScreenChannel& screen() { return screen_; }
   PrinterChannel& printer() { return printer_; }

@@ -1,5 +1,6 @@
 #include "output/output_file.h"
 
+#include "failure/file_errors.h"
 #include "failure/run_stop.h"
 
 namespace rr {
@@ -18,11 +19,16 @@ void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed
                     const std::string& rosterFileName) {
   if (typed.empty()) stopRun(kEmptyFileName, kAtOutputFileName);
   const std::string name = outputFileName(typed);
-  if (files.sameFile(name, rosterFileName)) {
+  std::unique_ptr<OutputFile> opened =
+      guardFile(kAtOutputFileCreate, name, [&] { return files.createOutputFile(name); });
+  // The file opened is compared with the roster, not the names: a link can
+  // be switched between a look at a name and the open.
+  if (guardFile(kAtOutputFileCreate, name, [&] { return opened->isFile(rosterFileName); })) {
     stopRun(kAccessDenied, kAtOutputFileCreate,
             {name, {}, "the name reaches the roster file, which would be emptied", "choose another name"});
   }
-  file.open(name);
+  guardFile(kAtOutputFileCreate, name, [&] { opened->empty(); });
+  file.attach(name, std::move(opened));
 }
 
 }  // namespace rr

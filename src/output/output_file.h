@@ -14,9 +14,11 @@ namespace rr {
 // tells letter case apart, upper-casing them would name other folders.
 std::string outputFileName(std::string_view typed);
 
-// Creates (or empties) the output file. An empty name ends the run with
-// error 64; a name that reaches the roster file with error 75, before
-// anything is created or emptied, so the roster is never lost.
+// Creates (or empties) the output file and attaches it to `file`. An empty
+// name ends the run with error 64. A name that opens the roster file ends
+// it with error 75 before anything is emptied or written, however the name
+// changes meanwhile, so the roster is never lost; so does a file that
+// cannot be told apart from it.
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
                     const std::string& rosterFileName);
 

@@ -19,9 +19,20 @@ namespace rr {
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
+  // Whether this open file is the file that `name` reaches now, told by the
+  // file itself (its device and inode, or its volume and file id) and not by
+  // the names, which can change between a look and the open: false when
+  // `name` reaches no file. Throws FileError when it cannot be told.
+  virtual bool isFile(const std::string& name) = 0;
+  // Empties the file, which is opened as it was, so that a file refused
+  // loses nothing; a FIFO or a device has nothing to empty.
+  virtual void empty() = 0;
   // Appends the bytes; they are in the file when this returns.
   virtual void append(std::string_view bytes) = 0;
   virtual void close() = 0;
+  // The file's full path, its folder as the system resolved it for the
+  // open, for the message at the end of the run.
+  virtual std::string path() const = 0;
 };
 
 class FileSystem {
@@ -33,13 +44,12 @@ class FileSystem {
   // a missing file is told apart, never created.
   virtual std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                             std::span<std::uint8_t> into) = 0;
-  // Creates `name` for writing, emptying an existing file.
+  // Opens `name` for writing, creating it when it is missing and keeping
+  // what an existing file holds: the caller empties it once it knows that
+  // the file may be emptied. A file that the reports must never go to (a
+  // terminal, a stream of the program's own, a device) is refused as access
+  // denied before anything is created or written.
   virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
-  // True when both names reach one and the same existing file.
-  virtual bool sameFile(const std::string& a, const std::string& b) = 0;
-  // The full path of `name` as the user would look for it, for the message
-  // at the end of the run; the name itself when it cannot be told.
-  virtual std::string fullPath(const std::string& name) const { return name; }
   // Makes the folder `name` the one that every relative name is taken from
   // for the rest of the process (-C DIR); throws FileError when it cannot.
   virtual void enterFolder(const std::string& name) = 0;

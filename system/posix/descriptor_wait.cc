@@ -59,12 +59,16 @@ WakeUpTicks::~WakeUpTicks() {
 
 bool canWait(int fd) {
   struct stat file {};
-  return ::fstat(fd, &file) != 0 || (!S_ISREG(file.st_mode) && !S_ISBLK(file.st_mode));
+  return ::fstat(fd, &file) != 0 || canWait(file);
 }
 
 bool isPipe(int fd) {
   struct stat file {};
-  return ::fstat(fd, &file) == 0 && (S_ISFIFO(file.st_mode) || S_ISSOCK(file.st_mode));
+  return ::fstat(fd, &file) == 0 && isPipe(file);
 }
+
+bool canWait(const struct stat& file) { return !S_ISREG(file.st_mode) && !S_ISBLK(file.st_mode); }
+
+bool isPipe(const struct stat& file) { return S_ISFIFO(file.st_mode) || S_ISSOCK(file.st_mode); }
 
 }  // namespace rr

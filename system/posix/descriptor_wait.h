@@ -3,6 +3,7 @@
 // the mark is read and let through only inside pselect().
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 #include <chrono>
@@ -49,6 +50,9 @@ bool canWait(int fd);
 // Whether `fd` is a pipe or a socket: one ready for writing takes PIPE_BUF
 // bytes without waiting.
 bool isPipe(int fd);
+// The same for a file whose status was looked at already.
+bool canWait(const struct stat& file);
+bool isPipe(const struct stat& file);
 
 // While it lives, a tick (SIGALRM, caught and dropped) every `interval`
 // cuts short a call that no pselect() can wait for (the open of a FIFO that

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <string>
 
 #include "common/stream_refusals.h"
+#include "posix/file_failures.h"
 
 namespace rr {
 namespace {
@@ -25,19 +27,26 @@ OwnStreams::OwnStreams(std::initializer_list<int> descriptors) {
   std::size_t position = 0;
   for (const int fd : descriptors) {
     struct stat file {};
-    if (::fstat(fd, &file) == 0 && !isNullDevice(file)) {
+    if (::fstat(fd, &file) != 0) {
+      unseen_ = kStreamNames.at(position);
+      unseenError_ = errno;
+    } else if (!isNullDevice(file)) {
       files_.push_back({file.st_dev, file.st_ino, kStreamNames.at(position)});
     }
     ++position;
   }
 }
 
-void OwnStreams::refuseAsOutput(int fd) const {
+void OwnStreams::refuseAsOutput(int fd, const struct stat& file) const {
   if (::isatty(fd) == 1) {
     throw terminalRefused();
   }
-  struct stat file {};
-  if (::fstat(fd, &file) != 0) return;
+  if (unseenError_ != 0) {
+    FileError unseen = fileErrorFor(unseenError_);
+    unseen.systemMessage =
+        "the program's own " + std::string(unseen_) + " cannot be looked at: " + unseen.systemMessage;
+    throw unseen;
+  }
   for (const Stream& own : files_) {
     if (own.device == file.st_dev && own.inode == file.st_ino) {
       throw ownStreamRefused(own.name);

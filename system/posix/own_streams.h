@@ -5,6 +5,7 @@
 // roster's bytes on a screen raw.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <initializer_list>
@@ -21,8 +22,10 @@ class OwnStreams {
   explicit OwnStreams(std::initializer_list<int> descriptors = {0, 1, 2});
 
   // Throws the access-denied FileError, with words that say why, when the
-  // open descriptor `fd` is a terminal or one of the streams.
-  void refuseAsOutput(int fd) const;
+  // open descriptor `fd`, whose status is `file`, is a terminal or one of
+  // the streams. When a stream could not be looked at, the check cannot be
+  // made: its failure is thrown instead.
+  void refuseAsOutput(int fd, const struct stat& file) const;
 
  private:
   struct Stream {
@@ -31,6 +34,9 @@ class OwnStreams {
     std::string_view name;  // "standard output"
   };
   std::vector<Stream> files_;
+  // A stream whose status look failed, and the errno it failed with.
+  std::string_view unseen_;
+  int unseenError_ = 0;
 };
 
 }  // namespace rr

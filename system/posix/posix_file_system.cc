@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>
+#include <string_view>
 
 #include "failure/run_stop.h"
 #include "posix/descriptor_wait.h"
+#include "posix/file_failures.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -19,9 +20,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
-[[noreturn]] void failWith(int errorNumber) {
-  throw FileError{fileFailureFor(errorNumber), std::strerror(errorNumber)};
-}
+[[noreturn]] void failWith(int errorNumber) { throw fileErrorFor(errorNumber); }
 
 [[noreturn]] void failWithErrno() { failWith(errno); }
 
@@ -30,6 +29,21 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 // than letting the call wait on.
 void giveWayToEndingSignal() {
   if (const int signal = pendingSignal(); signal != 0) throw RunInterrupted{signal};
+}
+
+bool failed(int result) { return result < 0; }
+bool failed(const char* result) { return result == nullptr; }
+
+// Makes the call again while a signal that is no ending one cuts it short;
+// an ending one ends the run. The call returns a negative value, or a null
+// pointer, with errno set when it fails.
+template <typename Call>
+auto retried(Call call) {
+  for (;;) {
+    giveWayToEndingSignal();
+    const auto result = call();
+    if (!failed(result) || errno != EINTR) return result;
+  }
 }
 
 // The descriptor, or -1 with errno set.
@@ -68,14 +82,70 @@ void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
 
+// The folders whose files are the system's own (its devices, processes and
+// drivers): a report file is never made among them, however the name that
+// reaches them is spelt.
+constexpr std::string_view kSystemFolders[] = {"/dev", "/proc", "/sys"};
+
+void refuseSystemFolder(const std::string& path) {
+  for (const std::string_view folder : kSystemFolders) {
+    if (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/') {
+      throw FileError{FileFailure::AccessDenied,
+                      "the name is in " + std::string(folder) + ", where the system keeps its own files",
+                      "name a file in a folder of your own"};
+    }
+  }
+}
+
+// `name` with its folder as the system resolves it (links and `..` followed
+// as an open follows them), so that the check of the folder, the open and
+// the closing line all take the same folder. The last part stays as typed.
+std::string withResolvedFolder(const std::string& name) {
+  const std::size_t slash = name.find_last_of('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
+  const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+  char* const real = retried([&] { return ::realpath(folder.c_str(), nullptr); });
+  if (real == nullptr) failWithErrno();
+  std::string path(real);
+  std::free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath() allocates with malloc()
+  if (!path.ends_with('/')) path += '/';
+  return path + last;
+}
+
 // A file that can wait on its reader (a FIFO) is waited on in pselect(),
 // which an ending signal ends whenever it comes, and written in pieces that
-// it takes whole once ready.
+// it takes whole once ready. Its status is looked at once, when it is
+// opened: every check of it (its kind, its identity) is made on that look,
+// and a look that fails ends the run rather than let a check be skipped.
 class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd), canWait_(canWait(fd)), pipe_(isPipe(fd)) {}
+  PosixOutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0) ::close(fd_);
+  }
+
+  // Throws when the file's status cannot be looked at, or when it is one
+  // that the reports must not go to.
+  void lookAt(const OwnStreams& ownStreams) {
+    if (::fstat(fd_, &status_) != 0) failWithErrno();
+    canWait_ = canWait(status_);
+    pipe_ = isPipe(status_);
+    ownStreams.refuseAsOutput(fd_, status_);
+  }
+
+  bool isFile(const std::string& name) override {
+    struct stat other {};
+    if (retried([&] { return ::stat(name.c_str(), &other); }) == 0) {
+      return other.st_dev == status_.st_dev && other.st_ino == status_.st_ino;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    failWithErrno();
+  }
+
+  // Only a regular file is emptied: a FIFO or a device has nothing to empty.
+  void empty() override {
+    if (S_ISREG(status_.st_mode) && retried([&] { return ::ftruncate(fd_, 0); }) != 0) failWithErrno();
   }
 
   void append(std::string_view bytes) override {
@@ -94,14 +164,6 @@ class PosixOutputFile : public OutputFile {
     }
   }
 
-  // Throws when the file is one that the reports must not go to, and
-  // otherwise empties it.
-  void refuseUnless(const OwnStreams& ownStreams) {
-    ownStreams.refuseAsOutput(fd_);
-    struct stat file {};
-    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode) && ::ftruncate(fd_, 0) != 0) failWithErrno();
-  }
-
   void close() override {
     if (fd_ < 0) return;
     const int fd = fd_;
@@ -109,39 +171,17 @@ class PosixOutputFile : public OutputFile {
     closeOrFail(fd);
   }
 
+  std::string path() const override { return path_; }
+
  private:
   int fd_;
-  bool canWait_;
-  bool pipe_;
+  std::string path_;
+  struct stat status_ {};
+  bool canWait_ = true;
+  bool pipe_ = false;
 };
 
 }  // namespace
-
-FileFailure fileFailureFor(int errorNumber) {
-  switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case ETXTBSY:
-    case EEXIST: return FileFailure::AccessDenied;
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return FileFailure::PathNotFound;
-    case EMFILE:
-    case ENFILE: return FileFailure::TooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return FileFailure::DiskFull;
-    case EROFS: return FileFailure::ReadOnlyFileSystem;
-    case EAGAIN:
-    case EBUSY: return FileFailure::NotReady;
-    case EIO: return FileFailure::IoError;
-    case ENXIO:
-    case ENODEV: return FileFailure::DeviceNotFound;
-    default: return FileFailure::Other;
-  }
-}
 
 std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std::uint32_t offset,
                                                    std::span<std::uint8_t> into) {
@@ -166,20 +206,15 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
   return total;
 }
 
-// Opened first without emptying it, so that a name refused (a terminal, a
-// stream of the program's own) loses nothing; O_NOCTTY, so that a terminal
-// opened only to be refused never becomes the program's own. Only a regular
-// file is then emptied: a FIFO or a device has nothing to empty.
+// Opened without emptying it, so that a name refused (a terminal, a stream
+// of the program's own, the roster) loses nothing; O_NOCTTY, so that a
+// terminal opened only to be refused never becomes the program's own.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
-  auto file = std::make_unique<PosixOutputFile>(openOutput(name));
-  file->refuseUnless(ownStreams_);
+  const std::string path = withResolvedFolder(name);
+  refuseSystemFolder(path);
+  auto file = std::make_unique<PosixOutputFile>(openOutput(path), path);
+  file->lookAt(ownStreams_);
   return file;
-}
-
-std::string PosixFileSystem::fullPath(const std::string& name) const {
-  std::error_code failed;
-  const std::filesystem::path absolute = std::filesystem::absolute(name, failed);
-  return failed ? name : absolute.lexically_normal().string();
 }
 
 void PosixFileSystem::enterFolder(const std::string& name) {
@@ -188,13 +223,6 @@ void PosixFileSystem::enterFolder(const std::string& name) {
     if (::chdir(name.c_str()) == 0) return;
     if (errno != EINTR) failWithErrno();
   }
-}
-
-bool PosixFileSystem::sameFile(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace rr

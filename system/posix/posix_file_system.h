@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "posix/file_failures.h"
 #include "posix/own_streams.h"
 
 namespace rr {
@@ -18,16 +19,12 @@ class PosixFileSystem : public FileSystem {
 
   std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) override;
+  // A name in /dev, /proc or /sys (its folder resolved) is refused.
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
-  bool sameFile(const std::string& a, const std::string& b) override;
-  std::string fullPath(const std::string& name) const override;
   void enterFolder(const std::string& name) override;
 
  private:
   OwnStreams ownStreams_;
 };
-
-// The failure that an errno value stands for.
-FileFailure fileFailureFor(int errorNumber);
 
 }  // namespace rr

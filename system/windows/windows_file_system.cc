@@ -67,35 +67,6 @@ void closeOrFail(HANDLE handle) {
   if (!CloseHandle(handle)) failWithLastError();
 }
 
-class WindowsOutputFile : public OutputFile {
- public:
-  explicit WindowsOutputFile(HANDLE handle) : handle_(handle) {}
-  ~WindowsOutputFile() override {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-
-  void append(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      DWORD written = 0;
-      if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
-        failWithLastError();
-      }
-      if (written == 0) throw FileError{FileFailure::DiskFull};
-      bytes.remove_prefix(written);
-    }
-  }
-
-  void close() override {
-    if (handle_ == INVALID_HANDLE_VALUE) return;
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    closeOrFail(handle);
-  }
-
- private:
-  HANDLE handle_;
-};
-
 struct FileIdentity {
   DWORD volume;
   DWORD indexHigh;
@@ -109,21 +80,46 @@ std::optional<FileIdentity> identityOf(HANDLE file) {
   return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
 }
 
-std::optional<FileIdentity> identityOf(const std::string& name) {
+FileIdentity identityOrFail(HANDLE file) {
+  const std::optional<FileIdentity> identity = identityOf(file);
+  if (!identity) failWithLastError();
+  return *identity;
+}
+
+// A stream's identity, for the comparison with the file opened; nothing for
+// a stream that has none, as a disk file has (Wine gives a null device on
+// standard input as a disk file without one). A stream whose identity
+// cannot be read for any other reason stops the check: it cannot be made.
+std::optional<FileIdentity> streamIdentity(HANDLE stream) {
+  if (const std::optional<FileIdentity> identity = identityOf(stream)) return identity;
+  const DWORD lastError = GetLastError();
+  if (lastError == ERROR_INVALID_HANDLE || lastError == ERROR_INVALID_FUNCTION) return std::nullopt;
+  failWithLastError();
+}
+
+// The identity of the file `name` reaches; nothing when it reaches none,
+// and when `mustTell`, a failure of any other kind thrown.
+std::optional<FileIdentity> identityOf(const std::string& name, bool mustTell) {
   if (namesDevice(name)) return std::nullopt;
   const std::optional<std::wstring> wide = widen(name);
   if (!wide) return std::nullopt;
   // No access asked: the identity can be read while others hold the file.
   const Handle file(
       CreateFileW(wide->c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!file.valid()) return std::nullopt;
-  return identityOf(file.get());
+  if (!file.valid()) {
+    const DWORD lastError = GetLastError();
+    if (!mustTell || lastError == ERROR_FILE_NOT_FOUND || lastError == ERROR_PATH_NOT_FOUND)
+      return std::nullopt;
+    failWithLastError();
+  }
+  return mustTell ? identityOrFail(file.get()) : identityOf(file.get());
 }
 
 // An output file that is the disk file of the program's own standard
 // input, output or error (a redirection: `> OUT.TXT`, `< answers.txt`) is
-// refused before it is emptied.
-void refuseOwnStream(const std::optional<FileIdentity>& file) {
+// refused before it is emptied. When `mustTell`, the check must be made
+// (see streamIdentity).
+void refuseOwnStream(const std::optional<FileIdentity>& file, bool mustTell) {
   constexpr std::array<std::pair<DWORD, std::string_view>, 3> kStreams = {
       {{STD_INPUT_HANDLE, "standard input"},
        {STD_OUTPUT_HANDLE, "standard output"},
@@ -132,9 +128,63 @@ void refuseOwnStream(const std::optional<FileIdentity>& file) {
   for (const auto& [which, stream] : kStreams) {
     const HANDLE own = GetStdHandle(which);
     if (own == nullptr || own == INVALID_HANDLE_VALUE || GetFileType(own) != FILE_TYPE_DISK) continue;
-    if (identityOf(own) == file) throw ownStreamRefused(stream);
+    const std::optional<FileIdentity> ownFile = mustTell ? streamIdentity(own) : identityOf(own);
+    if (ownFile == file) throw ownStreamRefused(stream);
   }
 }
+
+// The name as the system resolves it against the current folder; the name
+// itself when it cannot.
+std::string fullPathOf(const std::string& name) {
+  const std::optional<std::wstring> wide = widen(name);
+  if (!wide) return name;
+  const DWORD size = GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);
+  if (size == 0) return name;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide->c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return name;
+  full.resize(length);
+  return narrow(full);
+}
+
+// Windows folds `..` in a name before it opens it, so the full path of the
+// name is the file opened. Its identity is read once, when it is opened.
+class WindowsOutputFile : public OutputFile {
+ public:
+  WindowsOutputFile(HANDLE handle, const std::string& name)
+      : handle_(handle), identity_(identityOrFail(handle_.get())), path_(fullPathOf(name)) {}
+
+  const FileIdentity& identity() const { return identity_; }
+
+  bool isFile(const std::string& name) override { return identityOf(name, true) == identity_; }
+
+  void empty() override {
+    if (!SetEndOfFile(handle_.get())) failWithLastError();
+  }
+
+  void append(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      DWORD written = 0;
+      if (!WriteFile(handle_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+        failWithLastError();
+      }
+      if (written == 0) throw FileError{FileFailure::DiskFull};
+      bytes.remove_prefix(written);
+    }
+  }
+
+  void close() override {
+    if (!handle_.valid()) return;
+    closeOrFail(handle_.release());
+  }
+
+  std::string path() const override { return path_; }
+
+ private:
+  Handle handle_;
+  FileIdentity identity_;
+  std::string path_;
+};
 
 }  // namespace
 
@@ -192,43 +242,23 @@ std::optional<std::size_t> WindowsFileSystem::readAt(const std::string& name, st
   return total;
 }
 
-// The file is opened as it is and emptied only once it is known not to be
-// one of the program's own streams. It is looked at by its name first: a
-// stream that the shell opened for writing holds the file, so the open
-// would fail as a sharing violation, which says less.
+// The file is opened as it is, and the caller empties it once it is known
+// not to be one of the program's own streams nor the roster. It is looked
+// at by its name first: a stream that the shell opened for writing holds
+// the file, so the open would fail as a sharing violation, which says
+// less. The look that decides is the one at the file opened.
 std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name) {
-  refuseOwnStream(identityOf(name));
-  Handle file(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS));
-  refuseOwnStream(identityOf(file.get()));
-  if (!SetEndOfFile(file.get())) failWithLastError();
-  return std::make_unique<WindowsOutputFile>(file.release());
-}
-
-// The name as the system resolves it against the current folder; the name
-// itself when it cannot.
-std::string WindowsFileSystem::fullPath(const std::string& name) const {
-  const std::optional<std::wstring> wide = widen(name);
-  if (!wide) return name;
-  const DWORD size = GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);
-  if (size == 0) return name;
-  std::wstring full(size, L'\0');
-  const DWORD length = GetFullPathNameW(wide->c_str(), size, full.data(), nullptr);
-  if (length == 0 || length >= size) return name;
-  full.resize(length);
-  return narrow(full);
+  refuseOwnStream(identityOf(name, false), false);
+  auto file =
+      std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS), name);
+  refuseOwnStream(file->identity(), true);
+  return file;
 }
 
 void WindowsFileSystem::enterFolder(const std::string& name) {
   const std::optional<std::wstring> wide = widen(name);
   if (!wide) throw FileError{FileFailure::PathNotFound, systemMessageFor(ERROR_INVALID_NAME)};
   if (!SetCurrentDirectoryW(wide->c_str())) failWithLastError();
-}
-
-bool WindowsFileSystem::sameFile(const std::string& a, const std::string& b) {
-  const std::optional<FileIdentity> first = identityOf(a);
-  if (!first) return false;
-  const std::optional<FileIdentity> second = identityOf(b);
-  return second && *first == *second;
 }
 
 }  // namespace rr

@@ -18,11 +18,10 @@ class WindowsFileSystem : public FileSystem {
   // For reading only, sharing the file with readers and writers.
   std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) override;
+  // The file's identity, for the checks of the file opened, is its volume
+  // serial number and file index, so that every spelling of a path, a hard
+  // link and a short (8.3) name reach one file.
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
-  // Compares the volume serial number and the file index, so that every
-  // spelling of a path, a hard link and a short (8.3) name reach one file.
-  bool sameFile(const std::string& a, const std::string& b) override;
-  std::string fullPath(const std::string& name) const override;
   void enterFolder(const std::string& name) override;
 };
 

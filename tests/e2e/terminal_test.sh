@@ -435,16 +435,18 @@ case "$case_name" in
     ;;
 
   output_file_naming_the_terminal_is_refused)
-    # The terminal the program runs on, by its own name: error 75, and no
+    # The terminal the program runs on, through a link of the work folder
+    # (its own name is in /dev, which is refused as such): error 75, and no
     # report goes onto the screen.
     start_on_sample
     tty=$(tm display -t e2e -p '#{pane_tty}')
-    keys l Enter f Enter "$tty" Enter
+    ln -s "$tty" "$dir/work/TTY"
+    keys l Enter f Enter tty Enter
     expect_status 1
     expect_modes_restored
     poll prompt_shown || fail "the shell's prompt never came"
     screen | grep -q '^Error 75  at pgm-ctr: 21' || fail "no error stop 75 at 21 on the screen"
-    [[ "$(screen | tr -d '\n')" == *"$tty: the name opens a terminal (reports go to a file or the printer, never to a screen)"* ]] ||
+    [[ "$(screen | tr -d '\n')" == *"TTY: the name opens a terminal (reports go to a file or the printer, never to a screen)"* ]] ||
       fail "no error line for the terminal: [$(screen)]"
     ! traffic_has 'Stats for the pilot' || fail "a report reached the terminal"
     ;;

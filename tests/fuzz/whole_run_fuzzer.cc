@@ -5,7 +5,11 @@
 // properties:
 // - an error stop is shown exactly when the run fails (and not for a signal);
 // - a planned failure that fires stops the run with its own error number,
-//   at the place of its call; a run where nothing fired is the clean run;
+//   at the place of its call (a failing look at the output file opened, or
+//   its emptying, at the output file's creation); a run where nothing fired
+//   is the clean run;
+// - an output file name switched to the roster just before it is opened
+//   stops the run with error 75 at the output file's creation;
 // - a signal, before a key, at a file call or at a printer byte, ends the
 //   run by that signal exactly when it came;
 // - every file written (under whatever name) holds a prefix of what the
@@ -18,7 +22,9 @@
 //   terminal; nothing otherwise.
 //
 // Input: byte 0 says which faults are planned (bit 0 a file call, bit 1 the
-// printer, bit 2 a signal) and bit 3 whether standard error is a terminal;
+// printer, bit 2 a signal, bit 4 the output file name switched to the
+// roster just before the open) and bit 3 whether standard error is a
+// terminal;
 // bytes 1-4 the file call (kind, index, failure kind, bytes a failing write
 // keeps); bytes 5-7 the printer (the failing byte's index, low byte first,
 // and the status bits); bytes 8-11 the signal (an index, which signal, where
@@ -86,6 +92,7 @@ struct Plan {
   std::optional<PrinterFault> printer;
   std::optional<Interrupt> interrupt;
   bool standardErrorIsTerminal = false;
+  bool switchToRoster = false;
   PrinterReport report;
   std::string keys;
   std::string roster;
@@ -118,6 +125,7 @@ Plan readPlan(FuzzInput& input) {
   Plan plan;
   const std::uint8_t which = input.byte();
   plan.standardErrorIsTerminal = (which & 8) != 0;
+  plan.switchToRoster = (which & 16) != 0;
   const std::uint8_t call = input.byte();
   const std::uint8_t index = input.byte();
   const std::uint8_t failure = input.byte();
@@ -150,6 +158,7 @@ struct Run {
   bool fileFired = false;
   bool printerFired = false;
   bool interrupted = false;
+  bool switched = false;
   int printerFinishes = 0;
 };
 
@@ -158,6 +167,7 @@ void arm(const Plan& plan, MemoryFileSystem& files, FakePrinterPort& printer, Sc
   if (plan.file)
     files.failAt(plan.file->call, plan.file->index, plan.file->failure.failure, plan.file->keptBytes);
   if (plan.printer) printer.failAt(plan.printer->byteIndex, plan.printer->status);
+  if (plan.switchToRoster) files.switchAtCreate(kRoster);
   if (!plan.interrupt) return;
   const Interrupt& interrupt = *plan.interrupt;
   switch (interrupt.place) {
@@ -203,6 +213,7 @@ Run runOnce(const Plan& plan, bool withFaults) {
   run.printed = printer.bytes();
   run.closingText = standardError.text;
   run.fileFired = files.failureFired();
+  run.switched = files.switchFired();
   run.interrupted = withFaults && plan.interrupt && interruptFired(*plan.interrupt, files, printer, keyboard);
   run.printerFired =
       withFaults && plan.printer && !run.interrupted && printer.bytes().size() > plan.printer->byteIndex;
@@ -236,7 +247,9 @@ int locationOf(FileCall call, int index) {
   switch (call) {
     case FileCall::Open:
     case FileCall::Read: return index == 0 ? kAtRosterCountOpen : kAtRecordOpen;
-    case FileCall::Create: return kAtOutputFileCreate;
+    case FileCall::Create:
+    case FileCall::Look:
+    case FileCall::Empty: return kAtOutputFileCreate;
     case FileCall::Write: return kAtOutputFileWrite;
     case FileCall::Close: return kAtOutputFileClose;
   }
@@ -313,7 +326,11 @@ void checkFaultedRun(const Plan& plan, const Run& clean, const Run& run) {
     require(run.printed.size() == plan.printer->byteIndex + 1,
             "the printer has every byte up to the failing one");
   }
-  if (!run.fileFired && !run.printerFired && !run.interrupted) {
+  if (run.switched && !run.fileFired && !run.interrupted) {
+    require(stop.has_value() && stop->error == kAccessDenied && stop->location == kAtOutputFileCreate,
+            "a name switched to the roster before the open stops the run with 75 there", run.transcript);
+  }
+  if (!run.fileFired && !run.printerFired && !run.interrupted && !run.switched) {
     require(run.transcript == clean.transcript && run.files == clean.files && run.printed == clean.printed &&
                 run.outcome.exitStatus == clean.outcome.exitStatus && run.closingText == clean.closingText,
             "a run where nothing fired is the clean run");

@@ -217,13 +217,17 @@ TEST(SampleMaker, HelpAndBadArgumentsWriteNoFile) {
 // An output file named as one of the program's own streams is refused with
 // error 75 before anything is written: the report never mixes into the
 // transcript, nor goes to the terminal, nor into the program's own input,
-// and the stream's file keeps what it held. The links stand for names that
-// the capitals of the file name's last part would otherwise change.
+// and the stream's file keeps what it held. The streams' own names are in
+// /dev and /proc, which are refused as such: the links of the folder reach
+// the streams as a user's link would.
 TEST(Binary, AnOutputFileNamedAsAStreamOfTheProgramIsRefused) {
   TempFolder folder;
   ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER), 0);
   std::filesystem::create_symlink("/dev/stdout", "STDOUT");
   std::filesystem::create_symlink("/proc/self/fd/0", "STDIN");
+  std::filesystem::create_symlink("/dev/fd/1", "FD1");
+  std::filesystem::create_symlink("/proc/self/fd/1", "PROC1");
+  std::filesystem::create_symlink("/dev/fd/2", "FD2");
   struct Case {
     std::string name;
     std::string inner;  // the program's own redirections
@@ -231,13 +235,9 @@ TEST(Binary, AnOutputFileNamedAsAStreamOfTheProgramIsRefused) {
     std::string stream;
   };
   const Case cases[] = {
-      {"/dev/fd/1", ">>screen.txt", "", "output"},
-      {"/proc/self/fd/1", ">>screen.txt", "", "output"},
-      {"stdout", ">>screen.txt", "", "output"},
-      {"/dev/fd/1", "", "| cat >>screen.txt", "output"},
-      {"/proc/self/fd/0", ">>screen.txt", "", "input"},
-      {"stdin", ">>screen.txt", "", "input"},
-      {"/dev/fd/2", ">>screen.txt 2>>errors.txt", "", "error"},
+      {"fd1", ">>screen.txt", "", "output"},    {"proc1", ">>screen.txt", "", "output"},
+      {"stdout", ">>screen.txt", "", "output"}, {"fd1", "", "| cat >>screen.txt", "output"},
+      {"stdin", ">>screen.txt", "", "input"},   {"fd2", ">>screen.txt 2>>errors.txt", "", "error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + c.inner + c.outer);

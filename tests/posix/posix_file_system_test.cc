@@ -88,19 +88,24 @@ class OwnStreamFiles : public testing::Test {
   int errors_ = -1;
 };
 
+// The descriptors' own names are in /dev and /proc, which are refused as
+// such: links in the folder reach the streams here.
 TEST_F(OwnStreamFiles, NamesThatOpenAStreamOfTheProgramAreRefusedAndLeaveItWhole) {
   const std::string output = "the name opens the program's own standard output";
   const std::string input = "the name opens the program's own standard input";
   const std::string error = "the name opens the program's own standard error";
+  ASSERT_EQ(::symlink(fd("/dev/fd/", this->output()).c_str(), "FD_OUT"), 0);
+  ASSERT_EQ(::symlink(fd("/proc/self/fd/", this->output()).c_str(), "PROC_OUT"), 0);
+  ASSERT_EQ(::symlink(fd("/proc/self/fd/", this->input()).c_str(), "PROC_IN"), 0);
+  ASSERT_EQ(::symlink(fd("/dev/fd/", this->error()).c_str(), "FD_ERR"), 0);
   const std::pair<std::string, std::string> cases[] = {
-      {fd("/dev/fd/", this->output()), output},
-      {fd("/proc/self/fd/", this->output()), output},
+      {"FD_OUT", output},
+      {"PROC_OUT", output},
       {"SCREEN.TXT", output},
       {"LINK", output},
       {folder_.path() + "/SCREEN.TXT", output},
-      {fd("/proc/self/fd/", this->input()), input},
-      {fd("/dev/fd/", this->input()), input},
-      {fd("/proc/self/fd/", this->error()), error},
+      {"PROC_IN", input},
+      {"FD_ERR", error},
       {"ERRORS.TXT", error},
   };
   for (const auto& [name, words] : cases) {
@@ -109,24 +114,55 @@ TEST_F(OwnStreamFiles, NamesThatOpenAStreamOfTheProgramAreRefusedAndLeaveItWhole
   }
 }
 
+// A name in the system's own folders is refused before it is opened,
+// whatever it reaches there, however the folder is spelt; a link in a
+// folder of the user's to a device there is the user's own choice. (Only
+// names of files that exist are tried here: nothing may be made in the
+// machine's own /dev.)
+TEST_F(OwnStreamFiles, NamesInTheSystemsOwnFoldersAreRefused) {
+  ASSERT_EQ(::symlink("/dev", "DEVICES"), 0);
+  ASSERT_EQ(::symlink("/dev/null", "NULL"), 0);
+  const std::string inDev = "the name is in /dev, where the system keeps its own files";
+  const std::string inProc = "the name is in /proc, where the system keeps its own files";
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/null", inDev},
+      {fd("/dev/fd/", output()), inProc},  // /dev/fd is a link into /proc
+      {fd("/proc/self/fd/", output()), inProc},
+      {"DEVICES/null", inDev},
+      {"/tmp/../dev/null", inDev},
+      {"NULL", ""},
+  };
+  for (const auto& [name, words] : cases) {
+    EXPECT_EQ(refusal(name), words) << name;
+    EXPECT_EQ(folder_.read("SCREEN.TXT"), "earlier\n") << name;
+  }
+}
+
 TEST_F(OwnStreamFiles, ATerminalIsRefused) {
   const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(terminal, 0);
   ASSERT_EQ(::grantpt(terminal), 0);
   ASSERT_EQ(::unlockpt(terminal), 0);
-  EXPECT_EQ(refusal(::ptsname(terminal)), "the name opens a terminal");
+  ASSERT_EQ(::symlink(::ptsname(terminal), "TTY"), 0);
+  EXPECT_EQ(refusal("TTY"), "the name opens a terminal");
   ::close(terminal);
 }
 
+// A file is opened as it was and emptied only when asked: a refused one
+// loses nothing.
 TEST_F(OwnStreamFiles, OtherFilesFifosAndTheNullDeviceAreTaken) {
   folder_.write("OTHER.TXT", "old contents\n");
   ASSERT_EQ(::mkfifo("FIFO", 0600), 0);
+  ASSERT_EQ(::symlink("/dev/null", "NULL"), 0);
   const int fifoReader = ::open("FIFO", O_RDONLY | O_NONBLOCK);
   const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // standard input, as CI gives it
   PosixFileSystem system(OwnStreams{null, output(), error()});
-  for (const std::string name : {"OTHER.TXT", "NEW.TXT", "FIFO", "/dev/null"}) {
+  { const std::unique_ptr<OutputFile> opened = system.createOutputFile("OTHER.TXT"); }
+  EXPECT_EQ(folder_.read("OTHER.TXT"), "old contents\n");
+  for (const std::string name : {"OTHER.TXT", "NEW.TXT", "FIFO", "NULL"}) {
     std::unique_ptr<OutputFile> file;
     ASSERT_NO_THROW(file = system.createOutputFile(name)) << name;
+    file->empty();
     file->append("line\r\n");
     file->close();
   }
@@ -145,8 +181,9 @@ TEST_F(OwnStreamFiles, EndTheRunWithError75BeforeAnythingIsWritten) {
   run.writeRoster(sample::rosterBytes(sample::samplePilots()));
   PosixFileSystem system = files();
   run.useFiles(system);
-  const std::string name = fd("/dev/fd/", output());
-  const RunOutcome outcome = run.run("l\nf\n" + name + "\n");
+  ASSERT_EQ(::symlink(fd("/dev/fd/", output()).c_str(), "SCREEN"), 0);
+  const std::string name = "SCREEN";
+  const RunOutcome outcome = run.run("l\nf\nscreen\n");
   EXPECT_EQ(outcome.exitStatus, 1);
   EXPECT_TRUE(run.transcript().ends_with("\nError 75  at pgm-ctr: 21 \n")) << run.transcript();
   EXPECT_EQ(outcome.errorLine, "roster-report: error 75 at 21: " + name +

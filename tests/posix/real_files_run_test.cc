@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "sample_roster.h"
@@ -107,6 +108,31 @@ TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
     EXPECT_EQ(outcome.exitStatus, 1) << c.name;
     EXPECT_EQ(outcome.errorLine, c.line) << c.name;
   }
+}
+
+// The closing line names the file really written: its folder as the system
+// resolves it, through links and `..` (a link's `..` is the parent of the
+// folder it reaches, not the folder of the link).
+TEST(ProgramFlow, TheClosingLineNamesTheFolderTheOpenUsed) {
+  ProgramRun run;
+  run.writeRoster(kTwoPilots);
+  ASSERT_EQ(::mkdir("OTHER", 0755), 0);
+  ASSERT_EQ(::mkdir("OTHER/deep", 0755), 0);
+  ASSERT_EQ(::symlink("OTHER/deep", "sym"), 0);
+  const std::string folder = std::filesystem::canonical(run.folder().path()).string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"sym/../out.txt", folder + "/OTHER/OUT.TXT"},
+      {"sym/out.txt", folder + "/OTHER/deep/OUT.TXT"},
+      {"./OTHER//deep/../out.txt", folder + "/OTHER/OUT.TXT"},
+  };
+  for (const auto& [typed, path] : cases) {
+    const RunOutcome outcome = run.run("s\nf\n" + typed + "\nn\nn\n");
+    EXPECT_EQ(outcome.exitStatus, 0) << typed;
+    EXPECT_EQ(outcome.summaryLine, "roster-report: no short reports written; " + path + " is empty\n")
+        << typed;
+    EXPECT_TRUE(std::filesystem::exists(path)) << typed;
+  }
+  EXPECT_FALSE(run.fileExists("OUT.TXT"));
 }
 
 }  // namespace

@@ -6,14 +6,28 @@
 
 namespace rr::test {
 
+// Opened as `name`, it holds the file `file` that the name reached then.
 class MemoryOutputFile : public OutputFile {
  public:
-  MemoryOutputFile(MemoryFileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
+  MemoryOutputFile(MemoryFileSystem& files, std::string name, std::string file)
+      : files_(files), name_(std::move(name)), file_(std::move(file)) {}
   ~MemoryOutputFile() override {
     if (open_) files_.closed();
   }
 
-  void append(std::string_view bytes) override { files_.append(name_, bytes); }
+  bool isFile(const std::string& name) override {
+    if (const auto failure = files_.nextCallFails(FileCall::Look)) throw FileError{*failure};
+    const std::string other = files_.reached(name);
+    return other == file_ && files_.exists(other);
+  }
+
+  void empty() override {
+    if (const auto failure = files_.nextCallFails(FileCall::Empty)) throw FileError{*failure};
+    files_.files_[file_].clear();
+  }
+
+  void append(std::string_view bytes) override { files_.append(file_, bytes); }
+  std::string path() const override { return name_; }
 
   void close() override {
     if (!open_) return;
@@ -25,6 +39,7 @@ class MemoryOutputFile : public OutputFile {
  private:
   MemoryFileSystem& files_;
   std::string name_;
+  std::string file_;
   bool open_ = true;
 };
 
@@ -57,7 +72,7 @@ std::optional<std::size_t> MemoryFileSystem::readAt(const std::string& name, std
                                                     std::span<std::uint8_t> into) {
   if (const auto failure = nextCallFails(FileCall::Open)) throw FileError{*failure};
   if (unreadable_.contains(name)) throw FileError{FileFailure::AccessDenied};
-  const auto file = files_.find(name);
+  const auto file = files_.find(reached(name));
   if (file == files_.end()) return std::nullopt;
   const std::string& bytes = file->second;
   if (const auto failure = nextCallFails(FileCall::Read)) throw FileError{*failure};
@@ -68,19 +83,26 @@ std::optional<std::size_t> MemoryFileSystem::readAt(const std::string& name, std
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string& name) {
+  if (switchTarget_) {
+    links_[name] = *switchTarget_;
+    switchTarget_.reset();
+    switchFired_ = true;
+  }
   if (const auto failure = nextCallFails(FileCall::Create)) throw FileError{*failure};
-  if (readOnly_.contains(name)) throw FileError{FileFailure::AccessDenied};
-  files_[name].clear();
+  const std::string file = reached(name);
+  if (readOnly_.contains(file)) throw FileError{FileFailure::AccessDenied};
+  files_[file];  // made when missing, kept as it is otherwise
   ++openOutputs_;
-  return std::make_unique<MemoryOutputFile>(*this, name);
+  return std::make_unique<MemoryOutputFile>(*this, name, file);
+}
+
+std::string MemoryFileSystem::reached(const std::string& name) const {
+  const auto link = links_.find(name);
+  return link == links_.end() ? name : link->second;
 }
 
 void MemoryFileSystem::enterFolder(const std::string& /*name*/) {
   throw FileError{FileFailure::PathNotFound, "No such file or directory"};
-}
-
-bool MemoryFileSystem::sameFile(const std::string& a, const std::string& b) {
-  return a == b && files_.contains(a);
 }
 
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes) {

@@ -1,8 +1,11 @@
 // A file system in memory that can fail any chosen call: the n-th open of a
-// roster read, read, create, write or close, with any failure kind, a
-// write keeping part of its bytes first. So every failure of a file runs
-// in-process, as root too, with no disk. An ending signal can come at a
-// chosen call too, as the real file systems report one.
+// roster read, read, create, look at an open file's identity, emptying,
+// write or close, with any failure kind, a write keeping part of its bytes
+// first. So every failure of a file runs in-process, as root too, with no
+// disk. An ending signal can come at a chosen call too, as the real file
+// systems report one. A name can be a link to another file, and the link
+// can be switched just before the output file is created, as another
+// process could switch it between a look at the name and the open.
 #pragma once
 
 #include <array>
@@ -16,8 +19,9 @@
 
 namespace rr::test {
 
-enum class FileCall { Open, Read, Create, Write, Close };
-inline constexpr std::size_t kFileCallKinds = 5;
+// The later kinds come last, so that a fuzz input keeps its meaning.
+enum class FileCall { Open, Read, Create, Write, Close, Look, Empty };
+inline constexpr std::size_t kFileCallKinds = 7;
 
 class MemoryFileSystem : public FileSystem {
  public:
@@ -26,6 +30,11 @@ class MemoryFileSystem : public FileSystem {
   void makeReadOnly(const std::string& name) { readOnly_.insert(name); }
   // The file exists but cannot be opened at all, as for lack of access.
   void makeUnreadable(const std::string& name) { unreadable_.insert(name); }
+  // `link` reaches the file `target` from now on, for every call.
+  void setLink(const std::string& link, const std::string& target) { links_[link] = target; }
+  // At the next create, just before it opens its name, that name is made a
+  // link to `target`, whatever it reached before.
+  void switchAtCreate(const std::string& target) { switchTarget_ = target; }
   // The call of this kind with this index (0 is the first) fails with
   // `failure`; a failing write first appends `keptBytes` of its bytes.
   void failAt(FileCall call, int index, FileFailure failure, std::size_t keptBytes = 0);
@@ -36,8 +45,8 @@ class MemoryFileSystem : public FileSystem {
 
   std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) override;
+  // Opens the file that the name reaches, its path the name itself.
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
-  bool sameFile(const std::string& a, const std::string& b) override;
   // There are no folders in memory: entering one fails as a missing one.
   void enterFolder(const std::string& name) override;
 
@@ -53,6 +62,8 @@ class MemoryFileSystem : public FileSystem {
   bool failureFired() const { return fired_; }
   // Whether the planned signal has been thrown.
   bool interruptFired() const { return interruptFired_; }
+  // Whether the planned switch of a name at a create has been made.
+  bool switchFired() const { return switchFired_; }
 
  private:
   friend class MemoryOutputFile;
@@ -62,10 +73,14 @@ class MemoryFileSystem : public FileSystem {
   std::optional<FileFailure> nextCallFails(FileCall call);
   void append(const std::string& name, std::string_view bytes);
   void closed();
+  // The file that `name` reaches: a link's target, or the name itself.
+  std::string reached(const std::string& name) const;
 
   std::map<std::string, std::string> files_;
   std::set<std::string> readOnly_;
   std::set<std::string> unreadable_;
+  std::map<std::string, std::string> links_;
+  std::optional<std::string> switchTarget_;
   std::array<int, kFileCallKinds> counts_{};
   std::optional<FileCall> failingCall_;
   int failingIndex_ = -1;
@@ -78,6 +93,7 @@ class MemoryFileSystem : public FileSystem {
   int openOutputs_ = 0;
   bool fired_ = false;
   bool interruptFired_ = false;
+  bool switchFired_ = false;
 };
 
 }  // namespace rr::test

@@ -7,15 +7,18 @@
 #include <windows.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "failure/run_stop.h"
+#include "output/output_file.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
 #include "windows/system_message.h"
@@ -145,6 +148,47 @@ TEST(WindowsFiles, EveryNameThatReachesTheRosterIsRefused) {
   }
 }
 
+// Another thread switches OUT.TXT between the roster and another file, each
+// switch one rename of a hard link: whatever the name reaches when the
+// output file is opened, the roster is never emptied.
+TEST(WindowsFiles, TheRosterSurvivesANameSwitchedToItWhileTheFileIsOpened) {
+  TempFolder folder;
+  folder.write("ROSTER.DAT", kTwoPilots);
+  folder.write("OTHER.TXT", "another file");
+  std::atomic<bool> stop{false};
+  std::atomic<int> switches{0};
+  std::thread switcher([&stop, &switches] {
+    for (bool roster = false; !stop; roster = !roster) {
+      DeleteFileW(L"OUT.NEW");
+      if (CreateHardLinkW(L"OUT.NEW", roster ? L"ROSTER.DAT" : L"OTHER.TXT", nullptr) &&
+          MoveFileExW(L"OUT.NEW", L"OUT.TXT", MOVEFILE_REPLACE_EXISTING)) {
+        ++switches;
+      }
+    }
+  });
+  while (switches < 2) std::this_thread::yield();
+  WindowsFileSystem files;
+  int opened = 0;
+  int refused = 0;
+  for (int attempt = 0; attempt < 3000 && (opened == 0 || refused == 0 || attempt < 300) &&
+                        folder.read("ROSTER.DAT") == kTwoPilots;
+       ++attempt) {
+    FileChannel file;
+    try {
+      openOutputFile(file, files, "out.txt", "ROSTER.DAT");
+      file.close();
+      ++opened;
+    } catch (const RunStop&) {
+      ++refused;  // the roster, or a name caught in the middle of a switch
+    }
+  }
+  stop = true;
+  switcher.join();
+  EXPECT_EQ(folder.read("ROSTER.DAT"), kTwoPilots);
+  EXPECT_GT(opened, 0);
+  EXPECT_GT(refused, 0);
+}
+
 // A report goes to a file only: a device name stops the run with error 75
 // before anything is opened, so nothing reaches a console or a port.
 TEST(WindowsFiles, DeviceNamesAreRefusedAsAccessDenied) {
@@ -246,7 +290,9 @@ TEST(WindowsFiles, TheFileOfAStreamOfTheProgramIsRefusedAndKept) {
         EXPECT_TRUE(error.systemMessage.starts_with("the name opens the program's own standard "))
             << error.systemMessage;
       }
-      files.createOutputFile("OUT.TXT")->close();
+      const std::unique_ptr<OutputFile> other = files.createOutputFile("OUT.TXT");
+      other->empty();
+      other->close();
     }
     EXPECT_EQ(folder.read("LOG.TXT"), "transcript");
     EXPECT_EQ(folder.read("OUT.TXT"), "");
