@@ -1,0 +1,86 @@
+// Faults in the built program's own system calls, preloaded into it
+// (LD_PRELOAD) by the end-to-end tests, each planned by a variable of the
+// environment and off without it:
+//   ROSTER_FAULT_FSTAT=NAME:N:ERRNO      the N-th fstat() (from 1) of a
+//       descriptor open on a file called NAME fails with ERRNO;
+//   ROSTER_FAULT_FTRUNCATE=N:ERRNO[:SIG] the first N ftruncate() calls fail
+//       with ERRNO, leaving the file as it is; with SIG, each sends the
+//       process that signal first, as a signal that cuts the call short.
+// The name of a descriptor's file is read from Linux's /proc.
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Plan {
+  std::string name;
+  int call = 0;
+  int error = 0;
+  int signal = 0;
+};
+
+// "NAME:N:ERRNO" (with a name) or "N:ERRNO[:SIG]"; nothing planned when
+// the variable is not set.
+Plan planOf(const char* variable, bool named) {
+  Plan plan;
+  const char* text = std::getenv(variable);
+  if (text == nullptr) return plan;
+  std::string rest(text);
+  if (named) {
+    const std::size_t colon = rest.find(':');
+    plan.name = rest.substr(0, colon);
+    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+  }
+  if (std::sscanf(rest.c_str(), "%d:%d:%d", &plan.call, &plan.error, &plan.signal) < 2) plan = Plan{};
+  return plan;
+}
+
+bool namesFile(int fd, const std::string& name) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  char path[4096];
+  const ssize_t length = ::readlink(link, path, sizeof path - 1);
+  if (length <= 0) return false;
+  path[length] = '\0';
+  const std::string file(path);
+  return file == name || file.ends_with("/" + name);
+}
+
+template <typename Function>
+Function next(const char* symbol) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, symbol));
+}
+
+}  // namespace
+
+extern "C" int fstat(int fd, struct stat* status) {
+  static const Plan plan = planOf("ROSTER_FAULT_FSTAT", true);
+  static std::atomic<int> seen{0};
+  static const auto real = next<int (*)(int, struct stat*)>("fstat");
+  if (plan.call > 0 && namesFile(fd, plan.name) && ++seen == plan.call) {
+    errno = plan.error;
+    return -1;
+  }
+  return real(fd, status);
+}
+
+extern "C" int ftruncate(int fd, off_t length) {
+  static const Plan plan = planOf("ROSTER_FAULT_FTRUNCATE", false);
+  static std::atomic<int> seen{0};
+  static const auto real = next<int (*)(int, off_t)>("ftruncate");
+  if (++seen <= plan.call) {
+    if (plan.signal != 0) ::kill(::getpid(), plan.signal);
+    errno = plan.error;
+    return -1;
+  }
+  return real(fd, length);
+}
