@@ -170,9 +170,12 @@ TEST(WindowsFiles, TheRosterSurvivesANameSwitchedToItWhileTheFileIsOpened) {
   WindowsFileSystem files;
   int opened = 0;
   int refused = 0;
-  for (int attempt = 0; attempt < 3000 && (opened == 0 || refused == 0 || attempt < 300) &&
-                        folder.read("ROSTER.DAT") == kTwoPilots;
-       ++attempt) {
+  // At least 500 opens, and on until both ends of the race were met: a
+  // loaded machine may leave the switcher waiting for a while. (The roster
+  // is read once the race is over: Wine shares one file's sharing state
+  // among its links, so a read meanwhile may find it held by a switch.)
+  for (int attempt = 0; attempt < 30000 && (opened == 0 || refused == 0 || attempt < 500); ++attempt) {
+    std::this_thread::yield();
     FileChannel file;
     try {
       openOutputFile(file, files, "out.txt", "ROSTER.DAT");
