@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "failure/run_stop.h"
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
+#include "posix/real_folder.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -32,7 +33,7 @@ void giveWayToEndingSignal() {
 }
 
 bool failed(int result) { return result < 0; }
-bool failed(const char* result) { return result == nullptr; }
+bool failed(const std::optional<std::string>& result) { return !result; }
 
 // Makes the call again while a signal that is no ending one cuts it short;
 // an ending one ends the run. The call returns a negative value, or a null
@@ -105,10 +106,9 @@ std::string withResolvedFolder(const std::string& name) {
   const std::string folder =
       slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
   const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-  char* const real = retried([&] { return ::realpath(folder.c_str(), nullptr); });
-  if (real == nullptr) failWithErrno();
-  std::string path(real);
-  std::free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath() allocates with malloc()
+  const std::optional<std::string> real = retried([&] { return realFolder(folder); });
+  if (!real) failWithErrno();
+  std::string path = *real;
   if (!path.ends_with('/')) path += '/';
   return path + last;
 }
