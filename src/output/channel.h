@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formats/print_style.h"
+#include "platform/file_encoding.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
 #include "platform/screen.h"
@@ -90,8 +91,8 @@ class FileChannel : public Channel {
  public:
   explicit FileChannel(FileSystem& files) : Channel(0), files_(files) {}
 
-  // Creates the file under the name as given.
-  void open(const std::string& name);
+  // Creates the file under the name as given, its text in `encoding`.
+  void open(const std::string& name, FileEncoding encoding = FileEncoding::CodePage);
   // Closes the file; nothing when none is open.
   void close();
   bool isOpen() const { return file_ != nullptr; }

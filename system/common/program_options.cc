@@ -6,6 +6,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,13 @@ constexpr int kOperand = 1;  // what getopt_long returns for a word that is no o
 
 // The long options answer with values of their own, above every character,
 // so that a fault tells the long form from the short one.
-enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory };
+enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kLongHelp},
     {"version", no_argument, nullptr, kLongVersion},
     {"directory", required_argument, nullptr, kLongDirectory},
+    {"encoding", required_argument, nullptr, kLongEncoding},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -49,6 +51,7 @@ OptionFault faultFor(int optionCode, const std::string& word) {
     case 0: return unmatchedLongOption(word);
     case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
+    case kLongEncoding: return {OptionFault::Kind::MissingEncoding, "--encoding"};
     case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
     case kLongVersion: return {OptionFault::Kind::UnwantedArgument, "--version"};
     default: return {OptionFault::Kind::UnknownOption, std::string("-") + static_cast<char>(optionCode)};
@@ -56,6 +59,15 @@ OptionFault faultFor(int optionCode, const std::string& word) {
 }
 
 std::size_t wordAt(int index) { return static_cast<std::size_t>(index); }
+
+// The encoding that `word` names, in any letter case of its ASCII letters.
+std::optional<FileEncoding> encodingNamed(std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto is = [&](std::string_view name) { return std::ranges::equal(word, name, {}, lower); };
+  if (is("cp437")) return FileEncoding::CodePage;
+  if (is("utf-8")) return FileEncoding::Utf8;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -87,6 +99,13 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
       case kLongVersion: options.answer = ProgramOptions::Answer::Version; return options;
       case 'C':
       case kLongDirectory: options.folders.emplace_back(optarg); break;
+      case kLongEncoding:
+        if (const std::optional<FileEncoding> encoding = encodingNamed(optarg)) {
+          options.encoding = *encoding;
+          break;
+        }
+        options.fault = OptionFault{OptionFault::Kind::UnknownEncoding, optarg};
+        return options;
       default: options.fault = faultFor(optopt, argv[wordAt(optind - 1)]); return options;
     }
   }

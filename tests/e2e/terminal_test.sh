@@ -170,9 +170,9 @@ start_redirected() {
 error_line_reaches_the_terminal() {
   start_redirected 1 "$dir/log.txt"
   expect_status 1
-  wait_row 4 'PROMPT$'
-  [[ "$(row 1)$(row 2)$(row 3)" == "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no ROSTER.DAT here; run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with -C)" ]] ||
-    fail "no error line on the terminal: [$(row 1)$(row 2)$(row 3)]"
+  wait_row 3 'PROMPT$'
+  [[ "$(row 1)$(row 2)" == "roster-report: ROSTER.DAT: No such file or directory (run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with -C)" ]] ||
+    fail "no error line on the terminal: [$(row 1)$(row 2)]"
   [[ "$(cat "$dir/log.txt")" == $'\nError 5  at pgm-ctr: 11 ' ]] || fail "the log holds [$(cat "$dir/log.txt")]"
 }
 
