@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/run_summary.h"
+#include "console/cp437.h"
 #include "failure/run_stop.h"
 #include "sample_roster.h"
 #include "support/memory_file_system.h"
@@ -265,6 +266,65 @@ INSTANTIATE_TEST_SUITE_P(
                  "byte, and the count is its third)\n"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
+
+// The code-page file as UTF-8 text, by the rule the user reads: each byte
+// as its screen glyph, NUL dropped, CR LF as `lineEnd`, line feeds, lone
+// carriage returns and form feeds kept, and no closing form feed.
+std::string asUtf8Text(std::string file, const std::string& lineEnd) {
+  if (file.ends_with("\f\r\n")) file.resize(file.size() - 3);
+  std::string text;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(file[i]);
+    if (byte == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
+      text += lineEnd;
+      ++i;
+    } else if (byte == '\r' || byte == '\n' || byte == '\f') {
+      text += static_cast<char>(byte);
+    } else if (byte != 0) {
+      text += cp437Glyph(byte);
+    }
+  }
+  return text;
+}
+
+// Sixteen pilots whose names hold every byte value, each once.
+std::string everyByteRoster() {
+  std::vector<PilotBuilder> pilots;
+  for (int first = 0; first < 256; first += 16) {
+    std::string name;
+    for (int byte = first; byte < first + 16; ++byte) name += static_cast<char>(byte);
+    pilots.push_back(PilotBuilder().name(name).side(first / 16 % 2).missions(1 + first / 16));
+  }
+  return rosterBytes(pilots);
+}
+
+TEST(ProgramFlow, TheUtf8FileIsTheCodePageFileAsText) {
+  const std::string roster = everyByteRoster();
+  std::string everyPilot;
+  for (int pilot = 0; pilot < 16; ++pilot) everyPilot += "y\n\n";
+  for (const std::string layout : {"l", "s"}) {
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+      SCOPED_TRACE(layout + (lineEnd == "\n" ? " LF" : " CR LF"));
+      std::string files[2];
+      std::string transcripts[2];
+      for (const FileEncoding encoding : {FileEncoding::CodePage, FileEncoding::Utf8}) {
+        MemoryFileSystem memory;
+        memory.setTextLineEnd(lineEnd);
+        memory.setFile("ROSTER.DAT", roster);
+        ProgramRun run;
+        run.useFiles(memory);
+        const RunOutcome outcome = run.run(layout + "\nf\nout.txt\n" + everyPilot, {{}, encoding});
+        ASSERT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
+        const auto at = static_cast<std::size_t>(encoding == FileEncoding::Utf8);
+        files[at] = memory.contents("OUT.TXT");
+        transcripts[at] = run.transcript();
+      }
+      EXPECT_EQ(files[1], asUtf8Text(files[0], lineEnd));
+      // Only the file changes.
+      EXPECT_EQ(transcripts[1], transcripts[0]);
+    }
+  }
+}
 
 TEST(ProgramFlow, AnErrorStopKeepsWhatTheFileHolds) {
   ProgramRun run;
