@@ -209,9 +209,8 @@ TEST(ProgramFlow, AMissingRosterLeavesTheFolderAsItWas) {
 struct FindCase {
   const char* name;
   std::map<std::string, std::string> files;  // the folder before the run
-  std::string folder;                       // as -C typed it
-  std::string errorLine;                    // empty: the run reports Anna Erst from `reportFrom`
-  std::string reportFrom = {};
+  std::string folder;                        // as -C typed it
+  std::string errorLine;                     // empty: the run reports Anna Erst
 };
 
 class FindingTheRoster : public testing::TestWithParam<FindCase> {};

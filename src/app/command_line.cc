@@ -65,8 +65,8 @@ RunOutcome usageError(Platform& platform, TextCharset charset, const std::string
 std::string typedFolder(const std::vector<std::string>& folders) {
   std::string path;
   for (const std::string& folder : folders) {
-    const bool absolute = folder.starts_with('/') || folder.starts_with('\\') ||
-                          (folder.size() >= 2 && folder[1] == ':');
+    const bool absolute =
+        folder.starts_with('/') || folder.starts_with('\\') || (folder.size() >= 2 && folder[1] == ':');
     path = absolute ? folder : pathInFolder(path, folder);
   }
   return path;

@@ -69,7 +69,8 @@ void appendPart(std::string& line, std::string_view separator, std::string_view 
 std::string errorLine(const RunStop& stop) {
   const FailureDetail& detail = stop.detail;
   std::string line = "roster-report";
-  if (!detail.unnumbered) line += ": error " + std::to_string(stop.error) + " at " + std::to_string(stop.location);
+  if (!detail.unnumbered)
+    line += ": error " + std::to_string(stop.error) + " at " + std::to_string(stop.location);
   appendPart(line, ": ", detail.subject);
   const std::string_view what =
       !detail.systemMessage.empty() ? detail.systemMessage : lookUp(kDescriptions, stop);

@@ -68,7 +68,8 @@ void RosterWalk::walkRecord(int pilotNumber, int rosterCount) {
     const std::optional<PilotView> view = decodePilot(record);
     if (view) reportPilot(Pilot{record, *view});
   } catch (RunStop& stop) {
-    if (stop.error == kRecordTooShort) stop.detail = shortRosterDetail(roster_.shownPath(), rosterCount, rosterRead_);
+    if (stop.error == kRecordTooShort)
+      stop.detail = shortRosterDetail(roster_.shownPath(), rosterCount, rosterRead_);
     throw;
   }
 }

@@ -82,7 +82,8 @@ void PrinterChannel::stopPrinting(int error) {
 
 void FileChannel::open(const std::string& name, FileEncoding encoding) {
   file_ = guardFile(kAtOutputFileCreate, name, [&] { return files_.createOutputFile(name); });
-  if (encoding == FileEncoding::Utf8) file_ = std::make_unique<Utf8TextFile>(std::move(file_), files_.textLineEnd());
+  if (encoding == FileEncoding::Utf8)
+    file_ = std::make_unique<Utf8TextFile>(std::move(file_), files_.textLineEnd());
   name_ = name;
   column_ = 0;
 }

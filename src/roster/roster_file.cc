@@ -14,17 +14,21 @@ constexpr std::uint32_t kFirstSlotOffset = 4;
 // What a command says of a file that is not there; the screen shows the
 // error's number and place, so the closing line need not.
 FailureDetail missingRosterDetail(const std::string& path) {
-  FailureDetail detail{path, "No such file or directory", {},
-                       "run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder "
-                       "with -C"};
+  FailureDetail detail{
+      path,
+      "No such file or directory",
+      {},
+      "run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder "
+      "with -C"};
   detail.unnumbered = true;
   return detail;
 }
 
 FailureDetail tooShortDetail(const std::string& path, std::size_t bytes) {
-  const std::string cause = bytes == 0 ? "the file is empty"
-                                       : "the file holds " + std::to_string(bytes) +
-                                             (bytes == 1 ? " byte" : " bytes") + ", and the count is its third";
+  const std::string cause = bytes == 0
+                                ? "the file is empty"
+                                : "the file holds " + std::to_string(bytes) +
+                                      (bytes == 1 ? " byte" : " bytes") + ", and the count is its third";
   return {path, {}, cause, {}};
 }
 
@@ -36,7 +40,9 @@ FailureDetail namesAlikeDetail(const std::string& folder, const std::vector<std:
     if (!listed.empty()) listed += ", ";
     listed += pathInFolder(folder, name);
   }
-  return {listed, "several files are named ROSTER.DAT but for letter case", {},
+  return {listed,
+          "several files are named ROSTER.DAT but for letter case",
+          {},
           "rename the roster to ROSTER.DAT, or keep only one of them"};
 }
 

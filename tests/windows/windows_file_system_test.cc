@@ -150,8 +150,8 @@ TEST(WindowsFiles, EveryNameThatReachesTheRosterIsRefused) {
 // before anything is opened, so nothing reaches a console or a port, and
 // the closing line says that the name is a device.
 TEST(WindowsFiles, DeviceNamesAreRefusedAsAccessDenied) {
-  for (const std::string name : {"nul", "CON", "con.txt", "com1:", "LPT1", "LPT1.TXT", "AUX:", "reports\\aux.log",
-                                 "CONOUT$", "\\\\.\\pipe\\roster-report"}) {
+  for (const std::string name : {"nul", "CON", "con.txt", "com1:", "LPT1", "LPT1.TXT",
+                                 "AUX:", "reports\\aux.log", "CONOUT$", "\\\\.\\pipe\\roster-report"}) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     const RunOutcome outcome = run.run("s\nf\n" + name + "\n");
