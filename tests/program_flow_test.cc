@@ -299,9 +299,9 @@ std::string everyByteRoster() {
 
 TEST(ProgramFlow, TheUtf8FileIsTheCodePageFileAsText) {
   const std::string roster = everyByteRoster();
-  std::string everyPilot;
-  for (int pilot = 0; pilot < 16; ++pilot) everyPilot += "y\n\n";
   for (const std::string layout : {"l", "s"}) {
+    std::string keys = layout + "\nf\nout.txt\n";
+    for (int pilot = 0; pilot < 16; ++pilot) keys += "y\n\n";
     for (const std::string lineEnd : {"\n", "\r\n"}) {
       SCOPED_TRACE(layout + (lineEnd == "\n" ? " LF" : " CR LF"));
       std::string files[2];
@@ -312,7 +312,7 @@ TEST(ProgramFlow, TheUtf8FileIsTheCodePageFileAsText) {
         memory.setFile("ROSTER.DAT", roster);
         ProgramRun run;
         run.useFiles(memory);
-        const RunOutcome outcome = run.run(layout + "\nf\nout.txt\n" + everyPilot, {{}, encoding});
+        const RunOutcome outcome = run.run(keys, {{}, encoding});
         ASSERT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
         const auto at = static_cast<std::size_t>(encoding == FileEncoding::Utf8);
         files[at] = memory.contents("OUT.TXT");

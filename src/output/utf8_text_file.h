@@ -2,7 +2,9 @@
 // driver gets (console/printed_text.h), each byte as the glyph the screen
 // shows, NUL dropped, no closing form feed, and each CR LF as the system's
 // own line end. The channel counts its columns in the code page's bytes
-// before this, so the layout is the byte-exact file's.
+// before this, so the layout is the byte-exact file's. A form feed and the
+// line end after it reach the file with what follows them, so that the
+// last sheet's are never written.
 #pragma once
 
 #include <memory>
