@@ -211,6 +211,7 @@ struct FindCase {
   std::map<std::string, std::string> files;  // the folder before the run
   std::string folder;                        // as -C typed it
   std::string errorLine;                     // empty: the run reports Anna Erst
+  char separator = '/';                      // the system's, between a folder and a name
 };
 
 class FindingTheRoster : public testing::TestWithParam<FindCase> {};
@@ -218,6 +219,7 @@ class FindingTheRoster : public testing::TestWithParam<FindCase> {};
 TEST_P(FindingTheRoster, TakesTheOneNameOfAnyCaseAndNeverMakesOne) {
   const FindCase& c = GetParam();
   MemoryFileSystem files;
+  files.setFolderSeparator(c.separator);
   for (const auto& [name, bytes] : c.files) files.setFile(name, bytes);
   ProgramRun run;
   run.useFiles(files);
@@ -257,6 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "roster-report: ../empty/ROSTER.DAT: No such file or directory" + kMissingHint},
         FindCase{"NoneWithBackslashes", {}, "..\\empty",
                  "roster-report: ..\\empty\\ROSTER.DAT: No such file or directory" + kMissingHint},
+        FindCase{"NoneWithTheSystemsBackslash", {}, "empty",
+                 "roster-report: empty\\ROSTER.DAT: No such file or directory" + kMissingHint, '\\'},
+        FindCase{"NoneWithTheFoldersOwnSlash", {}, "games/empty",
+                 "roster-report: games/empty/ROSTER.DAT: No such file or directory" + kMissingHint, '\\'},
         FindCase{"Empty", {{"ROSTER.DAT", ""}}, "",
                  "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (the file is "
                  "empty)\n"},

@@ -62,12 +62,12 @@ RunOutcome usageError(Platform& platform, TextCharset charset, const std::string
 // The folder of the run as the user named it, each -C taken from the one
 // before it and an absolute one standing alone: "-C games -C ../empty" is
 // "games/../empty".
-std::string typedFolder(const std::vector<std::string>& folders) {
+std::string typedFolder(const std::vector<std::string>& folders, char separator) {
   std::string path;
   for (const std::string& folder : folders) {
     const bool absolute =
         folder.starts_with('/') || folder.starts_with('\\') || (folder.size() >= 2 && folder[1] == ':');
-    path = absolute ? folder : pathInFolder(path, folder);
+    path = absolute ? folder : pathInFolder(path, folder, separator);
   }
   return path;
 }
@@ -114,7 +114,8 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
       return {1, interrupted.signal};  // as a run that a signal ended
     }
   }
-  return runRosterReport(platform, {typedFolder(options.folders), options.encoding});
+  return runRosterReport(platform,
+                         {typedFolder(options.folders, platform.files.folderSeparator()), options.encoding});
 }
 
 int runProgram(const ProgramOptions& options, System& system) {

@@ -47,6 +47,9 @@ class FileSystem {
   // `name` itself is not among them. None on a file system that ignores
   // letter case, as Windows does: there `name` reaches such a file itself.
   virtual std::vector<std::string> namesInOtherCase(const std::string& /*name*/) { return {}; }
+  // What this system's users put between a folder and a name: a slash, or
+  // a backslash on Windows.
+  virtual char folderSeparator() const { return '/'; }
   // How a line of a text file ends on this system: LF, or CR LF on Windows.
   virtual std::string_view textLineEnd() const { return "\n"; }
   // Makes the folder `name` the one that every relative name is taken from

@@ -34,11 +34,12 @@ FailureDetail tooShortDetail(const std::string& path, std::size_t bytes) {
 
 // Two or more names that are ROSTER.DAT but for letter case: which one the
 // game reads cannot be told, so none is read.
-FailureDetail namesAlikeDetail(const std::string& folder, const std::vector<std::string>& names) {
+FailureDetail namesAlikeDetail(const std::string& folder, const std::vector<std::string>& names,
+                               char separator) {
   std::string listed;
   for (const std::string& name : names) {
     if (!listed.empty()) listed += ", ";
-    listed += pathInFolder(folder, name);
+    listed += pathInFolder(folder, name, separator);
   }
   return {listed,
           "several files are named ROSTER.DAT but for letter case",
@@ -58,7 +59,9 @@ int RosterFile::readRosterCount() {
   if (!read) {
     const std::vector<std::string> alike =
         guardFile(kAtRosterCountOpen, shownPath(), [&] { return files_.namesInOtherCase(kRosterFileName); });
-    if (alike.size() > 1) stopRun(kRecordTooShort, kAtRosterCountByte, namesAlikeDetail(folder_, alike));
+    if (alike.size() > 1)
+      stopRun(kRecordTooShort, kAtRosterCountByte,
+              namesAlikeDetail(folder_, alike, files_.folderSeparator()));
     if (alike.empty()) stopRun(kRecordTooShort, kAtRosterCountByte, missingRosterDetail(shownPath()));
     name_ = alike.front();
     read = readHead(head);
@@ -78,7 +81,7 @@ PilotRecord RosterFile::readPilotRecord(int pilotNumber) {
   return PilotRecord(bytes.data(), read.value_or(0));
 }
 
-std::string RosterFile::shownPath() const { return pathInFolder(folder_, name_); }
+std::string RosterFile::shownPath() const { return pathInFolder(folder_, name_, files_.folderSeparator()); }
 
 FailureDetail shortRosterDetail(const std::string& rosterPath, int rosterCount, const RosterExtent& read) {
   std::string cause = "its count promises " + std::to_string(rosterCount) +
@@ -91,12 +94,14 @@ FailureDetail shortRosterDetail(const std::string& rosterPath, int rosterCount, 
   return {rosterPath, {}, std::move(cause), {}};
 }
 
-std::string pathInFolder(const std::string& folder, const std::string& name) {
+std::string pathInFolder(const std::string& folder, const std::string& name, char separator) {
   if (folder.empty()) return name;
   const char last = folder.back();
   if (last == '/' || last == '\\') return folder + name;
-  const bool backslashes = folder.find('\\') != std::string::npos && folder.find('/') == std::string::npos;
-  return folder + (backslashes ? '\\' : '/') + name;
+  const bool slashes = folder.find('/') != std::string::npos;
+  const bool backslashes = folder.find('\\') != std::string::npos;
+  if (slashes != backslashes) separator = slashes ? '/' : '\\';
+  return folder + separator + name;
 }
 
 }  // namespace rr

@@ -60,8 +60,8 @@ struct RosterExtent {
 FailureDetail shortRosterDetail(const std::string& rosterPath, int rosterCount, const RosterExtent& read);
 
 // `name` in the folder as typed: "../empty" and "ROSTER.DAT" give
-// "../empty/ROSTER.DAT", with the folder's own separator where it has
-// backslashes alone ("..\empty\ROSTER.DAT").
-std::string pathInFolder(const std::string& folder, const std::string& name);
+// "../empty/ROSTER.DAT". The separator is the one the folder has ("..\empty"
+// gives "..\empty\ROSTER.DAT"), `separator` when it has none or both.
+std::string pathInFolder(const std::string& folder, const std::string& name, char separator = '/');
 
 }  // namespace rr

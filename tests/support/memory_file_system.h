@@ -41,8 +41,10 @@ class MemoryFileSystem : public FileSystem {
   // Every file is in the one folder, whose names tell letter case apart.
   std::vector<std::string> namesInOtherCase(const std::string& name) override;
   std::string_view textLineEnd() const override { return lineEnd_; }
-  // The line end of text files, as another system has it.
+  char folderSeparator() const override { return separator_; }
+  // The line end of text files and the folder separator, as another system has them.
   void setTextLineEnd(std::string lineEnd) { lineEnd_ = std::move(lineEnd); }
+  void setFolderSeparator(char separator) { separator_ = separator; }
   // There are no folders in memory: entering one fails as a missing one.
   void enterFolder(const std::string& name) override;
 
@@ -81,6 +83,7 @@ class MemoryFileSystem : public FileSystem {
   int signal_ = 0;
   std::size_t interruptKeptBytes_ = 0;
   std::string lineEnd_ = "\n";
+  char separator_ = '/';
   int openOutputs_ = 0;
   bool fired_ = false;
   bool interruptFired_ = false;

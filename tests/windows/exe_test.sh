@@ -64,6 +64,15 @@ case "$case_name" in
   missing_roster_stops_with_5)
     run 's\nf\nout.txt\n'
     expect_stop 5 11
+    grep -q "^roster-report: ROSTER.DAT: No such file or directory (run " .stderr ||
+      fail "the missing roster is not named: $(cat .stderr)"
+    # The path looked for, as a Windows user types it.
+    mkdir empty
+    run 's\nf\nout.txt\n' -C empty
+    expect_stop 5 11
+    grep -qF 'roster-report: empty\ROSTER.DAT: No such file or directory (run ' .stderr ||
+      fail "the missing roster is not named with its folder: $(cat .stderr)"
+    [[ ! -e empty/ROSTER.DAT ]] || fail "a ROSTER.DAT was left behind in the folder of -C"
     [[ ! -e ROSTER.DAT ]] || fail "a ROSTER.DAT was left behind"
     [[ ! -e OUT.TXT ]] || fail "OUT.TXT was created"
     ;;
