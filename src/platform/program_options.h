@@ -1,6 +1,6 @@
 // The program's arguments as the system's option parser reads them, by the
 // usual rules of long options: short options in one word (-hV), a long
-// option by any unambiguous start of its name (--hel), an option's argument
+// option by any start of its name (--hel), an option's argument
 // in the same word or the next (-CDIR, -C DIR, --directory=DIR,
 // --directory DIR), and "--" ending the options. The parser is the C
 // library's, so it lives with the systems; the core gets what it found.
@@ -18,13 +18,12 @@ namespace rr {
 struct OptionFault {
   enum class Kind {
     UnknownOption,     // "-x", "--colour"
-    AmbiguousOption,   // a start of more than one option's name
     MissingFolder,     // "-C" or "--directory" with nothing after it
     UnwantedArgument,  // "--help=x": the option takes none
     Operand,           // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;
-  // The word as typed for an unknown or ambiguous option and an operand;
+  // The word as typed for an unknown option and an operand;
   // otherwise the option by its own name ("--directory" for "--dir=").
   std::string argument;
 };

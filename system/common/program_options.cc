@@ -5,7 +5,6 @@
 // that no environment variable (POSIXLY_CORRECT) changes the result.
 #include <getopt.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,8 @@ constexpr char kShortOptions[] = "-hVC:";
 constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
 
 // The long options answer with values of their own, above every character,
-// so that a fault tells the long form from the short one.
+// so that a fault tells the long form from the short one. No two names
+// begin alike, so a start of a name names one option or none.
 enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory };
 
 const option kLongOptions[] = {
@@ -28,25 +28,11 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// A long option's word that getopt_long matched to no option: ambiguous
-// when its name (before any "=") starts more than one option's name.
-OptionFault unmatchedLongOption(const std::string& word) {
-  std::string_view name = word;
-  name = name.substr(0, name.find('='));
-  if (!name.starts_with("--")) return {OptionFault::Kind::UnknownOption, word};
-  name.remove_prefix(2);
-  const auto starts = [&](const option& o) {
-    return o.name != nullptr && std::string_view(o.name).starts_with(name);
-  };
-  const auto matches = std::count_if(std::begin(kLongOptions), std::end(kLongOptions), starts);
-  return {matches > 1 ? OptionFault::Kind::AmbiguousOption : OptionFault::Kind::UnknownOption, word};
-}
-
 // What getopt_long's '?' stands for: `optionCode` is its optopt, `word`
 // the word it took last.
 OptionFault faultFor(int optionCode, const std::string& word) {
   switch (optionCode) {
-    case 0: return unmatchedLongOption(word);
+    case 0: return {OptionFault::Kind::UnknownOption, word};  // a long option that names none
     case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
     case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
