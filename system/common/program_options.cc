@@ -1,5 +1,5 @@
-// The program's options through the C library's getopt_long, which glibc
-// and MinGW-w64 both have, so that every system reads a command line alike.
+// Reads the program's options through the C library's getopt_long, which
+// glibc and MinGW-w64 both have, so that every system reads a command line alike.
 // The parser prints nothing (opterr = 0): the core words every usage error.
 // It reads the words in their order ("-" first in the option string), so
 // that no environment variable (POSIXLY_CORRECT) changes the result.
@@ -46,7 +46,7 @@ std::size_t wordAt(int index) { return static_cast<std::size_t>(index); }
 }  // namespace
 
 ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) {
-  // getopt_long takes an argv that it may reorder: words of its own.
+  // getopt_long may reorder the argv it takes, so it gets copies of the words.
   std::vector<std::string> words{"roster-report"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
