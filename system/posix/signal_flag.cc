@@ -46,9 +46,7 @@ std::array<int, kMostEndingSignals> endingSignalList() {
            0}) {
     if (named != 0) list[count++] = named;
   }
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX && count < list.size(); ++signal) {
-    if (!isTimerSignal(signal)) list[count++] = signal;
-  }
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX && count < list.size(); ++signal) list[count++] = signal;
   return list;
 }
 
@@ -74,7 +72,8 @@ std::atomic<void (*)()> listener{nullptr};
 static_assert(std::atomic<void (*)()>::is_always_lock_free, "the handler reads it");
 
 // The nudge of an EndingSignalCut: armed by the ending signals' handler
-// while a cut lives, disarmed as the cut ends.
+// while a cut lives, disarmed as the cut ends. Its signal is an ending
+// signal like any other real-time signal while no cut lives.
 SignalTimer nudge(TimerUse::EndingSignalNudge);
 SignalHandlers nudgeHandler(std::array{timerSignal(TimerUse::EndingSignalNudge)});
 volatile std::sig_atomic_t cutting = 0;
@@ -107,7 +106,6 @@ void setEndingSignalListener(void (*newListener)()) { listener = newListener; }
 void restoreEndingSignalHandlers() {
   endingSignals.restore();
   ignoredSignals.restore();
-  nudgeHandler.restore();
 }
 
 // Without a timer the nudge is missing, and only a signal that comes
@@ -117,11 +115,15 @@ EndingSignalCut::EndingSignalCut() {
   if (nudge.create()) cutting = 1;
 }
 
+// A nudge already sent is taken by its own handler as the disarming call
+// returns, before the ending signals' handler is back.
 EndingSignalCut::~EndingSignalCut() {
   cutting = 0;
-  if (nudging == 0) return;
-  nudge.disarm();
-  nudging = 0;
+  if (nudging != 0) {
+    nudge.disarm();
+    nudging = 0;
+  }
+  nudgeHandler.restore();
 }
 
 }  // namespace rr

@@ -1,7 +1,8 @@
 // The signals that ask the run to end: every signal whose default action
-// would end the process at once, but for the faults (fatal_signals.h), the
-// two that the run ignores (SIGPIPE, SIGXFSZ) and the timers' own
-// (signal_timer.h). The handler stores the signal; the key read, the waits
+// would end the process at once, but for the faults (fatal_signals.h) and
+// the two that the run ignores (SIGPIPE, SIGXFSZ). A timer's own signal
+// (signal_timer.h) is one too while its timer's user has not put a handler
+// of its own in place. The handler stores the signal; the key read, the waits
 // and the file calls act on it, and the run ends by it with the terminal
 // restored. SIGKILL and SIGSTOP cannot be caught.
 #pragma once
@@ -14,7 +15,7 @@ namespace rr {
 int pendingSignal();
 // Every ending signal: SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2,
 // SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT (where the
-// system has them) and the real-time signals that no timer uses.
+// system has them) and the real-time signals.
 const sigset_t& endingSignalSet();
 // Installs the handlers of the ending signals (saving the old ones) and
 // ignores SIGPIPE, so that a closed standard output only loses text, and

@@ -20,10 +20,6 @@ timespec timespecOf(std::chrono::nanoseconds span) {
 
 int timerSignal(TimerUse use) { return SIGRTMIN + static_cast<int>(use); }
 
-bool isTimerSignal(int signal) {
-  return signal == timerSignal(TimerUse::PrintServiceDeadline) || signal == timerSignal(TimerUse::EndingSignalNudge);
-}
-
 SignalTimer::~SignalTimer() {
   if (created_ != 0) timer_delete(timer_);
 }

@@ -1,7 +1,8 @@
 // Timers of the program's own on the monotonic clock, each reporting its
-// expiry by a signal that belongs to it alone: no timer shares the
-// process's one alarm (SIGALRM stays an ending signal like any other), and
-// a user finds here which signal is whose.
+// expiry by a real-time signal that belongs to it alone: no timer shares
+// the process's one alarm (SIGALRM is an ending signal like any other), and
+// a newcomer finds here which signal is whose. A timer's user catches its
+// signal while it may expire.
 #pragma once
 
 #include <csignal>
@@ -19,8 +20,6 @@ enum class TimerUse {
 
 // The signal that reports the timer `use`.
 int timerSignal(TimerUse use);
-// Whether `signal` is one of the timers' own.
-bool isTimerSignal(int signal);
 
 // One timer, created on first use. Arming and disarming are
 // async-signal-safe (timer_settime); creating it is not, so create() is
