@@ -145,6 +145,24 @@ case $CASE in
     [[ $RUN_STATUS == 0 && ! -s $WORK/run/errors.txt ]] || fail "the run ended with $RUN_STATUS"
     cmp "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes than the file run"
     ;;
+  a_pause_longer_than_the_timeout_between_pilots_prints)
+    # The run waits at the keys for longer than the answer timeout between
+    # two printed pilots: each request has a timeout of its own, so the
+    # job gets both pilots and the run ends normally.
+    start_service
+    file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; printf 'n\n%.0s' {1..100}" >"$WORK/expected"
+    start_fed_run "$SHORT_TIMEOUT_PROGRAM"
+    printf 'l\np\n\n' >&3
+    wait_until screen_shows "Hit RETURN for next Pilot" || fail "the first pilot was never printed"
+    sleep 1.5
+    { printf '\n\n'; printf 'n\n%.0s' {1..100}; } >&3
+    exec 3>&-
+    wait "$PROGRAM_PID"
+    RUN_STATUS=$?
+    PROGRAM_PID=''
+    [[ $RUN_STATUS == 0 && ! -s $WORK/run/errors.txt ]] || fail "the run ended with $RUN_STATUS"
+    cmp "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes than the file run"
+    ;;
   slow_answers_mid_job_stop_with_24)
     # The job's first status check (request 4), or the document's start
     # (request 3), answered a byte at a time, finitely or without end:
