@@ -85,7 +85,8 @@ bool CupsPrinterPort::noDestination(bool serviceAnswered, const std::string& fai
 // answer: printing elsewhere would surprise as much as a missing queue.
 bool CupsPrinterPort::nameNotLookedUp() {
   report_.printer = namedQueue().name;
-  report_.cause = "the print service's name " + printServiceAddress() + " could not be looked up within " + seconds();
+  report_.cause =
+      "the print service's name " + printServiceAddress() + " could not be looked up within " + seconds();
   jobTried_ = true;
   status_.timedOut = true;
   return true;

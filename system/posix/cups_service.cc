@@ -98,8 +98,8 @@ std::vector<http_addrlist_t> serviceAddresses(const char* host, PrintServiceWait
   static std::string lastHost;
   static std::vector<HostAddress> lastAddresses;
   if (lastHost != host) {
-    HostLookup lookup = lookUpHost(host, cups().ippPort(),
-                                   std::chrono::ceil<std::chrono::milliseconds>(wait.timeLeft()));
+    HostLookup lookup =
+        lookUpHost(host, cups().ippPort(), std::chrono::ceil<std::chrono::milliseconds>(wait.timeLeft()));
     if (lookup.end == LookupEnd::TimedOut) {
       wait.timeOut();
       end = ConnectEnd::NameNotLookedUp;
@@ -132,10 +132,11 @@ HttpConnection connectToPrintService(PrintServiceWait& wait, ConnectEnd* end) {
     addresses = serviceAddresses(server, wait, ended);
     if (addresses.empty()) return nullptr;
   }
-  HttpConnection http(cups().httpConnect2(server, cups().ippPort(), addresses.empty() ? nullptr : addresses.data(),
-                                          AF_UNSPEC, cups().cupsEncryption(), 1,
-                                          static_cast<int>(wait.answerTimeout().count()), wait.cancelFlag()),
-                      HttpCloser{&wait});
+  HttpConnection http(
+      cups().httpConnect2(server, cups().ippPort(), addresses.empty() ? nullptr : addresses.data(), AF_UNSPEC,
+                          cups().cupsEncryption(), 1, static_cast<int>(wait.answerTimeout().count()),
+                          wait.cancelFlag()),
+      HttpCloser{&wait});
   if (http) {
     cups().httpSetTimeout(http.get(), PrintServiceWait::kSliceSeconds, keepWaiting, &wait);
     wait.watch(http.get(), socketOf);

@@ -473,11 +473,12 @@ void serve(int fd) {
 }
 
 [[noreturn]] void usage(const char* problem) {
-  std::fprintf(stderr,
-               "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
-               "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--tcp] [--printer NAME] [--log FILE] "
-               "[--jobs DIR]\n",
-               problem);
+  std::fprintf(
+      stderr,
+      "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
+      "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--tcp] [--printer NAME] [--log FILE] "
+      "[--jobs DIR]\n",
+      problem);
   std::exit(2);
 }
 
@@ -522,7 +523,6 @@ Settings parse(int argc, char** argv) {
   return parsed;
 }
 
-
 // Listens on the Unix socket SOCKET, which appears once it listens.
 int listenOnSocket() {
   const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -548,7 +548,8 @@ int listenOnTcp() {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
   if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listener, 16) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ::listen(listener, 16) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     return -1;
   }
   const std::string written = settings.socket + ".writing";

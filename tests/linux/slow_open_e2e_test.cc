@@ -34,7 +34,8 @@ class SlowOpenEnvironment {
     ::setenv("SLOW_OPEN_MS", std::to_string(openTakes.count()).c_str(), 1);
   }
   ~SlowOpenEnvironment() {
-    for (const char* name : {"LD_PRELOAD", "ASAN_OPTIONS", "SLOW_OPEN_NAME", "SLOW_OPEN_MS"}) ::unsetenv(name);
+    for (const char* name : {"LD_PRELOAD", "ASAN_OPTIONS", "SLOW_OPEN_NAME", "SLOW_OPEN_MS"})
+      ::unsetenv(name);
   }
   SlowOpenEnvironment(const SlowOpenEnvironment&) = delete;
   SlowOpenEnvironment& operator=(const SlowOpenEnvironment&) = delete;

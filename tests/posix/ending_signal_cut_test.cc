@@ -65,8 +65,9 @@ TEST(EndingSignalCut, CutsACallShortForAnEndingSignalOnly) {
           }
           const auto took = Clock::now() - start;
           sender.join();
-          std::fprintf(stderr, "end %d after %lld ms", end,
-                       static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+          std::fprintf(
+              stderr, "end %d after %lld ms", end,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
           std::_Exit(end == c.expectedEnd && took < c.within && (end != 0 || took >= c.callTakes) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

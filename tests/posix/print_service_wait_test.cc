@@ -112,9 +112,9 @@ std::chrono::milliseconds msSince(std::chrono::steady_clock::time_point start) {
 TEST(PrintServiceWait, EveryRequestHasATimeoutOfItsOwn) {
   struct Case {
     const char* name;
-    int requestsBefore;                     // those made before the one that stalls
-    std::chrono::milliseconds gap;          // between two requests
-    bool gapOutsideCall;                    // the run waited for the user meanwhile
+    int requestsBefore;             // those made before the one that stalls
+    std::chrono::milliseconds gap;  // between two requests
+    bool gapOutsideCall;            // the run waited for the user meanwhile
   };
   for (const Case c : {Case{"requests in one call, for twice the timeout", 12, 40ms, false},
                        Case{"a pause longer than the timeout between calls", 2, 300ms, true}}) {
