@@ -49,7 +49,7 @@ bool saysFailed(ipp_t* response) { return cups().ippGetStatusCode(response) > IP
 // libcups's question after a slice of waiting without an answer.
 int keepWaiting(http_t*, void* wait) { return static_cast<PrintServiceWait*>(wait)->keepWaiting() ? 1 : 0; }
 
-// Asked by the wait's tick, in a signal handler: httpGetFd() only reads.
+// Asked by the wait in a signal handler: httpGetFd() only reads.
 int socketOf(void* http) { return cups().httpGetFd(static_cast<http_t*>(http)); }
 
 // A service that refused a request, in its own terms.
