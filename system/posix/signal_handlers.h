@@ -37,7 +37,7 @@ class SignalHandlers {
 
  private:
   std::array<int, N> signals_;
-  std::array<struct sigaction, N> saved_{};
+  std::array<struct sigaction, N> saved_;  // filled by install(): no clearing of the whole at each start
   bool installed_ = false;
 };
 
