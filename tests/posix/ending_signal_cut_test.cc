@@ -5,6 +5,7 @@
 #include "posix/signal_flag.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -49,11 +50,16 @@ TEST(EndingSignalCut, CutsACallShortForAnEndingSignalOnly) {
     EXPECT_EXIT(
         {
           catchEndingSignals();
-          const pthread_t caller = ::pthread_self();
+          // The sender takes no signal, so that the signal and the nudge
+          // reach the caller, as in the program, whose one other thread
+          // takes none either.
           std::thread sender([&] {
+            sigset_t all;
+            sigfillset(&all);
+            ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
             if (c.signal != Signal::During) return;
             std::this_thread::sleep_for(100ms);
-            ::pthread_kill(caller, SIGTERM);
+            ::kill(::getpid(), SIGTERM);
           });
           const Clock::time_point start = Clock::now();
           int end = 0;
