@@ -253,7 +253,10 @@ fatal_signals_restore_the_terminal() {
   local signal
   (cd "$dir/work" && "$sample_maker")
   for signal in SEGV ABRT; do
-    rm -f "$dir/status" "$dir/modes.after"
+    rm -f "$dir/status" "$dir/modes.after" "$dir/pid"
+    # A server of its own for each signal: a new session on the socket of a
+    # server that is still shutting down may not start.
+    tmux_socket="$dir/tmux.$signal.sock"
     start
     wait_row 1 "Do you want wnat the long or short printout (l/s)?"
     keys a b
@@ -274,7 +277,10 @@ every_signal_that_would_end_it_restores_the_terminal() {
   local signal
   (cd "$dir/work" && "$sample_maker")
   for signal in USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT RTMIN RTMIN+1 RTMIN+2 RTMIN+5 RTMAX ILL TRAP SYS; do
-    rm -f "$dir/status" "$dir/modes.after"
+    rm -f "$dir/status" "$dir/modes.after" "$dir/pid"
+    # A server of its own for each signal: a new session on the socket of a
+    # server that is still shutting down may not start.
+    tmux_socket="$dir/tmux.$signal.sock"
     start
     wait_row 1 "Do you want wnat the long or short printout (l/s)?"
     keys a b
