@@ -2,6 +2,7 @@
 
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
+#include "output/utf8_text_file.h"
 
 namespace rr {
 
@@ -16,7 +17,7 @@ std::string outputFileName(std::string_view typed) {
 }
 
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
-                    const std::string& rosterFileName) {
+                    const std::string& rosterFileName, FileEncoding encoding) {
   if (typed.empty()) stopRun(kEmptyFileName, kAtOutputFileName);
   const std::string name = outputFileName(typed);
   std::unique_ptr<OutputFile> opened =
@@ -28,6 +29,8 @@ void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed
             {name, {}, "the name reaches the roster file, which would be emptied", "choose another name"});
   }
   guardFile(kAtOutputFileCreate, name, [&] { opened->empty(); });
+  if (encoding == FileEncoding::Utf8)
+    opened = std::make_unique<Utf8TextFile>(std::move(opened), files.textLineEnd());
   file.attach(name, std::move(opened));
 }
 

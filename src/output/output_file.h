@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/channel.h"
+#include "platform/file_encoding.h"
 #include "platform/file_system.h"
 
 namespace rr {
@@ -20,6 +21,6 @@ std::string outputFileName(std::string_view typed);
 // changes meanwhile, so the roster is never lost; so does a file that
 // cannot be told apart from it.
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
-                    const std::string& rosterFileName);
+                    const std::string& rosterFileName, FileEncoding encoding = FileEncoding::CodePage);
 
 }  // namespace rr

@@ -4,13 +4,10 @@
 #pragma once
 
 #include <sys/stat.h>
-#include <sys/time.h>
 
 #include <chrono>
 #include <csignal>
 #include <optional>
-
-#include "posix/signal_handlers.h"
 
 namespace rr {
 
@@ -53,21 +50,5 @@ bool isPipe(int fd);
 // The same for a file whose status was looked at already.
 bool canWait(const struct stat& file);
 bool isPipe(const struct stat& file);
-
-// While it lives, a tick (SIGALRM, caught and dropped) every `interval`
-// cuts short a call that no pselect() can wait for (the open of a FIFO that
-// waits for its reader), so that an ending signal that came just before
-// the call is acted on within one tick.
-class WakeUpTicks {
- public:
-  explicit WakeUpTicks(std::chrono::milliseconds interval = std::chrono::milliseconds{100});
-  ~WakeUpTicks();
-  WakeUpTicks(const WakeUpTicks&) = delete;
-  WakeUpTicks& operator=(const WakeUpTicks&) = delete;
-
- private:
-  SignalHandlers<1> handler_{std::array{SIGALRM}};
-  itimerval before_{};
-};
 
 }  // namespace rr

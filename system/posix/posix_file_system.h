@@ -21,6 +21,8 @@ class PosixFileSystem : public FileSystem {
                                     std::span<std::uint8_t> into) override;
   // A name in /dev, /proc or /sys (its folder resolved) is refused.
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  // Read from the current folder's entries; none when it cannot be read.
+  std::vector<std::string> namesInOtherCase(const std::string& name) override;
   void enterFolder(const std::string& name) override;
 
  private:

@@ -22,6 +22,8 @@ class WindowsFileSystem : public FileSystem {
   // serial number and file index, so that every spelling of a path, a hard
   // link and a short (8.3) name reach one file.
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  char folderSeparator() const override { return '\\'; }
+  std::string_view textLineEnd() const override { return "\r\n"; }
   void enterFolder(const std::string& name) override;
 };
 

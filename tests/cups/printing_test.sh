@@ -95,6 +95,16 @@ wait_for_service_wait() {
   ((seen == 3)) || fail "the program never waited for the service"
 }
 
+# Writes the answers (printf's escapes in them) to the fed run, and after
+# them answers that decline every further pilot. The run may end on the
+# first of them (an error stop) and read no more: the next line written into
+# the FIFO that nobody reads then meets SIGPIPE. The writer is a subshell of
+# its own, so that it, and never the test, ends by it, however the run and
+# the writer take turns.
+answer_fed_run() {
+  (printf '%b' "$1" && declines) >&3 || true
+}
+
 # Ends the fed run and sets RUN_STATUS and RUN_MS, the time from here to its end.
 end_fed_run() {
   local start=$EPOCHREALTIME
@@ -293,9 +303,27 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     cupsdisable rrtest
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     end_fed_run
     expect_error_stop 57
+    expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
+    ;;
+  queue_stopped_mid_run_stops_at_the_next_check)
+    # Stopped after the first pilot, every other one printed: a status
+    # check within the second pilot finds it, and the run stops there, not
+    # only at its end with every pilot sent.
+    lpadmin -d rrtest
+    file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/first"
+    file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; declines" >"$WORK/both"
+    start_fed_run
+    printf 'l\np\n\n' >&3
+    wait_for_pilot_end 1
+    cupsdisable rrtest
+    sleep 0.3  # the last answer about the queue is older than the interval between checks
+    { printf '\n%.0s' {1..40}; declines; } >&3
+    end_fed_run
+    expect_error_stop 57
+    (($(grep -c "Hit RETURN for next Pilot" "$WORK/screen.txt") <= 2)) || fail "the run went on past the second pilot"
     expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
     ;;
   queue_stopped_after_the_last_report_stops_with_57)
@@ -308,7 +336,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     cupsdisable rrtest
-    { printf '\n'; declines; } >&3
+    answer_fed_run '\n'
     end_fed_run
     expect_error_stop 57
     cmp "$(spooled_document 1)" "$WORK/expected" || fail "the job holds other bytes"
@@ -321,7 +349,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     lpadmin -x rrtest || fail "lpadmin did not delete the queue"
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     end_fed_run
     expect_error_stop 57
     expect_error_line "roster-report: error 57 at 40: rrtest: printer fault (the service no longer has the queue or the job"
@@ -354,7 +382,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     kill -STOP "$PRINT_PID"
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     wait_for_service_wait
     end_fed_run
     kill -CONT "$PRINT_PID"
@@ -373,7 +401,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     kill -STOP "$PRINT_PID"
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     wait_for_service_wait
     kill -INT "$PROGRAM_PID"
     end_fed_run

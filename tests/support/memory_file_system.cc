@@ -6,11 +6,12 @@
 
 namespace rr::test {
 
-// Opened as `name`, it holds the file `file` that the name reached then.
+// Opened under the full path `path`, it holds the file `file` that the
+// name reached then.
 class MemoryOutputFile : public OutputFile {
  public:
-  MemoryOutputFile(MemoryFileSystem& files, std::string name, std::string file)
-      : files_(files), name_(std::move(name)), file_(std::move(file)) {}
+  MemoryOutputFile(MemoryFileSystem& files, std::string path, std::string file)
+      : files_(files), path_(std::move(path)), file_(std::move(file)) {}
   ~MemoryOutputFile() override {
     if (open_) files_.closed();
   }
@@ -27,7 +28,7 @@ class MemoryOutputFile : public OutputFile {
   }
 
   void append(std::string_view bytes) override { files_.append(file_, bytes); }
-  std::string path() const override { return name_; }
+  std::string path() const override { return path_; }
 
   void close() override {
     if (!open_) return;
@@ -38,7 +39,7 @@ class MemoryOutputFile : public OutputFile {
 
  private:
   MemoryFileSystem& files_;
-  std::string name_;
+  std::string path_;
   std::string file_;
   bool open_ = true;
 };
@@ -93,7 +94,8 @@ std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string
   if (readOnly_.contains(file)) throw FileError{FileFailure::AccessDenied};
   files_[file];  // made when missing, kept as it is otherwise
   ++openOutputs_;
-  return std::make_unique<MemoryOutputFile>(*this, name, file);
+  const std::string path = folder_.empty() ? name : folder_ + separator_ + name;
+  return std::make_unique<MemoryOutputFile>(*this, path, file);
 }
 
 std::string MemoryFileSystem::reached(const std::string& name) const {
@@ -103,6 +105,14 @@ std::string MemoryFileSystem::reached(const std::string& name) const {
 
 void MemoryFileSystem::enterFolder(const std::string& /*name*/) {
   throw FileError{FileFailure::PathNotFound, "No such file or directory"};
+}
+
+std::vector<std::string> MemoryFileSystem::namesInOtherCase(const std::string& name) {
+  std::vector<std::string> names;
+  for (const auto& [other, bytes] : files_) {
+    if (sameNameButForCase(other, name) && other != name) names.push_back(other);
+  }
+  return names;  // a map's keys come sorted
 }
 
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes) {

@@ -45,8 +45,19 @@ class MemoryFileSystem : public FileSystem {
 
   std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) override;
-  // Opens the file that the name reaches, its path the name itself.
+  // Opens the file that the name reaches; its path is the name in the
+  // folder of setFolder().
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  // Every file is in the one folder, whose names tell letter case apart.
+  std::vector<std::string> namesInOtherCase(const std::string& name) override;
+  std::string_view textLineEnd() const override { return lineEnd_; }
+  char folderSeparator() const override { return separator_; }
+  // The line end of text files and the folder separator, as another system has them.
+  void setTextLineEnd(std::string lineEnd) { lineEnd_ = std::move(lineEnd); }
+  void setFolderSeparator(char separator) { separator_ = separator; }
+  // The folder that an output file's path names, as a full path shows it;
+  // none by default, the path then the name itself.
+  void setFolder(std::string folder) { folder_ = std::move(folder); }
   // There are no folders in memory: entering one fails as a missing one.
   void enterFolder(const std::string& name) override;
 
@@ -90,6 +101,9 @@ class MemoryFileSystem : public FileSystem {
   int interruptedIndex_ = -1;
   int signal_ = 0;
   std::size_t interruptKeptBytes_ = 0;
+  std::string lineEnd_ = "\n";
+  char separator_ = '/';
+  std::string folder_;
   int openOutputs_ = 0;
   bool fired_ = false;
   bool interruptFired_ = false;
