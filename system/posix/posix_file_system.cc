@@ -43,7 +43,7 @@ template <typename Call>
 auto retried(Call call) {
   for (;;) {
     giveWayToEndingSignal();
-    const auto result = call();
+    auto result = call();
     if (!failed(result) || errno != EINTR) return result;
   }
 }
