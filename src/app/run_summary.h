@@ -39,5 +39,7 @@ void writeClosingLine(TextStream& standardError, std::string_view line, TextChar
 // `charset` shows it: in ASCII, every character beyond it a "?".
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
                        TextCharset charset = TextCharset::Utf8);
+// Whether writeClosingLines() writes anything for this outcome.
+bool writesClosingLines(const RunOutcome& outcome, bool standardErrorIsTerminal);
 
 }  // namespace rr

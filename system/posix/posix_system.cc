@@ -9,6 +9,7 @@
 #include "posix/cups_printer_port.h"
 #endif
 #include "posix/fatal_signals.h"
+#include "posix/locale_glyphs.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
@@ -31,7 +32,10 @@ class PosixSystem : public System {
 
   Platform& platform() override { return platform_; }
   bool standardErrorIsTerminal() const override { return abilities_.errorIsTerminal; }
-  TextCharset textCharset() const override { return abilities_.textCharset(); }
+  // Asked only for a line on standard error: the locale is read at the first ask.
+  TextCharset textCharset() const override {
+    return localeGlyphs_.glyphs().isUtf8() ? TextCharset::Utf8 : TextCharset::Ascii;
+  }
 
   std::string_view printing() const override {
 #ifdef ROSTER_HAVE_CUPS
@@ -57,9 +61,10 @@ class PosixSystem : public System {
  private:
   PosixSystemSettings settings_;
   TerminalAbilities abilities_ = askTerminalAbilities(0, 1, 2);
+  mutable LocaleGlyphs localeGlyphs_;
   FdStream standardOutput_{1};
   FdStream standardError_{2};
-  PosixConsole console_{standardOutput_, abilities_};
+  PosixConsole console_{standardOutput_, abilities_, localeGlyphs_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
   CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};
