@@ -1,7 +1,7 @@
 #include "posix/descriptor_wait.h"
 
+#include <poll.h>
 #include <sys/select.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -57,14 +57,9 @@ WakeUpTicks::~WakeUpTicks() {
   handler_.restore();
 }
 
-bool canWait(int fd) {
-  struct stat file {};
-  return ::fstat(fd, &file) != 0 || (!S_ISREG(file.st_mode) && !S_ISBLK(file.st_mode));
-}
-
-bool isPipe(int fd) {
-  struct stat file {};
-  return ::fstat(fd, &file) == 0 && (S_ISFIFO(file.st_mode) || S_ISSOCK(file.st_mode));
+bool writableNow(int fd) {
+  pollfd ready{fd, POLLOUT, 0};
+  return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT) != 0;
 }
 
 }  // namespace rr

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "failure/run_stop.h"
+#include "posix/descriptor_look.h"
 #include "posix/descriptor_wait.h"
 #include "posix/signal_flag.h"
 
@@ -68,12 +69,13 @@ void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
 
-// A file that can wait on its reader (a FIFO) is waited on in pselect(),
-// which an ending signal ends whenever it comes, and written in pieces that
-// it takes whole once ready.
+// A file that can wait on its reader (a FIFO) and would wait now is waited
+// on in pselect(), which an ending signal ends whenever it comes, and is
+// written in pieces that it takes whole once ready.
 class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd), canWait_(canWait(fd)), pipe_(isPipe(fd)) {}
+  explicit PosixOutputFile(int fd)
+      : fd_(fd), look_(lookAt(fd)), canWait_(canWait(look_)), pipe_(isPipe(look_)) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -81,7 +83,7 @@ class PosixOutputFile : public OutputFile {
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
       giveWayToEndingSignal();
-      if (canWait_) {
+      if (canWait_ && !writableNow(fd_)) {
         waitForDescriptor(fd_, Direction::Write);
         giveWayToEndingSignal();
       }
@@ -98,8 +100,7 @@ class PosixOutputFile : public OutputFile {
   // otherwise empties it.
   void refuseUnless(const OwnStreams& ownStreams) {
     ownStreams.refuseAsOutput(fd_);
-    struct stat file {};
-    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode) && ::ftruncate(fd_, 0) != 0) failWithErrno();
+    if (look_.known && S_ISREG(look_.file.st_mode) && ::ftruncate(fd_, 0) != 0) failWithErrno();
   }
 
   void close() override {
@@ -111,6 +112,7 @@ class PosixOutputFile : public OutputFile {
 
  private:
   int fd_;
+  DescriptorLook look_;
   bool canWait_;
   bool pipe_;
 };
