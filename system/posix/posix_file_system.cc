@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "failure/run_stop.h"
 #include "posix/descriptor_look.h"
@@ -178,10 +180,54 @@ std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string&
   return file;
 }
 
+namespace {
+
+// The folder the run is in, or nothing when it cannot be told (it was
+// taken away).
+std::optional<std::string> currentFolder() {
+  std::string folder(256, '\0');
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return std::nullopt;
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(std::strlen(folder.c_str()));
+  return folder;
+}
+
+// An absolute path with each "." and each name that a ".." takes back
+// left out, and the separators single; its last separator is kept where
+// the path ends in one (or in "." or ".."), as the C++ library's lexical
+// normal form has it. Only the text is read: a symbolic link stays as named.
+std::string lexicallyNormal(std::string_view path) {
+  std::vector<std::string_view> names;
+  bool endsInFolder = false;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    const std::string_view name = path.substr(at, end - at);
+    at = end + 1;
+    if (name.empty()) continue;
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (name != ".") {
+      names.push_back(name);
+    }
+    endsInFolder = name == "." || name == "..";
+  }
+  if (!path.empty() && path.back() == '/') endsInFolder = true;
+  std::string normal;
+  for (const std::string_view name : names) normal.append("/").append(name);
+  if (normal.empty()) return "/";
+  if (endsInFolder) normal += '/';
+  return normal;
+}
+
+}  // namespace
+
 std::string PosixFileSystem::fullPath(const std::string& name) const {
-  std::error_code failed;
-  const std::filesystem::path absolute = std::filesystem::absolute(name, failed);
-  return failed ? name : absolute.lexically_normal().string();
+  if (name.empty()) return name;
+  if (name.front() == '/') return lexicallyNormal(name);
+  const std::optional<std::string> folder = currentFolder();
+  return folder ? lexicallyNormal(*folder + "/" + name) : name;
 }
 
 void PosixFileSystem::enterFolder(const std::string& name) {
