@@ -119,7 +119,7 @@ small_window_follows_the_prompt() {
   (cd "$dir/work" && "$sample_maker")
   start 60 15
   wait_row 1 "Do you want wnat the long or short printout (l/s)?"
-  wait_row 15 "window 60x15: 80x25 needed"
+  wait_row 15 "window 60x15: 80x24 needed"
   keys l Enter f Enter out.txt Enter
   wait_row 1 "Next pilot is Arthur Pemberley"
   keys y Enter
@@ -391,7 +391,7 @@ case "$case_name" in
     transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
     # Smaller than 80x25: the rows that hold the cursor and a notice below
     # them, nothing scrolled.
-    { sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x25 needed"; } >"$dir/expected.small"
+    { sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x24 needed"; } >"$dir/expected.small"
     tm resize-window -t e2e -x 40 -y 12
     expect_screen "$dir/expected.small" "at 40x12, the model's rows around the cursor" 12
     tm resize-window -t e2e -x 80 -y 25
