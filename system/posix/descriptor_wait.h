@@ -47,6 +47,8 @@ WaitEnd waitForDescriptor(int fd, Direction direction,
 // wait, the look before a write that might. Only a write that would wait
 // needs the wait above, which an ending signal ends whenever it comes.
 bool writableNow(int fd);
+// Whether a read of `fd` answers now, with bytes, the end or a failure.
+bool readableNow(int fd);
 
 // While it lives, a tick (SIGALRM, caught and dropped) every `interval`
 // cuts short a call that no pselect() can wait for (the open of a FIFO that

@@ -1,7 +1,10 @@
-// The screen's stream waits on its reader only when a write would wait:
-// never on a file or the null device, not on a pipe with room, and in the
-// wait that an ending signal ends (pselect) on a full pipe.
+// The screen's stream and the piped keys wait only when the call would
+// wait: a write never on a file or the null device, not on a pipe with
+// room, and in the wait that an ending signal ends (pselect) on a full
+// pipe; a read not when its bytes or the end are there, and in that wait on
+// a pipe that holds nothing yet.
 #include "posix/fd_stream.h"
+#include "posix/stdin_keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,47 @@ TEST(FdStream, AWriteToAFullPipeWaitsForTheReader) {
   EXPECT_GT(pselectCalls.load() - before, 0);
   EXPECT_EQ(stream.failure(), "");
   EXPECT_EQ(drained, filled + kLine.size());
+}
+
+// Keys already in the pipe, and its end, are read without a wait.
+TEST(StdinKeyboard, KeysThatAreThereAreReadWithoutAWait) {
+  const Pipe pipe;
+  ASSERT_EQ(::write(pipe.writeEnd(), "s\n", 2), 2);
+  StdinKeyboard keyboard(pipe.readEnd());
+  const int before = pselectCalls.load();
+  EXPECT_EQ(keyboard.readKey(), (Key{KeyKind::Character, 's'}));
+  EXPECT_EQ(keyboard.readKey(), Key{KeyKind::Enter});
+  EXPECT_EQ(pselectCalls.load() - before, 0);
+}
+
+TEST(StdinKeyboard, TheEndOfAPipeIsReadWithoutAWait) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::write(ends[1], "y", 1), 1);
+  ::close(ends[1]);
+  StdinKeyboard keyboard(ends[0]);
+  const int before = pselectCalls.load();
+  EXPECT_EQ(keyboard.readKey(), (Key{KeyKind::Character, 'y'}));
+  EXPECT_EQ(keyboard.readKey(), Key{KeyKind::Enter});  // the end of input
+  EXPECT_EQ(pselectCalls.load() - before, 0);
+  ::close(ends[0]);
+}
+
+// The writer answers only once the keyboard waits in pselect().
+TEST(StdinKeyboard, AnEmptyPipeIsWaitedOn) {
+  const Pipe pipe;
+  const int before = pselectCalls.load();
+  std::thread writer([&] {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (pselectCalls.load() == before && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(::write(pipe.writeEnd(), "n", 1), 1);
+  });
+  StdinKeyboard keyboard(pipe.readEnd());
+  EXPECT_EQ(keyboard.readKey(), (Key{KeyKind::Character, 'n'}));
+  writer.join();
+  EXPECT_GT(pselectCalls.load() - before, 0);
 }
 
 }  // namespace
