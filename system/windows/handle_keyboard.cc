@@ -2,31 +2,21 @@
 
 #include <windows.h>
 
-#include <chrono>
-
 #include "windows/console_control.h"
 
 namespace rr {
 namespace {
 
 constexpr DWORD kReadSize = 4096;
-// A read whose writer is gone answers well within this; one that takes
-// longer waited on the writer.
-constexpr std::chrono::milliseconds kAtOnce{20};
-
-enum class ReadWait { None, OnTheWriter, CannotTell };
 
 // Whether a read of `handle` is to wait on a writer that is still there:
-// a pipe that is open and holds nothing yet. A file, a pipe that holds
-// bytes and one whose writer has gone answer at once. PeekNamedPipe cannot
-// tell of every pipe (under Wine, not of a Unix shell's).
-ReadWait readWaitOf(HANDLE handle) {
-  if (GetFileType(handle) != FILE_TYPE_PIPE) return ReadWait::None;
+// a pipe that is open and holds nothing yet. A file, or a pipe whose
+// writer has gone, answers at once.
+bool readWaitsOnWriter(HANDLE handle) {
+  if (GetFileType(handle) != FILE_TYPE_PIPE) return false;
   DWORD available = 0;
-  if (PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) {
-    return available == 0 ? ReadWait::OnTheWriter : ReadWait::None;
-  }
-  return GetLastError() == ERROR_BROKEN_PIPE ? ReadWait::None : ReadWait::CannotTell;
+  if (PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) return available == 0;
+  return GetLastError() != ERROR_BROKEN_PIPE;  // a pipe that cannot be told may wait
 }
 
 }  // namespace
@@ -44,16 +34,13 @@ Key HandleKeyboard::readKey() {
 bool HandleKeyboard::fill() {
   char bytes[kReadSize];
   DWORD got = 0;
-  const ReadWait wait = readWaitOf(handle_);
-  const auto start = std::chrono::steady_clock::now();
+  const bool waits = readWaitsOnWriter(handle_);
   enterCancellableRead();
   const bool read = pendingConsoleSignal() == 0 && ReadFile(handle_, bytes, kReadSize, &got, nullptr);
   leaveCancellableRead();
   if (!read || got == 0) {  // the end of input, or input that cannot be read
-    const bool waited = wait == ReadWait::OnTheWriter ||
-                        (wait == ReadWait::CannotTell && std::chrono::steady_clock::now() - start > kAtOnce);
     void* interrupt = consoleInterruptEvent();
-    if (waited && interrupt) WaitForSingleObject(interrupt, static_cast<DWORD>(interruptGrace_.count()));
+    if (waits && interrupt) WaitForSingleObject(interrupt, static_cast<DWORD>(interruptGrace_.count()));
     return pendingConsoleSignal() != 0;
   }
   if (pendingConsoleSignal() != 0) return true;

@@ -16,8 +16,7 @@ class HandleKeyboard : public Keyboard {
   // while a read waits on the pipe waits up to `interruptGrace` for the
   // event, so that it is not taken for answers to the questions that
   // follow. The end of a file, or of a pipe that had ended before the
-  // read, is taken at once; so is that of a pipe the system cannot tell
-  // about (a Unix shell's, under Wine), when the read answered at once.
+  // read, is taken at once.
   explicit HandleKeyboard(void* handle,
                           std::chrono::milliseconds interruptGrace = std::chrono::milliseconds{100})
       : handle_(handle), interruptGrace_(interruptGrace) {}
