@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-v"}, "roster-report: unknown option '-v'" + kSeeHelp},
         UsageCase{{"-xh"}, "roster-report: unknown option '-x'" + kSeeHelp},
         UsageCase{{"--bogus", "--help"}, "roster-report: unknown option '--bogus'" + kSeeHelp},
-        // An empty name starts every option's name.
-        UsageCase{{"--=x"}, "roster-report: option '--=x' is ambiguous" + kSeeHelp},
+        // An empty name names no option.
+        UsageCase{{"--=x"}, "roster-report: unknown option '--=x'" + kSeeHelp},
         UsageCase{{"--help=x"}, "roster-report: option '--help' takes no argument" + kSeeHelp},
         UsageCase{{"--vers=1"}, "roster-report: option '--version' takes no argument" + kSeeHelp},
         UsageCase{{"-C"}, "roster-report: option '-C' needs the folder to run in" + kSeeHelp},
@@ -141,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "roster-report: option '--directory' needs the folder to run in" + kSeeHelp},
         UsageCase{{"-C", "game", "--dir"},
                   "roster-report: option '--directory' needs the folder to run in" + kSeeHelp},
+        UsageCase{
+            {"--encoding=latin1"},
+            "roster-report: unknown encoding 'latin1' for --encoding; choose cp437 or utf-8" + kSeeHelp},
+        UsageCase{{"--encoding", "utf8"},
+                  "roster-report: unknown encoding 'utf8' for --encoding; choose cp437 or utf-8" + kSeeHelp},
+        UsageCase{{"--encoding="},
+                  "roster-report: unknown encoding '' for --encoding; choose cp437 or utf-8" + kSeeHelp},
+        UsageCase{{"--encoding=utf-8", "--enc"},
+                  "roster-report: option '--encoding' needs an encoding: cp437 or utf-8" + kSeeHelp},
         UsageCase{{"ROSTER.DAT"}, "roster-report: unexpected argument 'ROSTER.DAT'" + kNoOperands + kSeeHelp},
         UsageCase{{""}, "roster-report: unexpected argument ''" + kNoOperands + kSeeHelp},
         UsageCase{{"-"}, "roster-report: unexpected argument '-'" + kNoOperands + kSeeHelp},
@@ -186,6 +195,36 @@ TEST(Options, TheRunTakesPlaceInTheFolderOfDashC) {
     EXPECT_NE(folder.read(c.folder + "/OUT.TXT").find("Anna Erst"), std::string::npos);
     EXPECT_EQ(folder.exists("game/OUT.TXT") + folder.exists("game/inner/OUT.TXT") + folder.exists("OUT.TXT"),
               1);
+  }
+}
+
+// --encoding in its spellings: only the output file's text changes, the
+// last one given counts.
+TEST(Options, TheEncodingChoosesTheOutputFilesText) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"--encoding=cp437"}, false},
+      {{"--encoding=CP437"}, false},
+      {{"--encoding=utf-8"}, true},
+      {{"--encoding", "UTF-8"}, true},
+      {{"--enc=utf-8"}, true},
+      {{"--encoding=utf-8", "--encoding=cp437"}, false},
+  };
+  const std::string roster = sample::rosterBytes({sample::PilotBuilder().name("J\x81rgen").missions(3)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "none" : std::string(c.arguments.back()));
+    TempFolder folder;
+    folder.write("ROSTER.DAT", roster);
+    Options options;
+    options.keyboard.setScript("s\nf\nout.txt\n");
+    EXPECT_EQ(options.run(c.arguments).exitStatus, 0) << options.err.text;
+    const std::string file = folder.read("OUT.TXT");
+    EXPECT_EQ(file.find("J\u00fcrgen") != std::string::npos, c.utf8) << file;
+    EXPECT_EQ(file.find("J\x81rgen") != std::string::npos, !c.utf8) << file;
   }
 }
 

@@ -1,7 +1,7 @@
-// The program's options: none, or -C DIR (--directory) for a run; --help
-// (-h) and --version (-V) answer and end without touching any file. The
-// system's parser has read them (platform/program_options.h); the words
-// of every answer and usage error are the program's own, here.
+// The program's options: none, or -C DIR (--directory) and --encoding=ENC
+// for a run; --help (-h) and --version (-V) answer and end without touching
+// any file. The system's parser has read them (platform/program_options.h);
+// the words of every answer and usage error are the program's own, here.
 #pragma once
 
 #include <functional>
@@ -31,8 +31,8 @@ inline RunOutcome runMain(const ProgramOptions& options, Platform& platform, std
   return runMain(options, platform, printing, [charset] { return charset; });
 }
 
-// What main() does on a system: the run on its options, then the end by
-// the signal that interrupted it, or with the run's exit status.
+// What main() does on a system: it runs the program on its options, then
+// ends by the signal that interrupted the run, or returns its exit status.
 int runProgram(const ProgramOptions& options, System& system);
 
 }  // namespace rr

@@ -4,6 +4,7 @@
 
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
+#include "output/utf8_text_file.h"
 
 namespace rr {
 namespace {
@@ -79,8 +80,10 @@ void PrinterChannel::stopPrinting(int error) {
           {std::move(report.printer), std::move(report.systemMessage), std::move(report.cause), {}});
 }
 
-void FileChannel::open(const std::string& name) {
+void FileChannel::open(const std::string& name, FileEncoding encoding) {
   file_ = guardFile(kAtOutputFileCreate, name, [&] { return files_.createOutputFile(name); });
+  if (encoding == FileEncoding::Utf8)
+    file_ = std::make_unique<Utf8TextFile>(std::move(file_), files_.textLineEnd());
   name_ = name;
   column_ = 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formats/print_style.h"
+#include "platform/file_encoding.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
 #include "platform/screen.h"
@@ -31,8 +32,9 @@ class Channel {
   virtual int column() const = 0;
 
  protected:
-  // A line width of 0 for a channel without one. Fixed for the channel's
-  // life and asked at every item, so held here rather than asked of it.
+  // The line width is 0 for a channel without one. It is fixed for the
+  // channel's life and needed at every item, so it is held here rather
+  // than asked of the channel each time.
   explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
   int lineWidth() const { return lineWidth_; }
   // Writes the bytes as they are, with the channel's wrap but no fit check.
@@ -90,8 +92,8 @@ class FileChannel : public Channel {
  public:
   explicit FileChannel(FileSystem& files) : Channel(0), files_(files) {}
 
-  // Creates the file under the name as given.
-  void open(const std::string& name);
+  // Creates the file under the name as given, its text in `encoding`.
+  void open(const std::string& name, FileEncoding encoding = FileEncoding::CodePage);
   // Closes the file; nothing when none is open.
   void close();
   bool isOpen() const { return file_ != nullptr; }

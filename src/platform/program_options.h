@@ -1,6 +1,6 @@
 // The program's arguments as the system's option parser reads them, by the
 // usual rules of long options: short options in one word (-hV), a long
-// option by any unambiguous start of its name (--hel), an option's argument
+// option by any start of its name (--hel), an option's argument
 // in the same word or the next (-CDIR, -C DIR, --directory=DIR,
 // --directory DIR), and "--" ending the options. The parser is the C
 // library's, so it lives with the systems; the core gets what it found.
@@ -12,20 +12,24 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_encoding.h"
+
 namespace rr {
 
 // The first argument that is no option of the program, as it was typed.
 struct OptionFault {
   enum class Kind {
     UnknownOption,     // "-x", "--colour"
-    AmbiguousOption,   // a start of more than one option's name
     MissingFolder,     // "-C" or "--directory" with nothing after it
+    MissingEncoding,   // "--encoding" with nothing after it
+    UnknownEncoding,   // "--encoding=latin1": the argument names no encoding the program writes
     UnwantedArgument,  // "--help=x": the option takes none
     Operand,           // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;
-  // The word as typed for an unknown or ambiguous option and an operand;
-  // otherwise the option by its own name ("--directory" for "--dir=").
+  // The word as typed for an unknown option and an operand; the encoding
+  // as typed for an unknown encoding; otherwise the option by its own name
+  // ("--directory" for "--dir=").
   std::string argument;
 };
 
@@ -35,6 +39,8 @@ struct ProgramOptions {
   Answer answer = Answer::None;
   // Each -C DIR in turn, each entered from the one before, as make does.
   std::vector<std::string> folders;
+  // --encoding=cp437 (the default) or utf-8, in any letter case; the last one given.
+  FileEncoding encoding = FileEncoding::CodePage;
   // The first argument that is no option; the arguments after it are not read.
   std::optional<OptionFault> fault;
 };

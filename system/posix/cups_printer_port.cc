@@ -40,7 +40,9 @@ bool CupsPrinterPort::find() {
   const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
   wait_.startRequest();
-  service->job = connectToPrintService(wait_);
+  ConnectEnd connected = ConnectEnd::Connected;
+  service->job = connectToPrintService(wait_, &connected);
+  if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp();
   if (service->job) service->destination = defaultDestination(service->job.get());
   if (!service->destination) {
     return noDestination(service->job != nullptr,
@@ -77,6 +79,17 @@ bool CupsPrinterPort::noDestination(bool serviceAnswered, const std::string& fai
   jobTried_ = wait_.interruptedBy() != 0;
   noteWaitEnd();
   return jobTried_;
+}
+
+// A service whose host name found no answer in time is one that does not
+// answer: printing elsewhere would surprise as much as a missing queue.
+bool CupsPrinterPort::nameNotLookedUp() {
+  report_.printer = namedQueue().name;
+  report_.cause =
+      "the print service's name " + printServiceAddress() + " could not be looked up within " + seconds();
+  jobTried_ = true;
+  status_.timedOut = true;
+  return true;
 }
 
 void CupsPrinterPort::send(std::uint8_t byte) {

@@ -52,6 +52,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   struct Service;  // the connections and the destination
 
   bool noDestination(bool serviceAnswered, const std::string& failure);
+  bool nameNotLookedUp();
   void startJob();
   void lineEnded();
   bool writePending();

@@ -1,5 +1,6 @@
 #include "posix/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,10 +61,11 @@ int openForReading(const std::string& name) {
   failWithErrno();
 }
 
-// A FIFO's open waits for a reader, and no pselect() can wait for one: the
-// ticks cut the wait short now and then to look for an ending signal.
+// A FIFO's open waits for a reader, and no pselect() can wait for one; an
+// open on a slow file system may take its time. Only an ending signal cuts
+// either short: the open is never timed.
 int openOutput(const std::string& name) {
-  const WakeUpTicks ticks;
+  const EndingSignalCut cut;
   return openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY);
 }
 
@@ -228,6 +230,19 @@ std::string PosixFileSystem::fullPath(const std::string& name) const {
   if (name.front() == '/') return lexicallyNormal(name);
   const std::optional<std::string> folder = currentFolder();
   return folder ? lexicallyNormal(*folder + "/" + name) : name;
+}
+
+std::vector<std::string> PosixFileSystem::namesInOtherCase(const std::string& name) {
+  giveWayToEndingSignal();
+  std::vector<std::string> names;
+  DIR* const folder = ::opendir(".");
+  if (folder == nullptr) return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (sameNameButForCase(entry->d_name, name) && entry->d_name != name) names.emplace_back(entry->d_name);
+  }
+  ::closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void PosixFileSystem::enterFolder(const std::string& name) {

@@ -1,4 +1,5 @@
-// Descriptors 0, 1 and 2 kept taken for the whole run, and looked at once.
+// Keeps descriptors 0, 1 and 2 taken for the whole run, and looks at each
+// of them once.
 #pragma once
 
 #include <array>
