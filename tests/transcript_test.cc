@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
+#include "console/printable_text.h"
 #include "console/screen_model.h"
 #include "console/transcript.h"
 #include "support/fakes.h"
@@ -162,6 +163,7 @@ TEST(CodePage, SpecialGlyphs) {
 TEST(CodePage, EveryGlyphShowsAsText) {
   for (int byte = 0; byte < 256; ++byte) {
     const auto glyph = static_cast<std::uint8_t>(byte);
+    EXPECT_EQ(printableText(cp437Glyph(glyph)), cp437Glyph(glyph)) << byte;
     EXPECT_EQ(TerminalGlyphs::utf8().glyph(glyph), cp437Glyph(glyph)) << byte;
   }
 }

@@ -54,8 +54,9 @@ RunOutcome answer(Platform& platform, std::string_view text) {
 // A usage error: one line on standard error, in the terminal's character
 // set as the closing lines are, exit status 2. Every word the user typed
 // passes through printableText: it could drive the terminal.
-RunOutcome usageError(Platform& platform, TextCharset charset, const std::string& what) {
-  writeClosingLine(platform.standardError, "roster-report: " + what + "\n", charset);
+RunOutcome usageError(Platform& platform, const std::function<TextCharset()>& charset,
+                      const std::string& what) {
+  writeClosingLine(platform.standardError, "roster-report: " + what + "\n", charset());
   return {kUsageExitStatus, 0};
 }
 
@@ -98,7 +99,7 @@ std::string faultText(const OptionFault& fault) {
 }  // namespace
 
 RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
-                   TextCharset charset) {
+                   const std::function<TextCharset()>& charset) {
   if (options.fault) return usageError(platform, charset, faultText(*options.fault));
   if (options.answer == ProgramOptions::Answer::Help) return answer(platform, kHelp);
   if (options.answer == ProgramOptions::Answer::Version) return answer(platform, versionText(printing));
@@ -117,12 +118,17 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
                          {typedFolder(options.folders, platform.files.folderSeparator()), options.encoding});
 }
 
+// The system is asked for the character set only when a line goes to
+// standard error: a run that ends quietly never needs it.
 int runProgram(const ProgramOptions& options, System& system) {
-  const RunOutcome outcome = runMain(options, system.platform(), system.printing(), system.textCharset());
+  const auto charset = [&system] { return system.textCharset(); };
+  const RunOutcome outcome = runMain(options, system.platform(), system.printing(), charset);
   if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
-  writeClosingLines(outcome, system.platform().standardError, system.standardErrorIsTerminal(),
-                    system.textCharset());
+  const bool toTerminal = system.standardErrorIsTerminal();
+  if (writesClosingLines(outcome, toTerminal)) {
+    writeClosingLines(outcome, system.platform().standardError, toTerminal, charset());
+  }
   return outcome.exitStatus;
 }
 

@@ -4,6 +4,7 @@
 // the words of every answer and usage error are the program's own, here.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "app/program_flow.h"
@@ -21,9 +22,14 @@ inline constexpr int kWriteErrorExitStatus = 1;
 // Answers an option, or enters each folder of -C in turn and runs there;
 // a folder that cannot be entered is a usage error naming it.
 // `printing` says which printers this build can use, for --version;
-// `charset` is the one standard error shows a usage error in.
+// `charset` tells the one standard error shows a usage error in, asked
+// only when there is one.
 RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
-                   TextCharset charset = TextCharset::Utf8);
+                   const std::function<TextCharset()>& charset);
+inline RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
+                          TextCharset charset = TextCharset::Utf8) {
+  return runMain(options, platform, printing, [charset] { return charset; });
+}
 
 // What main() does on a system: it runs the program on its options, then
 // ends by the signal that interrupted the run, or returns its exit status.

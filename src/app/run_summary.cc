@@ -48,4 +48,9 @@ void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, boo
   writeClosingLine(standardError, outcome.lostOutputLine, charset);
 }
 
+bool writesClosingLines(const RunOutcome& outcome, bool standardErrorIsTerminal) {
+  return !outcome.errorLine.empty() || (standardErrorIsTerminal && !outcome.summaryLine.empty()) ||
+         !outcome.lostOutputLine.empty();
+}
+
 }  // namespace rr

@@ -39,5 +39,7 @@ void writeClosingLine(TextStream& standardError, std::string_view line, TextChar
 // Each is shown as writeClosingLine() shows it.
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
                        TextCharset charset = TextCharset::Utf8);
+// Whether writeClosingLines() writes anything for this outcome.
+bool writesClosingLines(const RunOutcome& outcome, bool standardErrorIsTerminal);
 
 }  // namespace rr

@@ -1,13 +1,24 @@
 #include "console/terminal_glyphs.h"
 
-#include "console/cp437.h"
-#include "console/printable_text.h"
 #include "console/text_characters.h"
 
 namespace rr {
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
+
+// The first byte of each spelling stands for all that share it; the blank
+// for every blank glyph. Made by the compiler: the search is 256 by 256.
+constexpr std::array<std::uint8_t, 256> utf8Alike() {
+  std::array<std::uint8_t, 256> alike{};
+  for (std::size_t byte = 0; byte < alike.size(); ++byte) {
+    const std::string_view spelling = kCp437Glyphs[byte];
+    std::size_t first = 0;
+    while (kCp437Glyphs[first] != spelling) ++first;
+    alike[byte] = spelling == " " ? kBlank : static_cast<std::uint8_t>(first);
+  }
+  return alike;
+}
 
 // One cell of an 8-bit set beyond ASCII, and no C1 control.
 bool isSafeEightBit(const std::string& spelling) {
@@ -16,51 +27,39 @@ bool isSafeEightBit(const std::string& spelling) {
 
 }  // namespace
 
-// Each glyph passes the rule that outside text passes on its way to a
-// terminal: a glyph is never a control, a format control or a separator.
-TerminalGlyphs::TerminalGlyphs() : utf8_(true) {
-  for (int byte = 0; byte < 256; ++byte) {
-    spellings_[static_cast<std::size_t>(byte)] = printableText(cp437Glyph(static_cast<std::uint8_t>(byte)));
-  }
-  findAlike();
-}
+// Every glyph of the code page shows as text (the tests hold it to the rule
+// of outside text), so UTF-8 spells each one as the table has it.
+constexpr TerminalGlyphs::TerminalGlyphs() : alike_(utf8Alike()), utf8_(true) {}
 
 TerminalGlyphs::TerminalGlyphs(const Converter& convert) {
-  for (int byte = 0; byte < 256; ++byte) {
-    const std::string_view glyph = utf8().glyph(static_cast<std::uint8_t>(byte));
-    std::string& spelling = spellings_[static_cast<std::size_t>(byte)];
+  for (std::size_t byte = 0; byte < bytes_.size(); ++byte) {
+    const std::string_view glyph = kCp437Glyphs[byte];
     if (glyph.size() == 1 && isPrintableAscii(static_cast<std::uint8_t>(glyph[0]))) {
-      spelling = glyph;
+      bytes_[byte] = glyph[0];
       continue;
     }
-    spelling = convert(glyph);
-    if (!isSafeEightBit(spelling)) spelling = "?";
+    const std::string spelling = convert(glyph);
+    bytes_[byte] = isSafeEightBit(spelling) ? spelling[0] : '?';
   }
-  findAlike();
+  // Each spelling is one byte, so the first byte that has it is found in
+  // one pass.
+  std::array<int, 256> firstWith;
+  firstWith.fill(-1);
+  for (std::size_t byte = 0; byte < bytes_.size(); ++byte) {
+    const auto spelling = static_cast<std::uint8_t>(bytes_[byte]);
+    if (firstWith[spelling] < 0) firstWith[spelling] = static_cast<int>(byte);
+    alike_[byte] = spelling == kBlank ? kBlank : static_cast<std::uint8_t>(firstWith[spelling]);
+  }
 }
 
 const TerminalGlyphs& TerminalGlyphs::utf8() {
-  static const TerminalGlyphs glyphs;
+  static constexpr TerminalGlyphs glyphs;
   return glyphs;
 }
 
 const TerminalGlyphs& TerminalGlyphs::ascii() {
   static const TerminalGlyphs glyphs([](std::string_view) { return std::string(); });
   return glyphs;
-}
-
-// The first byte of each spelling stands for all that share it; the blank
-// for every blank glyph. Done once, 256 by 256 at most.
-void TerminalGlyphs::findAlike() {
-  for (std::size_t byte = 0; byte < spellings_.size(); ++byte) {
-    if (spellings_[byte] == " ") {
-      alike_[byte] = kBlank;
-      continue;
-    }
-    std::size_t first = 0;
-    while (spellings_[first] != spellings_[byte]) ++first;
-    alike_[byte] = static_cast<std::uint8_t>(first);
-  }
 }
 
 }  // namespace rr

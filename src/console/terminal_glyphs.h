@@ -1,6 +1,6 @@
-// How a terminal's character set spells the screen's code-page glyphs. The
-// table of the 256 spellings is made once at the start, from the character
-// set that the system found for the terminal, and read at every cell.
+// How a terminal's character set spells the screen's code-page glyphs, read
+// at every cell. The UTF-8 table is the code page's own and is made by the
+// compiler; a table for another set is made once, when a terminal needs it.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "console/cp437.h"
 
 namespace rr {
 
@@ -27,17 +29,18 @@ class TerminalGlyphs {
   // 128 to 159 (the C1 controls of an 8-bit terminal) are never risked.
   explicit TerminalGlyphs(const Converter& convert);
 
-  std::string_view glyph(std::uint8_t byte) const { return spellings_[byte]; }
+  std::string_view glyph(std::uint8_t byte) const {
+    return utf8_ ? cp437Glyph(byte) : std::string_view(&bytes_[byte], 1);
+  }
   // The byte that stands for all that look like `byte` (" " for every
   // blank): two that look alike never need to be sent again.
   std::uint8_t alike(std::uint8_t byte) const { return alike_[byte]; }
   bool isUtf8() const { return utf8_; }
 
  private:
-  TerminalGlyphs();
-  void findAlike();
+  constexpr TerminalGlyphs();
 
-  std::array<std::string, 256> spellings_;
+  std::array<char, 256> bytes_{};  // outside UTF-8 every spelling is one byte
   std::array<std::uint8_t, 256> alike_{};
   bool utf8_ = false;
 };

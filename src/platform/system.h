@@ -18,7 +18,8 @@ class System {
   // Whether standard error is a terminal, decided once at the start.
   virtual bool standardErrorIsTerminal() const = 0;
   // The character set that outside text on standard error is shown in:
-  // the locale's, UTF-8 or ASCII alone, decided once at the start.
+  // the locale's, UTF-8 or ASCII alone. Asked only when a line goes there
+  // (a system may read the locale to answer), and the same at every ask.
   virtual TextCharset textCharset() const = 0;
   // Puts the terminal back as it was; safe to call more than once.
   virtual void restore() = 0;

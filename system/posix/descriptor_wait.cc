@@ -1,7 +1,7 @@
 #include "posix/descriptor_wait.h"
 
+#include <poll.h>
 #include <sys/select.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,18 +44,14 @@ WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono
   }
 }
 
-bool canWait(int fd) {
-  struct stat file {};
-  return ::fstat(fd, &file) != 0 || canWait(file);
+bool writableNow(int fd) {
+  pollfd ready{fd, POLLOUT, 0};
+  return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT) != 0;
 }
 
-bool isPipe(int fd) {
-  struct stat file {};
-  return ::fstat(fd, &file) == 0 && isPipe(file);
+bool readableNow(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  return ::poll(&ready, 1, 0) == 1;
 }
-
-bool canWait(const struct stat& file) { return !S_ISREG(file.st_mode) && !S_ISBLK(file.st_mode); }
-
-bool isPipe(const struct stat& file) { return S_ISFIFO(file.st_mode) || S_ISSOCK(file.st_mode); }
 
 }  // namespace rr

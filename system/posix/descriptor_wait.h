@@ -41,14 +41,11 @@ enum class WaitEnd {
 WaitEnd waitForDescriptor(int fd, Direction direction,
                           std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
-// Whether a read or write on `fd` can wait on someone else: on anything but
-// a regular file or a block device (and on what cannot be told).
-bool canWait(int fd);
-// Whether `fd` is a pipe or a socket: one ready for writing takes PIPE_BUF
-// bytes without waiting.
-bool isPipe(int fd);
-// The same for a file whose status was looked at already.
-bool canWait(const struct stat& file);
-bool isPipe(const struct stat& file);
+// Whether `fd` takes bytes now, without waiting: a poll() that does not
+// wait, the look before a write that might. Only a write that would wait
+// needs the wait above, which an ending signal ends whenever it comes.
+bool writableNow(int fd);
+// Whether a read of `fd` answers now, with bytes, the end or a failure.
+bool readableNow(int fd);
 
 }  // namespace rr

@@ -1,6 +1,5 @@
 #include "posix/fd_stream.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,36 +10,31 @@
 #include "posix/signal_flag.h"
 
 namespace rr {
-namespace {
 
-// Whether the descriptor takes bytes now, without waiting.
-bool writableNow(int fd) {
-  pollfd ready{fd, POLLOUT, 0};
-  return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT) != 0;
-}
-
-}  // namespace
-
-FdStream::FdStream(int fd) : fd_(fd), canWait_(canWait(fd)), pipe_(isPipe(fd)) {}
+FdStream::FdStream(int fd, const DescriptorLook& look)
+    : fd_(fd), canWait_(canWait(look)), pipe_(isPipe(look)) {}
 
 // A stream that cannot be written (a full disk, a closed pipe) loses the
 // text and remembers why; the run itself goes on, as it would on a screen
 // nobody looks at. A stream that can wait on its reader (a pipe, a
-// terminal) is waited on in pselect() first, and a pipe is written in
-// pieces that it takes whole once ready, so that an ending signal,
-// whenever it comes, ends a wait rather than a write that waits on; a
-// terminal gets a refresh in one write. Once an ending signal has come the
-// stream no longer waits for a reader that does not read: the run is
-// ending, and what it still shows goes out only as far as the descriptor
-// takes it at once.
+// terminal) and would wait now is waited on in pselect() first, and a pipe
+// is written in pieces that it takes whole once ready, so that an ending
+// signal, whenever it comes, ends a wait rather than a write that waits on;
+// a write that the stream takes at once goes straight out, and a file or
+// the null device is never waited on. A terminal gets a refresh in one
+// write. Once an ending signal has come the stream no longer waits for a
+// reader that does not read: the run is ending, and what it still shows
+// goes out only as far as the descriptor takes it at once.
 void FdStream::write(std::string_view bytes) {
   while (!bytes.empty() && !stuck_) {
-    if (canWait_ && pendingSignal() == 0) waitForDescriptor(fd_, Direction::Write);
-    const bool ending = pendingSignal() != 0;
-    if (ending && !writableNow(fd_)) {
-      stuck_ = true;
-      return;
+    if (canWait_ && !writableNow(fd_)) {
+      if (pendingSignal() == 0) waitForDescriptor(fd_, Direction::Write);
+      if (pendingSignal() != 0 && !writableNow(fd_)) {
+        stuck_ = true;
+        return;
+      }
     }
+    const bool ending = pendingSignal() != 0;
     const std::size_t size = (ending || pipe_) && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
     const ssize_t written = ::write(fd_, bytes.data(), size);
     if (written < 0 && errno == EINTR) continue;

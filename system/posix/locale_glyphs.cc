@@ -51,4 +51,9 @@ TerminalGlyphs glyphsInCharset(std::string_view charset) {
   return glyphs;
 }
 
+const TerminalGlyphs& LocaleGlyphs::glyphs() {
+  if (!glyphs_) glyphs_ = glyphsInCharset(localeCharset());
+  return *glyphs_;
+}
+
 }  // namespace rr

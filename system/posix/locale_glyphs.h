@@ -3,6 +3,7 @@
 // glyphs spelled in it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,16 @@ std::string localeCharset();
 // converted with iconv ("?" where the set lacks it; ASCII alone when iconv
 // does not know the set).
 TerminalGlyphs glyphsInCharset(std::string_view charset);
+
+// The glyphs in the locale's character set, asked of the C library at the
+// first call and kept: reading the locale opens and maps files that a run
+// with nothing on a terminal and no closing line does without.
+class LocaleGlyphs {
+ public:
+  const TerminalGlyphs& glyphs();
+
+ private:
+  std::optional<TerminalGlyphs> glyphs_;
+};
 
 }  // namespace rr

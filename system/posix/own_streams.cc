@@ -16,22 +16,24 @@ namespace {
 constexpr std::array<std::string_view, 3> kStreamNames = {"standard input", "standard output",
                                                           "standard error"};
 
-bool isNullDevice(const struct stat& file) {
-  struct stat null {};
-  return S_ISCHR(file.st_mode) && ::stat("/dev/null", &null) == 0 && file.st_rdev == null.st_rdev;
+std::vector<DescriptorLook> looksAt(std::initializer_list<int> descriptors) {
+  std::vector<DescriptorLook> looks;
+  for (const int fd : descriptors) looks.push_back(lookAt(fd));
+  return looks;
 }
 
 }  // namespace
 
-OwnStreams::OwnStreams(std::initializer_list<int> descriptors) {
+OwnStreams::OwnStreams(std::initializer_list<int> descriptors) : OwnStreams(looksAt(descriptors)) {}
+
+OwnStreams::OwnStreams(std::span<const DescriptorLook> looks) {
   std::size_t position = 0;
-  for (const int fd : descriptors) {
-    struct stat file {};
-    if (::fstat(fd, &file) != 0) {
+  for (const DescriptorLook& look : looks) {
+    if (!look.known) {
       unseen_ = kStreamNames.at(position);
-      unseenError_ = errno;
-    } else if (!isNullDevice(file)) {
-      files_.push_back({file.st_dev, file.st_ino, kStreamNames.at(position)});
+      unseenError_ = look.error;
+    } else if (!look.nullDevice) {
+      files_.push_back({look.file.st_dev, look.file.st_ino, kStreamNames.at(position)});
     }
     ++position;
   }

@@ -9,8 +9,11 @@
 #include <sys/types.h>
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "posix/descriptor_look.h"
 
 namespace rr {
 
@@ -20,6 +23,8 @@ class OwnStreams {
   // and error in that order (at most three). The null device is left out:
   // it keeps nothing and waits on nothing, so naming it harms no stream.
   explicit OwnStreams(std::initializer_list<int> descriptors = {0, 1, 2});
+  // The same from the looks already taken at the descriptors, in that order.
+  explicit OwnStreams(std::span<const DescriptorLook> looks);
 
   // Throws the access-denied FileError, with words that say why, when the
   // open descriptor `fd`, whose status is `file`, is a terminal or one of

@@ -6,14 +6,15 @@ namespace rr {
 
 // A transcript in a file or a pipe stays in UTF-8, whatever the locale; on
 // a terminal that cannot draw it is in the terminal's character set.
-PosixConsole::PosixConsole(TextStream& standardOutput, const TerminalAbilities& abilities, int inputFd,
-                           int outputFd)
+PosixConsole::PosixConsole(TextStream& standardOutput, const TerminalAbilities& abilities,
+                           LocaleGlyphs& locale, int inputFd, int outputFd)
     : keysFromTerminal_(abilities.keysFromTerminal),
       screenOnTerminal_(abilities.outputDraws),
       transcript_(standardOutput,
                   abilities.outputIsTerminal ? Transcript::Medium::DumbTerminal : Transcript::Medium::Paper,
-                  abilities.outputIsTerminal ? abilities.glyphs : TerminalGlyphs::utf8()),
-      terminalScreen_(standardOutput, outputFd, abilities.glyphs),
+                  abilities.outputIsTerminal ? locale.glyphs() : TerminalGlyphs::utf8()),
+      terminalScreen_(standardOutput, outputFd,
+                      abilities.outputDraws ? locale.glyphs() : TerminalGlyphs::utf8()),
       stdinKeyboard_(inputFd),
       terminalKeyboard_(inputFd, *this) {}
 

@@ -1,8 +1,8 @@
 // The console halves on a POSIX system, each decided on its own: keys from
 // a terminal in raw mode when standard input is one, else piped keys; the
 // screen drawn on the terminal when standard output is one that can draw
-// (TERM names one), else the plain transcript. Both sides spell the glyphs
-// in the locale's character set.
+// (TERM names one), else the plain transcript. A terminal is shown the
+// glyphs in the locale's character set.
 #pragma once
 
 #include "console/display_sink.h"
@@ -10,6 +10,7 @@
 #include "console/transcript.h"
 #include "platform/keyboard.h"
 #include "platform/text_stream.h"
+#include "posix/locale_glyphs.h"
 #include "posix/stdin_keyboard.h"
 #include "posix/terminal_abilities.h"
 #include "posix/terminal_keyboard.h"
@@ -20,9 +21,11 @@ namespace rr {
 class PosixConsole : private TerminalHooks {
  public:
   // Touches no terminal: that comes at the first key read (raw mode) and
-  // the first refresh (drawing). `abilities` lasts as long as the console.
-  PosixConsole(TextStream& standardOutput, const TerminalAbilities& abilities, int inputFd = 0,
-               int outputFd = 1);
+  // the first refresh (drawing). The locale is asked for its glyphs only
+  // when standard output is a terminal; `locale` lasts as long as the
+  // console.
+  PosixConsole(TextStream& standardOutput, const TerminalAbilities& abilities, LocaleGlyphs& locale,
+               int inputFd = 0, int outputFd = 1);
 
   DisplaySink& display();
   Keyboard& keyboard();

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "failure/run_stop.h"
+#include "posix/descriptor_look.h"
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
 #include "posix/real_folder.h"
@@ -130,16 +133,20 @@ class PosixOutputFile : public OutputFile {
   // Throws when the file's status cannot be looked at, or when it is one
   // that the reports must not go to.
   void lookAt(const OwnStreams& ownStreams) {
-    if (::fstat(fd_, &status_) != 0) failWithErrno();
-    canWait_ = canWait(status_);
-    pipe_ = isPipe(status_);
-    ownStreams.refuseAsOutput(fd_, status_);
+    look_ = rr::lookAt(fd_);
+    if (!look_.known) {
+      errno = look_.error;
+      failWithErrno();
+    }
+    canWait_ = canWait(look_);
+    pipe_ = isPipe(look_);
+    ownStreams.refuseAsOutput(fd_, look_.file);
   }
 
   bool isFile(const std::string& name) override {
     struct stat other {};
     if (retried([&] { return ::stat(name.c_str(), &other); }) == 0) {
-      return other.st_dev == status_.st_dev && other.st_ino == status_.st_ino;
+      return other.st_dev == look_.file.st_dev && other.st_ino == look_.file.st_ino;
     }
     if (errno == ENOENT || errno == ENOTDIR) return false;
     failWithErrno();
@@ -147,13 +154,13 @@ class PosixOutputFile : public OutputFile {
 
   // Only a regular file is emptied: a FIFO or a device has nothing to empty.
   void empty() override {
-    if (S_ISREG(status_.st_mode) && retried([&] { return ::ftruncate(fd_, 0); }) != 0) failWithErrno();
+    if (S_ISREG(look_.file.st_mode) && retried([&] { return ::ftruncate(fd_, 0); }) != 0) failWithErrno();
   }
 
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
       giveWayToEndingSignal();
-      if (canWait_) {
+      if (canWait_ && !writableNow(fd_)) {
         waitForDescriptor(fd_, Direction::Write);
         giveWayToEndingSignal();
       }
@@ -178,7 +185,7 @@ class PosixOutputFile : public OutputFile {
  private:
   int fd_;
   std::string path_;
-  struct stat status_ {};
+  DescriptorLook look_;
   bool canWait_ = true;
   bool pipe_ = false;
 };

@@ -9,6 +9,7 @@
 #include "posix/cups_printer_port.h"
 #endif
 #include "posix/fatal_signals.h"
+#include "posix/locale_glyphs.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
@@ -22,7 +23,8 @@ namespace {
 
 class PosixSystem : public System {
  public:
-  explicit PosixSystem(const PosixSystemSettings& settings) : settings_(settings) {
+  PosixSystem(const PosixSystemSettings& settings, const std::array<DescriptorLook, 3>& standard)
+      : settings_(settings), standard_(standard) {
     catchEndingSignals();
     catchFatalSignals();
     console_.attach(screen_);
@@ -31,7 +33,10 @@ class PosixSystem : public System {
 
   Platform& platform() override { return platform_; }
   bool standardErrorIsTerminal() const override { return abilities_.errorIsTerminal; }
-  TextCharset textCharset() const override { return abilities_.textCharset(); }
+  // Asked only for a line on standard error: the locale is read at the first ask.
+  TextCharset textCharset() const override {
+    return localeGlyphs_.glyphs().isUtf8() ? TextCharset::Utf8 : TextCharset::Ascii;
+  }
 
   std::string_view printing() const override {
 #ifdef ROSTER_HAVE_CUPS
@@ -56,10 +61,12 @@ class PosixSystem : public System {
 
  private:
   PosixSystemSettings settings_;
+  std::array<DescriptorLook, 3> standard_;  // descriptors 0, 1 and 2, looked at once
   TerminalAbilities abilities_ = askTerminalAbilities(0, 1, 2);
-  FdStream standardOutput_{1};
-  FdStream standardError_{2};
-  PosixConsole console_{standardOutput_, abilities_};
+  mutable LocaleGlyphs localeGlyphs_;
+  FdStream standardOutput_{1, standard_[1]};
+  FdStream standardError_{2, standard_[2]};
+  PosixConsole console_{standardOutput_, abilities_, localeGlyphs_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
   CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};
@@ -68,15 +75,14 @@ class PosixSystem : public System {
 #else
   LpPrinterPort printer_;
 #endif
-  PosixFileSystem files_;
+  PosixFileSystem files_{OwnStreams{standard_}};
   Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
 };
 
 }  // namespace
 
 std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings) {
-  reserveStandardDescriptors();
-  return std::make_unique<PosixSystem>(settings);
+  return std::make_unique<PosixSystem>(settings, reserveStandardDescriptors());
 }
 
 std::unique_ptr<System> openSystem() { return openPosixSystem({}); }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "console/terminal_kind.h"
-#include "posix/locale_glyphs.h"
 
 namespace rr {
 
@@ -16,7 +15,6 @@ TerminalAbilities askTerminalAbilities(int inputFd, int outputFd, int errorFd) {
   const char* term = std::getenv("TERM");
   abilities.outputDraws = abilities.outputIsTerminal && terminalCanDraw(term ? term : "");
   abilities.errorIsTerminal = isatty(errorFd) == 1;
-  abilities.glyphs = glyphsInCharset(localeCharset());
   return abilities;
 }
 

@@ -8,9 +8,16 @@ namespace rr {
 namespace {
 
 constexpr DWORD kReadSize = 4096;
-// Ctrl-C ends the program that writes the answers too, and its end of input
-// may come before the control event does: the end waits this long for it.
-constexpr DWORD kEndOfInputGraceMs = 100;
+
+// Whether a read of `handle` is to wait on a writer that is still there:
+// a pipe that is open and holds nothing yet. A file, or a pipe whose
+// writer has gone, answers at once.
+bool readWaitsOnWriter(HANDLE handle) {
+  if (GetFileType(handle) != FILE_TYPE_PIPE) return false;
+  DWORD available = 0;
+  if (PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) return available == 0;
+  return GetLastError() != ERROR_BROKEN_PIPE;  // a pipe that cannot be told may wait
+}
 
 }  // namespace
 
@@ -27,11 +34,13 @@ Key HandleKeyboard::readKey() {
 bool HandleKeyboard::fill() {
   char bytes[kReadSize];
   DWORD got = 0;
+  const bool waits = readWaitsOnWriter(handle_);
   enterCancellableRead();
   const bool read = pendingConsoleSignal() == 0 && ReadFile(handle_, bytes, kReadSize, &got, nullptr);
   leaveCancellableRead();
   if (!read || got == 0) {  // the end of input, or input that cannot be read
-    if (void* interrupt = consoleInterruptEvent()) WaitForSingleObject(interrupt, kEndOfInputGraceMs);
+    void* interrupt = consoleInterruptEvent();
+    if (waits && interrupt) WaitForSingleObject(interrupt, static_cast<DWORD>(interruptGrace_.count()));
     return pendingConsoleSignal() != 0;
   }
   if (pendingConsoleSignal() != 0) return true;

@@ -2,6 +2,8 @@
 // file: decoded as piped input is everywhere.
 #pragma once
 
+#include <chrono>
+
 #include "console/piped_keys.h"
 #include "platform/keyboard.h"
 
@@ -9,7 +11,15 @@ namespace rr {
 
 class HandleKeyboard : public Keyboard {
  public:
-  explicit HandleKeyboard(void* handle) : handle_(handle) {}
+  // Ctrl-C ends the program that writes the answers too, and the end of
+  // its pipe may come before the control event does: an end that comes
+  // while a read waits on the pipe waits up to `interruptGrace` for the
+  // event, so that it is not taken for answers to the questions that
+  // follow. The end of a file, or of a pipe that had ended before the
+  // read, is taken at once.
+  explicit HandleKeyboard(void* handle,
+                          std::chrono::milliseconds interruptGrace = std::chrono::milliseconds{100})
+      : handle_(handle), interruptGrace_(interruptGrace) {}
 
   bool keyReady() override;
   Key readKey() override;
@@ -19,6 +29,7 @@ class HandleKeyboard : public Keyboard {
   bool fill();
 
   void* handle_;
+  std::chrono::milliseconds interruptGrace_;
   PipedKeys keys_;
 };
 
