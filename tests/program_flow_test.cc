@@ -105,6 +105,32 @@ TEST(ProgramFlow, NothingReachesThePrinterBeforeTheFirstReport) {
   EXPECT_EQ(run.printer().finishes(), 1);
 }
 
+// A name holding CR, LF and FF reaches a printer that prints bytes as
+// they are unchanged, and one that reads a text document as letters: only
+// the report's own line ends and form feeds break its lines and pages.
+TEST(ProgramFlow, ANamesControlBytesAreLettersInThePrintedDocument) {
+  struct Case {
+    const char* keys;
+    const char* nameLine;  // the name's line in the document
+    std::size_t formFeeds;
+  };
+  for (const Case& c :
+       {Case{"l\np\n\n\n", "pilot Leutenant A♪B◙C♀D", 1}, Case{"s\np\n\n\n", "\r\nA♪B◙C♀D", 0}}) {
+    ProgramRun run;
+    std::vector<PilotBuilder> pilots = twoPilots();
+    pilots[0].name("A\rB\nC\fD");
+    run.writeRoster(rosterBytes(pilots));
+    EXPECT_EQ(run.run(c.keys).exitStatus, 0) << c.keys;
+    EXPECT_TRUE(contains(run.printer().bytes(), "A\rB\nC\fD")) << c.keys;
+    const std::string& document = run.printer().document();
+    EXPECT_TRUE(contains(document, c.nameLine)) << c.keys << document;
+    // Two sheets: one form feed between them, none after the last.
+    EXPECT_EQ(count(document, "\f"), c.formFeeds) << c.keys;
+    EXPECT_EQ(count(document, "\r"), count(document, "\r\n")) << c.keys;
+    EXPECT_EQ(count(document, "\n"), count(document, "\r\n")) << c.keys;
+  }
+}
+
 TEST(ProgramFlow, AnExistingOutputFileIsEmptiedEvenWhenNobodyIsReported) {
   ProgramRun run;
   run.writeRoster(rosterBytes(twoPilots()));

@@ -20,6 +20,9 @@ constexpr std::string_view kHelp =
     "\n"
     "  -C, --directory=DIR  run in the folder DIR: its ROSTER.DAT is read, and\n"
     "                       the output file's name is taken from there\n"
+    "  -P, --printer=QUEUE  print on QUEUE when you answer p: the print\n"
+    "                       service's queue (the Windows spooler's printer of\n"
+    "                       that name), over PRINTER, LPDEST and the defaults\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and the printing this build has,\n"
     "                       and exit\n"
@@ -63,6 +66,7 @@ std::string faultText(const OptionFault& fault) {
     case OptionFault::Kind::UnknownOption: text = "unknown option " + word; break;
     case OptionFault::Kind::AmbiguousOption: text = "option " + word + " is ambiguous"; break;
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
+    case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
     case OptionFault::Kind::UnwantedArgument: text = "option " + word + " takes no argument"; break;
     case OptionFault::Kind::Operand:
       text = "unexpected argument " + word +

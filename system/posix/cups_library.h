@@ -10,12 +10,18 @@ namespace rr {
 // Every libcups call that the printer port makes.
 // clang-format off
 #define ROSTER_CUPS_CALLS(CALL) \
+  CALL(cupsAddOption) \
   CALL(cupsCancelJob2) \
+  CALL(cupsCopyDestInfo) \
   CALL(cupsDoRequest) \
   CALL(cupsEncodeOptions2) \
   CALL(cupsEncryption) \
   CALL(cupsFinishDocument) \
+  CALL(cupsFreeDestInfo) \
   CALL(cupsFreeDests) \
+  CALL(cupsFindDestDefault) \
+  CALL(cupsFreeOptions) \
+  CALL(cupsGetDestMediaByName) \
   CALL(cupsGetNamedDest) \
   CALL(cupsGetOption) \
   CALL(cupsLastError) \

@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -107,15 +106,11 @@ std::string printServiceAddress() {
   return server != nullptr ? server : "";
 }
 
-Destination defaultDestination(http_t* http) {
-  return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
-}
-
-NamedQueue namedQueue() {
-  if (const char* name = std::getenv("LPDEST"); name != nullptr && *name != '\0') return {name, "LPDEST"};
-  const char* name = std::getenv("PRINTER");
-  if (name == nullptr || *name == '\0' || std::string_view(name) == "lp") return {};
-  return {name, "PRINTER"};
+Destination findDestination(http_t* http, const NamedQueue& named) {
+  if (!named.named()) return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
+  const std::string instance = named.instance();
+  return Destination(
+      cups().cupsGetNamedDest(http, named.queue().c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
 bool serviceSaidNotFound() { return cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND; }
@@ -191,6 +186,40 @@ std::string requestFailure(http_t* http) {
 std::string lastRequestError(http_t* http) {
   if (cups().httpGetStatus(http) == HTTP_STATUS_ERROR) return {};
   return cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : "";
+}
+
+JobOptions::JobOptions(const cups_dest_t& destination) {
+  for (int i = 0; i < destination.num_options; ++i) {
+    count_ =
+        cups().cupsAddOption(destination.options[i].name, destination.options[i].value, count_, &options_);
+  }
+}
+
+JobOptions::~JobOptions() { cups().cupsFreeOptions(count_, options_); }
+
+void JobOptions::set(const std::string& name, const std::string& value) {
+  count_ = cups().cupsAddOption(name.c_str(), value.c_str(), count_, &options_);
+}
+
+// On the run's own connection, which the wait bounds: cupsCopyDestInfo()
+// asks the service once, and the rest reads its answer. The media is named
+// by the user's option, else by the queue's media-default (which
+// cupsGetDestMediaDefault() passes over for the locale's paper).
+PaperArea jobPaper(http_t* http, cups_dest_t& destination) {
+  cups_dinfo_t* info = cups().cupsCopyDestInfo(http, &destination);
+  if (info == nullptr) return kPaperNotTold;
+  const char* media = cups().cupsGetOption("media", destination.num_options, destination.options);
+  if (media == nullptr) {
+    if (ipp_attribute_t* queueDefault = cups().cupsFindDestDefault(http, &destination, info, "media")) {
+      media = cups().ippGetString(queueDefault, 0, nullptr);
+    }
+  }
+  cups_size_t size{};
+  const bool told = media != nullptr && cups().cupsGetDestMediaByName(http, &destination, info, media,
+                                                                      CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
+  cups().cupsFreeDestInfo(info);
+  if (!told || size.width <= 0) return kPaperNotTold;
+  return {size.width, size.length, size.left, size.right, size.top, size.bottom};
 }
 
 // Sent on the run's own connection, and only that: cupsCreateJob() asks

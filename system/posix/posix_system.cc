@@ -62,7 +62,7 @@ class PosixSystem : public System {
   PosixConsole console_{standardOutput_, abilities_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
-  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};
+  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout, settings_.printer};
   LpPrinterPort parallelPrinter_;
   PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
 #else
@@ -79,6 +79,8 @@ std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings) {
   return std::make_unique<PosixSystem>(settings);
 }
 
-std::unique_ptr<System> openSystem() { return openPosixSystem({}); }
+std::unique_ptr<System> openSystem(const ProgramOptions& options) {
+  return openPosixSystem({.printer = options.printer});
+}
 
 }  // namespace rr

@@ -22,16 +22,27 @@ long steadyNowMs() {
 }  // namespace
 
 SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, RawPrinting raw,
-                                       std::function<long()> nowMs)
-    : spooler_(spooler), drawing_(pages), raw_(raw), nowMs_(nowMs ? std::move(nowMs) : steadyNowMs) {}
+                                       std::function<long()> nowMs, std::optional<NamedPrinter> named)
+    : spooler_(spooler),
+      drawing_(pages),
+      raw_(raw),
+      nowMs_(nowMs ? std::move(nowMs) : steadyNowMs),
+      named_(std::move(named)) {}
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
-void SpoolerPrinterPort::send(std::uint8_t byte) {
+// The line goes to the job at the report's own line end.
+void SpoolerPrinterPort::take(std::uint8_t byte, bool layout) {
   if (!jobTried_) startJob();
   if (!jobOpen_) return;
-  pending_.push_back(static_cast<char>(byte));
-  if (byte == kLineFeed) {
+  if (!drawn_) {
+    pending_.push_back(static_cast<char>(byte));
+  } else if (layout) {
+    text_.addLayout(byte, pending_);
+  } else {
+    text_.add(byte, pending_);
+  }
+  if (layout && byte == kLineFeed) {
     writePending();
     if (jobOpen_ && nowMs_() - lastAskMs_ >= kStatusIntervalMs) askStatus();
   } else if (pending_.size() >= kLongestPending) {
@@ -41,8 +52,11 @@ void SpoolerPrinterPort::send(std::uint8_t byte) {
 
 void SpoolerPrinterPort::startJob() {
   jobTried_ = true;
-  if (!spooler_.openDefaultPrinter()) {
-    cause_ = "the Windows print spooler has no default printer, or it cannot be opened";
+  if (!spooler_.openPrinter(named_ ? named_->name : std::string())) {
+    cause_ =
+        named_ ? "the Windows print spooler has no printer of this name, or it cannot be opened (named by " +
+                     named_->option + ")"
+               : "the Windows print spooler has no default printer, or it cannot be opened";
     status_.timedOut = true;
     return;
   }
@@ -92,6 +106,7 @@ void SpoolerPrinterPort::confirm() {
   // document is ended here, after the last look at its job (which the
   // spooler may drop once it is ended), so that a driver refusing it stops
   // the run.
+  // What the text holds back (the closing form feed) is never drawn.
   if (drawn_) drawingEnded_ = true;
   if (drawingEnded_ && !drawing_.finish()) status_.timedOut = true;
 }

@@ -1,4 +1,5 @@
-// The print spooler of the machine: winspool's calls on the default printer.
+// The print spooler of the machine: winspool's calls on the printer named,
+// or the default printer.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ class Win32Spooler : public Spooler {
  public:
   ~Win32Spooler() override;
 
-  bool openDefaultPrinter() override;
+  bool openPrinter(std::string_view name) override;
   bool startJob(std::string_view name) override;
   void followJob(int job) override;
   bool write(std::string_view bytes) override;

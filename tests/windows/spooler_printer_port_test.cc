@@ -20,9 +20,10 @@ namespace {
 // stands for drawing on that printer.
 class FakeSpooler : public Spooler {
  public:
-  bool openDefaultPrinter() override {
-    calls.push_back("open");
-    return hasDefaultPrinter;
+  bool openPrinter(std::string_view name) override {
+    calls.push_back(name.empty() ? "open" : "open " + std::string(name));
+    opened = name;
+    return name.empty() ? hasDefaultPrinter : name == "office";
   }
   bool startJob(std::string_view name) override {
     calls.push_back("start " + std::string(name));
@@ -50,10 +51,11 @@ class FakeSpooler : public Spooler {
     calls.push_back("end");
     job = 0;
   }
-  std::string printerName() const override { return "office"; }
+  std::string printerName() const override { return opened.empty() ? "office" : opened; }
   int jobNumber() const override { return job; }
   std::string driverName() const override { return driver; }
 
+  std::string opened;
   bool hasDefaultPrinter = true;
   bool acceptsJobs = true;
   bool acceptsBytes = true;
@@ -80,8 +82,22 @@ SpoolerPrinterPort portOn(FakeSpooler& spooler, std::function<long()> nowMs = {}
   return SpoolerPrinterPort(spooler, spooler.pages, raw, std::move(nowMs));
 }
 
+// The bytes as the printer channel sends them: CR, LF and FF as the
+// report's own layout, every other byte as text.
 void sendText(PrinterPort& port, const std::string& text) {
-  for (const char c : text) port.send(static_cast<std::uint8_t>(c));
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (c == '\r' || c == '\n' || c == '\f') {
+      port.sendLayout(byte);
+    } else {
+      port.send(byte);
+    }
+  }
+}
+
+// A pilot's name, its CR, LF and FF text like any other byte.
+void sendName(PrinterPort& port, const std::string& name) {
+  for (const char c : name) port.send(static_cast<std::uint8_t>(c));
 }
 
 TEST(SpoolerPrinting, OneJobMadeByTheFirstByteGetsTheLinesAndIsFinishedOnce) {
@@ -199,6 +215,30 @@ TEST(SpoolerPrinting, NoDefaultPrinterIsToldInTheReport) {
   EXPECT_EQ(port.report().cause, "the Windows print spooler has no default printer, or it cannot be opened");
 }
 
+// The printer that -P names is opened by its name, over the default; one
+// that the spooler lacks is not answering, named in the report, no job made.
+TEST(SpoolerPrinting, ThePrinterOfDashPOverTheDefault) {
+  FakeSpooler spooler;
+  SpoolerPrinterPort named(spooler, spooler.pages, RawPrinting::ForTextDrivers, {},
+                           NamedPrinter{"office", "-P"});
+  sendText(named, "x\r\n");
+  named.finish();
+  EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open office", "start roster-report", "end"}));
+  EXPECT_EQ(named.report().printer, "office");
+
+  FakeSpooler lacking;
+  SpoolerPrinterPort unknown(lacking, lacking.pages, RawPrinting::ForTextDrivers, {},
+                             NamedPrinter{"nosuch", "--printer"});
+  unknown.send('x');
+  EXPECT_EQ(describe(unknown.status()), "not-answering");
+  unknown.finish();
+  EXPECT_EQ(lacking.calls, (std::vector<std::string>{"open nosuch"}));
+  EXPECT_EQ(unknown.report().printer, "nosuch");
+  EXPECT_EQ(
+      unknown.report().cause,
+      "the Windows print spooler has no printer of this name, or it cannot be opened (named by --printer)");
+}
+
 struct PathCase {
   const char* driver;
   RawPrinting asked;
@@ -221,17 +261,23 @@ TEST(SpoolerPrinting, ARawJobForATextDriverOrWhenAskedADrawnDocumentForEveryOthe
     spooler.driver = c.driver;
     {
       SpoolerPrinterPort port = portOn(spooler, {}, c.asked);
-      sendText(port, "J\x81rgen\r\n\f\r\n");
+      sendText(port, "J\x81rgen\r\n");
+      sendName(port, "A\rB\nC\fD");
+      sendText(port, "\r\n\f\r\n");
     }
     const std::string name = std::string(c.driver) + (c.asked == RawPrinting::Always ? ", asked" : "");
     if (c.raw) {
       EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "start roster-report", "end"})) << name;
-      EXPECT_EQ(spooler.writes, (std::vector<std::string>{"J\x81rgen\r\n", "\f\r\n"})) << name;
+      EXPECT_EQ(spooler.writes, (std::vector<std::string>{"J\x81rgen\r\n", "A\rB\nC\fD\r\n", "\f\r\n"}))
+          << name;
       EXPECT_TRUE(spooler.pages.pages.empty()) << name;
     } else {
+      // The name's control bytes are letters on its line.
       EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "follow 7", "end"})) << name;
       EXPECT_TRUE(spooler.writes.empty()) << name;
-      EXPECT_EQ(spooler.pages.pages, (std::vector<std::vector<DrawnLine>>{{{120, 0, "Jürgen"}}})) << name;
+      EXPECT_EQ(spooler.pages.pages,
+                (std::vector<std::vector<DrawnLine>>{{{120, 0, "Jürgen"}, {120, 45, "A♪B◙C♀D"}}}))
+          << name;
     }
   }
 }
