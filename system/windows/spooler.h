@@ -33,6 +33,10 @@ class Spooler {
   // Hands bytes to the job; false when not all were taken.
   virtual bool write(std::string_view bytes) = 0;
   virtual SpoolerReport report() = 0;
+  // Ends the RAW job's page and document, keeping the printer open so
+  // that report() still asks about the job; false when the spooler
+  // refused the end. Nothing to end is no failure.
+  virtual bool endDocument() = 0;
   // Ends the RAW job's page and document, when there is one, and closes
   // the printer.
   virtual void endJob() = 0;

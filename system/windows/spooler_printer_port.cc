@@ -91,8 +91,11 @@ void SpoolerPrinterPort::writePending() {
 
 void SpoolerPrinterPort::askStatus() {
   lastAskMs_ = nowMs_();
-  const PrinterStatus asked = printerStatusFromSpooler(spooler_.report());
-  // A failed write stays a failure whatever the spooler says afterwards.
+  takeStatus(printerStatusFromSpooler(spooler_.report()));
+}
+
+// A failed write stays a failure whatever the spooler says afterwards.
+void SpoolerPrinterPort::takeStatus(const PrinterStatus& asked) {
   status_.outOfPaper = status_.outOfPaper || asked.outOfPaper;
   status_.fault = status_.fault || asked.fault;
   status_.timedOut = status_.timedOut || asked.timedOut;
@@ -101,14 +104,28 @@ void SpoolerPrinterPort::askStatus() {
 void SpoolerPrinterPort::confirm() {
   if (!jobOpen_) return;
   writePending();
-  askStatus();
+  documentEnded_ = true;
+  if (!drawn_) {
+    endRawDocument();
+    return;
+  }
   // A drawn document's last page reaches the driver only at its end: the
   // document is ended here, after the last look at its job (which the
   // spooler may drop once it is ended), so that a driver refusing it stops
-  // the run.
-  // What the text holds back (the closing form feed) is never drawn.
-  if (drawn_) drawingEnded_ = true;
-  if (drawingEnded_ && !drawing_.finish()) status_.timedOut = true;
+  // the run. What the text holds back (the closing form feed) is never drawn.
+  askStatus();
+  if (!drawing_.finish()) status_.timedOut = true;
+}
+
+// A RAW job is looked at once its document is ended, as the spooler then
+// hands it to the driver. A job that the spooler no longer lists has been
+// handed on (Wine's spooler passes every job to the print service at its
+// end), and of its fate the spooler tells nothing more.
+void SpoolerPrinterPort::endRawDocument() {
+  if (!spooler_.endDocument()) status_.fault = true;
+  SpoolerReport report = spooler_.report();
+  if (!report.jobFound) report.jobAsked = false;
+  takeStatus(printerStatusFromSpooler(report));
 }
 
 PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(), "", cause_, job_}; }
@@ -116,7 +133,7 @@ PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(
 void SpoolerPrinterPort::finish() {
   if (!jobOpen_) return;
   writePending();
-  if (!drawingEnded_) askStatus();
+  if (!documentEnded_) askStatus();
   jobOpen_ = false;
   if (drawn_) drawing_.finish();
   spooler_.endJob();

@@ -7,6 +7,9 @@
 // driver (DrawnDocument). The spooler's status is asked when the job
 // starts, at line ends no more often than every kStatusIntervalMs, and
 // before the job is finished; between two asks the last answer stands.
+// When the run confirms its printing, the document is ended and, for a
+// RAW job, the job is looked at once more: a driver that refuses raw data
+// holds, fails or blocks the job then.
 #pragma once
 
 #include <functional>
@@ -48,6 +51,8 @@ class SpoolerPrinterPort : public PrinterPort {
   bool startDrawing();
   void writePending();
   void askStatus();
+  void takeStatus(const PrinterStatus& asked);
+  void endRawDocument();
 
   Spooler& spooler_;
   DrawnDocument drawing_;
@@ -62,8 +67,8 @@ class SpoolerPrinterPort : public PrinterPort {
   int job_ = 0;        // kept for the report after the job is finished
   bool jobTried_ = false;
   bool jobOpen_ = false;
-  bool drawn_ = false;         // the job is the drawn document, not a RAW one
-  bool drawingEnded_ = false;  // the drawn document was ended when the run confirmed it
+  bool drawn_ = false;          // the job is the drawn document, not a RAW one
+  bool documentEnded_ = false;  // the document was ended when the run confirmed it
 };
 
 }  // namespace rr

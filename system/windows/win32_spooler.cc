@@ -115,15 +115,21 @@ SpoolerReport Win32Spooler::report() {
   return report;
 }
 
+bool Win32Spooler::endDocument() {
+  bool ended = true;
+  if (pageOpen_) ended = EndPagePrinter(printer_) != 0;
+  if (rawJob_) ended = EndDocPrinter(printer_) != 0 && ended;
+  pageOpen_ = false;
+  rawJob_ = false;
+  return ended;
+}
+
 void Win32Spooler::endJob() {
   if (!printer_) return;
-  if (pageOpen_) EndPagePrinter(printer_);
-  if (rawJob_) EndDocPrinter(printer_);
+  endDocument();
   ClosePrinter(printer_);
   printer_ = nullptr;
   jobId_ = 0;
-  rawJob_ = false;
-  pageOpen_ = false;
 }
 
 }  // namespace rr

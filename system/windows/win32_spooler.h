@@ -17,6 +17,7 @@ class Win32Spooler : public Spooler {
   void followJob(int job) override;
   bool write(std::string_view bytes) override;
   SpoolerReport report() override;
+  bool endDocument() override;
   void endJob() override;
   std::string printerName() const override { return printerName_; }
   int jobNumber() const override { return static_cast<int>(jobId_); }
@@ -27,7 +28,7 @@ class Win32Spooler : public Spooler {
   std::string driverName_;
   void* printer_ = nullptr;  // the HANDLE of OpenPrinterW
   unsigned long jobId_ = 0;
-  bool rawJob_ = false;  // jobId_ was started here, not followed
+  bool rawJob_ = false;  // jobId_ was started here, not followed, and its document is not ended
   bool pageOpen_ = false;
 };
 

@@ -87,8 +87,10 @@ TEST_P(QueueChoiceCase, NamesTheQueueAndWhatNamedIt) {
   const std::string root = folder.path() + "/root";
   std::filesystem::create_directories(home + "/.cups");
   std::filesystem::create_directories(root);
-  if (c.userDefault != nullptr) folder.write("home/.cups/lpoptions", std::string("Default ") + c.userDefault + "\n");
-  if (c.systemDefault != nullptr) folder.write("root/lpoptions", std::string("Default ") + c.systemDefault + "\n");
+  if (c.userDefault != nullptr)
+    folder.write("home/.cups/lpoptions", std::string("Default ") + c.userDefault + "\n");
+  if (c.systemDefault != nullptr)
+    folder.write("root/lpoptions", std::string("Default ") + c.systemDefault + "\n");
   std::map<std::string, std::optional<std::string>> variables = c.variables;
   variables["HOME"] = home;
   variables["CUPS_SERVERROOT"] = root;

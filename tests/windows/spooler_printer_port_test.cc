@@ -44,8 +44,14 @@ class FakeSpooler : public Spooler {
     ++reports;
     SpoolerReport answer = next;
     answer.jobAsked = jobStarted;
-    answer.jobFound = jobStarted && jobFound;
+    answer.jobFound = jobStarted && (documentEnded ? listedAfterEnd : jobFound);
+    if (documentEnded) answer.jobStatus = statusAfterEnd;
     return answer;
+  }
+  bool endDocument() override {
+    calls.push_back("end document");
+    documentEnded = true;
+    return acceptsEnd;
   }
   void endJob() override {
     calls.push_back("end");
@@ -57,6 +63,10 @@ class FakeSpooler : public Spooler {
 
   std::string opened;
   bool hasDefaultPrinter = true;
+  bool acceptsEnd = true;
+  bool documentEnded = false;
+  bool listedAfterEnd = true;        // the job is still listed once its document is ended
+  std::uint32_t statusAfterEnd = 0;  // and its status then
   bool acceptsJobs = true;
   bool acceptsBytes = true;
   bool jobStarted = false;
@@ -205,6 +215,38 @@ TEST(SpoolerPrinting, AFailureAfterTheLastLineIsSeenWhenTheRunConfirms) {
   EXPECT_EQ(describe(port.status()), "");
   port.confirm();
   EXPECT_TRUE(port.status().fault);
+}
+
+// A RAW job is looked at once more after its document is ended: a driver
+// that refuses raw data holds, fails or blocks it then, a printer fault.
+// A job that the spooler no longer lists has been handed on.
+TEST(SpoolerPrinting, ARawJobHeldOrFailedAtItsEndIsAFault) {
+  struct Case {
+    const char* name;
+    bool listed;
+    std::uint32_t status;
+    bool endAccepted;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{"held", true, JOB_STATUS_PAUSED, true, "fault "},
+        Case{"failed", true, JOB_STATUS_ERROR, true, "fault "},
+        Case{"blocked", true, JOB_STATUS_BLOCKED_DEVQ, true, "fault "},
+        Case{"deleted", true, JOB_STATUS_DELETED, true, "fault "},
+        Case{"spooled", true, JOB_STATUS_SPOOLING, true, ""}, Case{"handed on", false, 0, true, ""},
+        Case{"end refused", false, 0, false, "fault "}}) {
+    FakeSpooler spooler;
+    spooler.listedAfterEnd = c.listed;
+    spooler.statusAfterEnd = c.status;
+    spooler.acceptsEnd = c.endAccepted;
+    SpoolerPrinterPort port = portOn(spooler, [] { return 0L; });
+    sendText(port, "line\r\n");
+    port.confirm();
+    EXPECT_EQ(describe(port.status()), c.expected) << c.name;
+    port.finish();
+    EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "start roster-report", "end document", "end"}))
+        << c.name;
+  }
 }
 
 TEST(SpoolerPrinting, NoDefaultPrinterIsToldInTheReport) {
