@@ -12,16 +12,12 @@ namespace rr {
 #define ROSTER_CUPS_CALLS(CALL) \
   CALL(cupsAddOption) \
   CALL(cupsCancelJob2) \
-  CALL(cupsCopyDestInfo) \
   CALL(cupsDoRequest) \
   CALL(cupsEncodeOptions2) \
   CALL(cupsEncryption) \
   CALL(cupsFinishDocument) \
-  CALL(cupsFreeDestInfo) \
   CALL(cupsFreeDests) \
-  CALL(cupsFindDestDefault) \
   CALL(cupsFreeOptions) \
-  CALL(cupsGetDestMediaByName) \
   CALL(cupsGetNamedDest) \
   CALL(cupsGetOption) \
   CALL(cupsLastError) \
@@ -46,12 +42,16 @@ namespace rr {
   CALL(ippErrorString) \
   CALL(ippFindAttribute) \
   CALL(ippGetBoolean) \
+  CALL(ippGetCollection) \
   CALL(ippGetCount) \
   CALL(ippGetInteger) \
   CALL(ippGetStatusCode) \
   CALL(ippGetString) \
   CALL(ippNewRequest) \
-  CALL(ippPort)
+  CALL(ippPort) \
+  CALL(pwgMediaForLegacy) \
+  CALL(pwgMediaForPPD) \
+  CALL(pwgMediaForPWG)
 // clang-format on
 
 struct CupsLibrary {

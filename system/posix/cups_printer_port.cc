@@ -123,7 +123,8 @@ void CupsPrinterPort::startJob() {
   JobOptions options(*service.destination);
   if (!service.raw) {
     wait_.startRequest();
-    for (const auto& [name, value] : textLayoutOptions(jobPaper(service.job.get(), *service.destination))) {
+    for (const auto& [name, value] :
+         textLayoutOptions(jobPaper(service.job.get(), *service.destination, service.queueUri))) {
       options.set(name, value);
     }
   }

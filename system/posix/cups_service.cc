@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace rr {
@@ -82,6 +83,43 @@ bool jobHalted(ipp_t* response) {
   if (state == nullptr) return false;
   const int value = cups().ippGetInteger(state, 0);
   return value == IPP_JSTATE_STOPPED || value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED;
+}
+
+// The paper's size of a media name in any of its spellings (a PWG name
+// such as "iso_a4_210x297mm", a PPD's "A4", an old IPP "iso-a4"), from
+// libcups' own table: no request. Null for a name the table lacks.
+pwg_media_t* mediaNamed(std::string_view option) {
+  const std::string name(option.substr(0, option.find(',')));  // "A4,Tray1": the size comes first
+  if (pwg_media_t* media = cups().pwgMediaForPWG(name.c_str())) return media;
+  if (pwg_media_t* media = cups().pwgMediaForPPD(name.c_str())) return media;
+  return cups().pwgMediaForLegacy(name.c_str());
+}
+
+int collectionInteger(ipp_t* collection, const char* name) {
+  ipp_attribute_t* attribute = cups().ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+  return attribute != nullptr ? cups().ippGetInteger(attribute, 0) : -1;
+}
+
+// The queue's default paper and the printer's margins on it, from its
+// media-col-default; nothing when the answer tells no size.
+std::optional<PaperArea> defaultPaper(ipp_t* response) {
+  ipp_attribute_t* media = cups().ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+  ipp_t* collection = media != nullptr ? cups().ippGetCollection(media, 0) : nullptr;
+  ipp_attribute_t* size = collection != nullptr
+                              ? cups().ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION)
+                              : nullptr;
+  ipp_t* dimensions = size != nullptr ? cups().ippGetCollection(size, 0) : nullptr;
+  if (dimensions == nullptr) return std::nullopt;
+  const PaperArea paper{collectionInteger(dimensions, "x-dimension"),
+                        collectionInteger(dimensions, "y-dimension"),
+                        collectionInteger(collection, "media-left-margin"),
+                        collectionInteger(collection, "media-right-margin"),
+                        collectionInteger(collection, "media-top-margin"),
+                        collectionInteger(collection, "media-bottom-margin")};
+  if (paper.width <= 0 || paper.left < 0 || paper.right < 0 || paper.top < 0 || paper.bottom < 0) {
+    return std::nullopt;
+  }
+  return paper;
 }
 
 }  // namespace
@@ -201,25 +239,24 @@ void JobOptions::set(const std::string& name, const std::string& value) {
   count_ = cups().cupsAddOption(name.c_str(), value.c_str(), count_, &options_);
 }
 
-// On the run's own connection, which the wait bounds: cupsCopyDestInfo()
-// asks the service once, and the rest reads its answer. The media is named
-// by the user's option, else by the queue's media-default (which
-// cupsGetDestMediaDefault() passes over for the locale's paper).
-PaperArea jobPaper(http_t* http, cups_dest_t& destination) {
-  cups_dinfo_t* info = cups().cupsCopyDestInfo(http, &destination);
-  if (info == nullptr) return kPaperNotTold;
-  const char* media = cups().cupsGetOption("media", destination.num_options, destination.options);
-  if (media == nullptr) {
-    if (ipp_attribute_t* queueDefault = cups().cupsFindDestDefault(http, &destination, info, "media")) {
-      media = cups().ippGetString(queueDefault, 0, nullptr);
+// One small request on the run's own connection, under the wait's
+// deadline: the queue's media-col-default, the default paper with the
+// printer's margins. The user's media option, when it names a size that
+// libcups knows, takes the place of the default's size; the printer's
+// margins stay (a driver's margins are the same on its every paper).
+PaperArea jobPaper(http_t* http, const cups_dest_t& destination, const std::string& uri) {
+  static constexpr const char* kMediaAttributes[] = {"media-col-default"};
+  const IppMessage answer = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, uri, 0, kMediaAttributes);
+  std::optional<PaperArea> paper;
+  if (answer && !saysFailed(answer.get())) paper = defaultPaper(answer.get());
+  if (!paper) paper = kPaperNotTold;
+  if (const char* option = cups().cupsGetOption("media", destination.num_options, destination.options)) {
+    if (const pwg_media_t* media = mediaNamed(option)) {
+      paper->width = media->width;
+      paper->length = media->length;
     }
   }
-  cups_size_t size{};
-  const bool told = media != nullptr && cups().cupsGetDestMediaByName(http, &destination, info, media,
-                                                                      CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
-  cups().cupsFreeDestInfo(info);
-  if (!told || size.width <= 0) return kPaperNotTold;
-  return {size.width, size.length, size.left, size.right, size.top, size.bottom};
+  return *paper;
 }
 
 // Sent on the run's own connection, and only that: cupsCreateJob() asks

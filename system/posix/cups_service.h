@@ -90,11 +90,10 @@ class JobOptions {
 };
 
 // The paper that a job on the destination is printed on, as lp's job
-// would be: the user's media option, else the queue's default, with the
-// margins of the printer's driver for it. Asks the service (one
-// Get-Printer-Attributes request on the connection); kPaperNotTold when it
-// does not tell.
-PaperArea jobPaper(http_t* http, cups_dest_t& destination);
+// would be: the size that the user's media option names, else the queue's
+// default, with the printer's margins. One Get-Printer-Attributes request
+// for the queue at `uri`; kPaperNotTold when the service does not tell.
+PaperArea jobPaper(http_t* http, const cups_dest_t& destination, const std::string& uri);
 
 // Create-Job for the queue, as cupsCreateJob() sends it: the job's number,
 // or 0 with the service's words in cupsLastErrorString().

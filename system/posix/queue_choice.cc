@@ -11,7 +11,7 @@ namespace rr {
 namespace {
 
 // An lpoptions file is a few lines; a longer one is read this far only.
-constexpr std::size_t kLongestFile = 64 * 1024;
+constexpr std::size_t kLongestFile = std::size_t{64} * 1024;
 constexpr std::string_view kBlanks = " \t";
 
 // The file's text, up to kLongestFile bytes; empty when it cannot be read.
