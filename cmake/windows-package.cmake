@@ -1,11 +1,15 @@
-# The Windows download: one ZIP holding roster-report.exe beside the README,
-# the manual rendered as text (which --help names) and the licence (when
-# the tree has one), made by `cpack` or the windows workflow's package step.
+# The Windows download: one ZIP holding roster-report.exe beside a README
+# for Windows users, the manual rendered as text for Windows (which --help
+# names) and the licence (when the tree has one), made by `cpack` or the
+# windows workflow's package step. The developers' README stays out.
 install(TARGETS roster-report RUNTIME DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/doc/windows-readme.txt.in ${PROJECT_BINARY_DIR}/doc/README.txt @ONLY
+               NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/doc/README.txt DESTINATION .)
 
 # The manual, from the same page that the POSIX install puts in place,
-# rendered by groff on the build machine.
+# rendered by groff on the build machine for Windows: what only a POSIX
+# system has left out, Windows' own put in.
 find_program(ROSTER_GROFF groff)
 if(NOT ROSTER_GROFF)
   message(FATAL_ERROR "The Windows ZIP carries the manual as text, rendered by groff: install the "
@@ -14,7 +18,7 @@ endif()
 set(ROSTER_MANUAL_TEXT ${PROJECT_BINARY_DIR}/doc/${ROSTER_WINDOWS_MANUAL})
 add_custom_command(OUTPUT ${ROSTER_MANUAL_TEXT}
                    COMMAND ${CMAKE_COMMAND} -DGROFF=${ROSTER_GROFF} -DMANUAL=${PROJECT_SOURCE_DIR}/doc/roster-report.1
-                           -DOUTPUT=${ROSTER_MANUAL_TEXT} -P ${PROJECT_SOURCE_DIR}/cmake/render-manual.cmake
+                           -DOUTPUT=${ROSTER_MANUAL_TEXT} -DSYSTEM=windows -P ${PROJECT_SOURCE_DIR}/cmake/render-manual.cmake
                    DEPENDS ${PROJECT_SOURCE_DIR}/doc/roster-report.1 ${PROJECT_SOURCE_DIR}/cmake/render-manual.cmake
                    COMMENT "Rendering the manual page as text"
                    VERBATIM)

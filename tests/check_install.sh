@@ -20,6 +20,10 @@ for file in bin/roster-report share/man/man1/roster-report.1.gz \
   share/doc/roster-report/README.md share/doc/roster-report/LICENSE share/doc/roster-report/NEWS; do
   [[ -f $top/$file ]] || fail "$file is not installed"
 done
+# The documents that the README lists, and nothing else: Debian's own
+# (copyright, changelog.gz) are the package's.
+docs=$(cd "$top/share/doc/roster-report" && find . -mindepth 1 | sort | tr '\n' ' ')
+[[ $docs == "./LICENSE ./NEWS ./README.md " ]] || fail "share/doc/roster-report holds $docs"
 [[ -x $top/bin/roster-report ]] || fail "the program is not executable"
 gzip -t "$top/share/man/man1/roster-report.1.gz" || fail "the manual page is not a sound gzip file"
 zcat "$top/share/man/man1/roster-report.1.gz" | grep -q '^\.TH ROSTER-REPORT 1 ' || fail "the manual page is not the manual"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The package installer on stand-ins for apt-get, sudo, id and dpkg-query,
-# one case per call: check_install_packages.sh CASE INSTALLER
+# and the test set against what the tests need, one case per call:
+#   check_install_packages.sh CASE INSTALLER
 # Each stand-in logs its arguments; nothing is installed.
 set -euo pipefail
 readonly CASE=$1 INSTALLER=$2
@@ -68,6 +69,21 @@ case $CASE in
     user_id 1000
     run program
     [[ $status == 0 && ! -e $stubs/log && ! -s $stubs/out ]] || fail "status $status: $(cat "$stubs/out")"
+    ;;
+  the_test_set_has_every_package_a_test_skips_without)
+    # Every Debian package that a test of this system names when it skips
+    # (not the Windows tests, whose set is windows) is in the test set, so
+    # that tools/test.sh runs every test the machine can run.
+    user_id 0
+    stub dpkg-query 'exit 1'  # nothing is installed
+    run test
+    installed=$(grep -- '--no-install-recommends' "$stubs/log")
+    named=$(grep -rhoE --exclude-dir=windows '\((needs the )?Debian packages? [a-z0-9.+-]+( and [a-z0-9.+-]+)?' \
+      "$(dirname "$0")" | sed -E 's/^\((needs the )?Debian packages? //; s/ and /\n/' | sort -u)
+    [[ -n $named ]] || fail "no test names a package it needs"
+    for package in $named; do
+      [[ " $installed " == *" $package "* ]] || fail "the test set leaves out $package, which a test needs"
+    done
     ;;
   an_unknown_set_is_a_usage_error)
     user_id 0

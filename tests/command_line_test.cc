@@ -145,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-P", ""}, "roster-report: option '-P' needs the printer's name" + kSeeHelp},
         UsageCase{{"--printer="}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
         UsageCase{{"--print"}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
+        UsageCase{
+            {"--encoding=latin1"},
+            "roster-report: unknown encoding 'latin1' for --encoding; choose cp437 or utf-8" + kSeeHelp},
+        UsageCase{{"--encoding", "utf8"},
+                  "roster-report: unknown encoding 'utf8' for --encoding; choose cp437 or utf-8" + kSeeHelp},
+        UsageCase{{"--encoding="},
+                  "roster-report: unknown encoding '' for --encoding; choose cp437 or utf-8" + kSeeHelp},
+        UsageCase{{"--encoding=utf-8", "--enc"},
+                  "roster-report: option '--encoding' needs an encoding: cp437 or utf-8" + kSeeHelp},
         UsageCase{{"ROSTER.DAT"}, "roster-report: unexpected argument 'ROSTER.DAT'" + kNoOperands + kSeeHelp},
         UsageCase{{""}, "roster-report: unexpected argument ''" + kNoOperands + kSeeHelp},
         UsageCase{{"-"}, "roster-report: unexpected argument '-'" + kNoOperands + kSeeHelp},
@@ -216,6 +225,36 @@ TEST(Options, DashPNamesThePrinter) {
     EXPECT_EQ(options.printer->option, c.option);
   }
   EXPECT_FALSE(parseProgramOptions(std::vector<std::string_view>{"-C", "game"}).printer);
+}
+
+// --encoding in its spellings: only the output file's text changes, the
+// last one given counts.
+TEST(Options, TheEncodingChoosesTheOutputFilesText) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"--encoding=cp437"}, false},
+      {{"--encoding=CP437"}, false},
+      {{"--encoding=utf-8"}, true},
+      {{"--encoding", "UTF-8"}, true},
+      {{"--enc=utf-8"}, true},
+      {{"--encoding=utf-8", "--encoding=cp437"}, false},
+  };
+  const std::string roster = sample::rosterBytes({sample::PilotBuilder().name("J\x81rgen").missions(3)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "none" : std::string(c.arguments.back()));
+    TempFolder folder;
+    folder.write("ROSTER.DAT", roster);
+    Options options;
+    options.keyboard.setScript("s\nf\nout.txt\n");
+    EXPECT_EQ(options.run(c.arguments).exitStatus, 0) << options.err.text;
+    const std::string file = folder.read("OUT.TXT");
+    EXPECT_EQ(file.find("J\u00fcrgen") != std::string::npos, c.utf8) << file;
+    EXPECT_EQ(file.find("J\x81rgen") != std::string::npos, !c.utf8) << file;
+  }
 }
 
 // A folder that cannot be entered is a usage error: it names the folder and

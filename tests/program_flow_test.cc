@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "app/run_summary.h"
+#include "console/cp437.h"
 #include "failure/run_stop.h"
 #include "sample_roster.h"
 #include "support/memory_file_system.h"
@@ -180,13 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A missing roster reads as an empty one: it has no count byte.
         StopCase{"MissingRoster", "", "s\nf\nout.txt\n", kRecordTooShort, kAtRosterCountByte, "",
-                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no "
-                 "ROSTER.DAT here; run roster-report in the folder that holds the game's ROSTER.DAT, or name "
-                 "that folder with -C)\n"},
+                 "roster-report: ROSTER.DAT: No such file or directory (run roster-report in the folder that "
+                 "holds the game's ROSTER.DAT, or name that folder with -C)\n"},
         StopCase{"RosterWithoutCountByte", std::string("\0\0", 2), "", kRecordTooShort, kAtRosterCountByte, "",
-                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (run "
-                 "roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with "
-                 "-C)\n"},
+                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (the file holds "
+                 "2 bytes, and the count is its third)\n"},
         StopCase{"EmptyFileName", kTwoPilots, "s\nf\n   \n", kEmptyFileName, kAtOutputFileName,
                  "What is file name for output?    \n",
                  "roster-report: error 64 at 20: the output file name is empty (type a name for the output "
@@ -223,9 +223,140 @@ TEST(ProgramFlow, AMissingRosterLeavesTheFolderAsItWas) {
     run.useFiles(files);
     const RunOutcome outcome = run.run("s\nf\nout.txt\n");
     EXPECT_EQ(outcome.exitStatus, 1);
-    EXPECT_TRUE(contains(outcome.errorLine, "(there is no ROSTER.DAT here;")) << outcome.errorLine;
+    EXPECT_TRUE(outcome.errorLine.starts_with("roster-report: ROSTER.DAT: No such file or directory (run "))
+        << outcome.errorLine;
     EXPECT_EQ(files.fileCount(), 0U);
     EXPECT_EQ(files.calls(FileCall::Create), 0);
+  }
+}
+
+// Where the roster is looked for and what the closing line says of it.
+// The folder in memory tells letter case apart, as a POSIX one does.
+struct FindCase {
+  const char* name;
+  std::map<std::string, std::string> files;  // the folder before the run
+  std::string folder;                        // as -C typed it
+  std::string errorLine;                     // empty: the run reports Anna Erst
+  char separator = '/';                      // the system's, between a folder and a name
+};
+
+class FindingTheRoster : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindingTheRoster, TakesTheOneNameOfAnyCaseAndNeverMakesOne) {
+  const FindCase& c = GetParam();
+  MemoryFileSystem files;
+  files.setFolderSeparator(c.separator);
+  for (const auto& [name, bytes] : c.files) files.setFile(name, bytes);
+  ProgramRun run;
+  run.useFiles(files);
+  const RunOutcome outcome = run.run("s\nf\nout.txt\ny\n\nn\n", {c.folder});
+  EXPECT_EQ(outcome.errorLine, c.errorLine);
+  std::map<std::string, std::string> after = c.files;
+  if (c.errorLine.empty()) {
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_TRUE(contains(files.contents("OUT.TXT"), "Anna Erst")) << files.contents("OUT.TXT");
+    after["OUT.TXT"] = files.contents("OUT.TXT");
+  } else {
+    EXPECT_TRUE(run.transcript().ends_with("\nError 5  at pgm-ctr: 11 \n")) << run.transcript();
+    EXPECT_FALSE(contains(run.transcript(), "?"));
+  }
+  // Nothing made, renamed or changed but the output file.
+  EXPECT_EQ(files.files(), after);
+}
+
+const std::string kAnna = rosterBytes({PilotBuilder().name("Anna Erst").missions(3)});
+const std::string kBert = rosterBytes({PilotBuilder().name("Bert Zweit").missions(4)});
+const std::string kMissingHint =
+    " (run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with -C)\n";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, FindingTheRoster,
+    testing::Values(
+        FindCase{"LowerCase", {{"roster.dat", kAnna}}, "", ""},
+        FindCase{"MixedCase", {{"Roster.Dat", kAnna}, {"OTHER.DAT", kBert}}, "", ""},
+        // ROSTER.DAT itself goes first: the other is not the roster.
+        FindCase{"UpperCaseFirst", {{"ROSTER.DAT", kAnna}, {"roster.dat", kBert}}, "", ""},
+        FindCase{"TwoOfOtherCase", {{"Roster.dat", kAnna}, {"roster.DAT", kBert}}, "../games",
+                 "roster-report: error 5 at 11: ../games/Roster.dat, ../games/roster.DAT: several files are "
+                 "named ROSTER.DAT but for letter case (rename the roster to ROSTER.DAT, or keep only one of "
+                 "them)\n"},
+        FindCase{"NoneInTheFolderOfDashC", {{"ROSTER.BAK", kAnna}, {"ROSTER.DAT.1", kAnna}}, "../empty",
+                 "roster-report: ../empty/ROSTER.DAT: No such file or directory" + kMissingHint},
+        FindCase{"NoneWithBackslashes", {}, "..\\empty",
+                 "roster-report: ..\\empty\\ROSTER.DAT: No such file or directory" + kMissingHint},
+        FindCase{"NoneWithTheSystemsBackslash", {}, "empty",
+                 "roster-report: empty\\ROSTER.DAT: No such file or directory" + kMissingHint, '\\'},
+        FindCase{"NoneWithTheFoldersOwnSlash", {}, "games/empty",
+                 "roster-report: games/empty/ROSTER.DAT: No such file or directory" + kMissingHint, '\\'},
+        FindCase{"Empty", {{"ROSTER.DAT", ""}}, "",
+                 "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (the file is "
+                 "empty)\n"},
+        FindCase{"OneByteOfOtherCase", {{"roster.dat", "\x01"}}, "",
+                 "roster-report: error 5 at 11: roster.dat: the roster holds no record count (the file holds 1 "
+                 "byte, and the count is its third)\n"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
+
+// The code-page file as UTF-8 text, by the rule the user reads: each byte
+// as its screen glyph, NUL dropped, the report's line ends (CR LF) as
+// `lineEnd`, a sheet's form feed (FF CR LF) as a form feed alone, and no
+// closing form feed. In the names of everyByteRoster() no CR is followed
+// by LF, nor FF by CR LF: every other CR, LF and FF is a name's, a glyph.
+std::string asUtf8Text(std::string file, const std::string& lineEnd) {
+  if (file.ends_with("\f\r\n")) file.resize(file.size() - 3);
+  std::string text;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(file[i]);
+    if (file.compare(i, 3, "\f\r\n") == 0) {
+      text += '\f';
+      i += 2;
+    } else if (file.compare(i, 2, "\r\n") == 0) {
+      text += lineEnd;
+      ++i;
+    } else if (byte != 0) {
+      text += cp437Glyph(byte);
+    }
+  }
+  return text;
+}
+
+// Sixteen pilots whose names hold every byte value, each once.
+std::string everyByteRoster() {
+  std::vector<PilotBuilder> pilots;
+  for (int first = 0; first < 256; first += 16) {
+    std::string name;
+    for (int byte = first; byte < first + 16; ++byte) name += static_cast<char>(byte);
+    pilots.push_back(PilotBuilder().name(name).side(first / 16 % 2).missions(1 + first / 16));
+  }
+  return rosterBytes(pilots);
+}
+
+TEST(ProgramFlow, TheUtf8FileIsTheCodePageFileAsText) {
+  const std::string roster = everyByteRoster();
+  for (const std::string layout : {"l", "s"}) {
+    std::string keys = layout + "\nf\nout.txt\n";
+    for (int pilot = 0; pilot < 16; ++pilot) keys += "y\n\n";
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+      SCOPED_TRACE(layout + (lineEnd == "\n" ? " LF" : " CR LF"));
+      std::string files[2];
+      std::string transcripts[2];
+      for (const FileEncoding encoding : {FileEncoding::CodePage, FileEncoding::Utf8}) {
+        MemoryFileSystem memory;
+        memory.setTextLineEnd(lineEnd);
+        memory.setFile("ROSTER.DAT", roster);
+        ProgramRun run;
+        run.useFiles(memory);
+        const RunOutcome outcome = run.run(keys, {{}, encoding});
+        ASSERT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
+        const auto at = static_cast<std::size_t>(encoding == FileEncoding::Utf8);
+        files[at] = memory.contents("OUT.TXT");
+        transcripts[at] = run.transcript();
+      }
+      EXPECT_EQ(files[1], asUtf8Text(files[0], lineEnd));
+      // Only the file changes.
+      EXPECT_EQ(transcripts[1], transcripts[0]);
+    }
   }
 }
 

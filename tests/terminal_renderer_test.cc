@@ -307,7 +307,7 @@ TEST(TerminalRenderer, ASmallWindowFollowsTheCursorAndSaysItIsCut) {
   WindowOnTheWait window(15, 60);
   std::vector<std::string> expected;
   for (int line = 11; line <= 22; ++line) expected.push_back("line " + std::to_string(line));
-  expected.insert(expected.end(), {"Hit RETURN for next Pilot", "?", "window 60x15: 80x25 needed"});
+  expected.insert(expected.end(), {"Hit RETURN for next Pilot", "?", "window 60x15: 80x24 needed"});
   EXPECT_EQ(terminalRows(window.terminal, 15, 60), expected);
   EXPECT_EQ(window.terminal.row(), 13);
   EXPECT_EQ(window.terminal.column(), 2);
@@ -319,7 +319,7 @@ TEST(TerminalRenderer, ASmallWindowFollowsTheCursorAndSaysItIsCut) {
   EXPECT_EQ(terminalRow(window.terminal, 0, 60), "Next pilot is Kurt");
   EXPECT_EQ(terminalRow(window.terminal, 1, 60), "Do you wish to print his stats (y/n)? y");
   EXPECT_EQ(terminalRow(window.terminal, 2, 60), "");
-  EXPECT_EQ(terminalRow(window.terminal, 14, 60), "window 60x15: 80x25 needed");
+  EXPECT_EQ(terminalRow(window.terminal, 14, 60), "window 60x15: 80x24 needed");
   EXPECT_FALSE(window.terminal.scrolled);
 }
 
@@ -333,7 +333,7 @@ TEST(TerminalRenderer, ANarrowWindowFollowsTheCursorAcross) {
   EXPECT_EQ(window.renderer.viewLeft(), static_cast<int>(line.size()) - 29);
   EXPECT_EQ(terminalRow(window.terminal, 0, 30), line.substr(line.size() - 29));
   EXPECT_EQ(window.terminal.column(), 29);
-  EXPECT_EQ(terminalRow(window.terminal, 9, 30), "window 30x10: 80x25 needed");
+  EXPECT_EQ(terminalRow(window.terminal, 9, 30), "window 30x10: 80x24 needed");
 }
 
 TEST(TerminalRenderer, GrowingBackBringsTheWholeScreen) {

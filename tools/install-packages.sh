@@ -13,9 +13,11 @@ program=(cmake ninja-build g++ libcups2-dev)
 # benchmark, a private print service with the filters and PDF driver of a
 # queue that prints text (and the monospace font that its text filter
 # draws with), the PDF tools that read what it printed, man for the
-# manual's checks.
+# manual's checks, and hardening-check for the hardening of the built
+# program: Debian has it in devscripts alone (a few megabytes without its
+# recommended packages).
 test=("${program[@]}" libgtest-dev tmux strace cups-daemon cups-client cups-filters fonts-dejavu-core poppler-utils
-  man-db)
+  man-db devscripts)
 # The Debian package: its library dependencies are found by dpkg-shlibdeps,
 # which needs file.
 package=("${program[@]}" dpkg-dev file)
@@ -28,9 +30,8 @@ check=(clang-14 clang-format-14 clang-tidy-14)
 # tests.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix groff-base wine64 wine tmux)
 # Continuous integration: every test, the fuzz targets, the checks, and the
-# package built, checked by lintian and hardening-check (devscripts) and
-# installed.
-ci=("${test[@]}" "${fuzz[@]}" "${check[@]}" dpkg-dev file lintian devscripts)
+# package built, checked by lintian and installed.
+ci=("${test[@]}" "${fuzz[@]}" "${check[@]}" dpkg-dev file lintian)
 
 usage() {
   echo "usage: tools/install-packages.sh program|test|package|fuzz|windows|ci" >&2

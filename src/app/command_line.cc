@@ -1,12 +1,14 @@
 #include "app/command_line.h"
 
 #include <string>
+#include <vector>
 
 #include "app/run_summary.h"
 #include "app/version.h"
 #include "console/printable_text.h"
 #include "failure/run_stop.h"
 #include "platform/file_failure.h"
+#include "roster/roster_file.h"
 
 namespace rr {
 namespace {
@@ -23,6 +25,9 @@ constexpr std::string_view kHelp =
     "  -P, --printer=QUEUE  print on QUEUE when you answer p: the print\n"
     "                       service's queue (the Windows spooler's printer of\n"
     "                       that name), over PRINTER, LPDEST and the defaults\n"
+    "      --encoding=ENC   write the output file in ENC: cp437 (the default),\n"
+    "                       the printer's bytes exactly, or utf-8, text for\n"
+    "                       today's editors with this system's line ends\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and the printing this build has,\n"
     "                       and exit\n"
@@ -57,6 +62,19 @@ RunOutcome usageError(Platform& platform, TextCharset charset, const std::string
   return {kUsageExitStatus, 0};
 }
 
+// The folder of the run as the user named it, each -C taken from the one
+// before it and an absolute one standing alone: "-C games -C ../empty" is
+// "games/../empty".
+std::string typedFolder(const std::vector<std::string>& folders, char separator) {
+  std::string path;
+  for (const std::string& folder : folders) {
+    const bool absolute =
+        folder.starts_with('/') || folder.starts_with('\\') || (folder.size() >= 2 && folder[1] == ':');
+    path = absolute ? folder : pathInFolder(path, folder, separator);
+  }
+  return path;
+}
+
 std::string quoted(std::string_view word) { return "'" + printableText(word) + "'"; }
 
 std::string faultText(const OptionFault& fault) {
@@ -67,6 +85,12 @@ std::string faultText(const OptionFault& fault) {
     case OptionFault::Kind::AmbiguousOption: text = "option " + word + " is ambiguous"; break;
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
     case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
+    case OptionFault::Kind::MissingEncoding:
+      text = "option " + word + " needs an encoding: cp437 or utf-8";
+      break;
+    case OptionFault::Kind::UnknownEncoding:
+      text = "unknown encoding " + word + " for --encoding; choose cp437 or utf-8";
+      break;
     case OptionFault::Kind::UnwantedArgument: text = "option " + word + " takes no argument"; break;
     case OptionFault::Kind::Operand:
       text = "unexpected argument " + word +
@@ -94,7 +118,8 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
       return {1, interrupted.signal};  // as a run that a signal ended
     }
   }
-  return runRosterReport(platform);
+  return runRosterReport(platform,
+                         {typedFolder(options.folders, platform.files.folderSeparator()), options.encoding});
 }
 
 int runProgram(const ProgramOptions& options, System& system) {

@@ -42,8 +42,6 @@ constexpr Words kHints[] = {
     {kDiskFull,          kAtOutputFileWrite,  "free some space; the file keeps what was written"},
     {kDiskFull,          kAtOutputFileClose,  "free some space; the file keeps what was written"},
     {kEmptyFileName,     0, "type a name for the output file"},
-    {kRecordTooShort,    kAtRosterCountByte,  "run roster-report in the folder that holds the game's ROSTER.DAT, "
-                                              "or name that folder with -C"},
     {kPrinterTimeOut,    0, "set up or switch on a printer, or answer f to write to a file"},
     {kPrinterOutOfPaper, 0, "load paper, or answer f to write to a file"},
     {kPrinterFault,      0, "check the printer, or answer f to write to a file"},
@@ -70,8 +68,9 @@ void appendPart(std::string& line, std::string_view separator, std::string_view 
 
 std::string errorLine(const RunStop& stop) {
   const FailureDetail& detail = stop.detail;
-  std::string line =
-      "roster-report: error " + std::to_string(stop.error) + " at " + std::to_string(stop.location);
+  std::string line = "roster-report";
+  if (!detail.unnumbered)
+    line += ": error " + std::to_string(stop.error) + " at " + std::to_string(stop.location);
   appendPart(line, ": ", detail.subject);
   const std::string_view what =
       !detail.systemMessage.empty() ? detail.systemMessage : lookUp(kDescriptions, stop);

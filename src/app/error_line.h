@@ -4,6 +4,8 @@
 // the system has none), then what else is known and a hint in parentheses:
 //   roster-report: error 75 at 10: ROSTER.DAT: Permission denied (the roster
 //   must be a file that you may read)
+// A file that is not there is said as commands say it, without the numbers:
+//   roster-report: ../empty/ROSTER.DAT: No such file or directory (run ...)
 #pragma once
 
 #include <string>

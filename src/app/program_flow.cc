@@ -19,11 +19,12 @@ constexpr std::string_view kReportPrompt = "Do you wish to print his stats (y/n)
 
 class RosterWalk {
  public:
-  explicit RosterWalk(Platform& platform)
+  RosterWalk(Platform& platform, const RunRequest& request)
       : platform_(platform),
+        encoding_(request.encoding),
         outputs_(platform.screen, platform.printer, platform.files),
         console_(outputs_.screen(), platform.keyboard),
-        roster_(platform.files) {}
+        roster_(platform.files, request.folder) {}
 
   void run();
   // Ends the run: the output file closed with what it holds, the printing
@@ -39,6 +40,7 @@ class RosterWalk {
   void reportPilot(const Pilot& pilot);
 
   Platform& platform_;
+  FileEncoding encoding_;
   Outputs outputs_;
   PromptConsole console_;
   RosterFile roster_;
@@ -66,7 +68,8 @@ void RosterWalk::walkRecord(int pilotNumber, int rosterCount) {
     const std::optional<PilotView> view = decodePilot(record);
     if (view) reportPilot(Pilot{record, *view});
   } catch (RunStop& stop) {
-    if (stop.error == kRecordTooShort) stop.detail = shortRosterDetail(rosterCount, rosterRead_);
+    if (stop.error == kRecordTooShort)
+      stop.detail = shortRosterDetail(roster_.shownPath(), rosterCount, rosterRead_);
     throw;
   }
 }
@@ -80,7 +83,7 @@ void RosterWalk::askSettings() {
   }
   settings_.channel = OutputChannel::File;
   settings_.outputFileName = console_.askLine(kFileNamePrompt);
-  openOutputFile(outputs_.file(), platform_.files, settings_.outputFileName, kRosterFileName);
+  openOutputFile(outputs_.file(), platform_.files, settings_.outputFileName, roster_.name(), encoding_);
 }
 
 void RosterWalk::reportPilot(const Pilot& pilot) {
@@ -125,8 +128,8 @@ RunSummary RosterWalk::summary() {
 
 }  // namespace
 
-RunOutcome runRosterReport(Platform& platform) {
-  RosterWalk walk(platform);
+RunOutcome runRosterReport(Platform& platform, const RunRequest& request) {
+  RosterWalk walk(platform, request);
   RunOutcome outcome;
   try {
     walk.run();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/file_encoding.h"
 #include "platform/platform.h"
 
 namespace rr {
@@ -21,8 +22,16 @@ struct RunOutcome {
   std::string lostOutputLine = {};
 };
 
+// What the command line asks of a run.
+struct RunRequest {
+  // The folder of -C as the user typed it, for the paths that the closing
+  // line names ("../empty"); empty for the current folder.
+  std::string folder = {};
+  FileEncoding encoding = FileEncoding::CodePage;  // of the output file's text
+};
+
 // Runs the program on the roster in the current folder. Every failure has
 // been shown through the error stop when this returns.
-RunOutcome runRosterReport(Platform& platform);
+RunOutcome runRosterReport(Platform& platform, const RunRequest& request = {});
 
 }  // namespace rr

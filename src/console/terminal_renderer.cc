@@ -219,10 +219,11 @@ void TerminalRenderer::follow(const ScreenModel& model) {
   left_ = followed(model.cursorColumn(), visibleColumns(), kColumns);
 }
 
-// "window 60x15: 80x25 needed", cut to the window's width.
+// "window 60x15: 80x24 needed", cut to the window's width: the window
+// needs the text area alone, since the screen's 25th row is always blank.
 TerminalRenderer::RowCells TerminalRenderer::notice() const {
   const std::string text = "window " + number(columns_) + "x" + number(rows_) + ": " + number(kColumns) +
-                           "x" + number(kRows) + " needed";
+                           "x" + number(ScreenModel::kTextRows) + " needed";
   RowCells cells;
   cells.fill(kBlank);
   const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(visibleColumns()));

@@ -15,7 +15,7 @@
 // A terminal smaller than the text area (24 lines of 80 columns) shows the
 // part of the screen that holds the cursor: the view follows the cursor's
 // row and column, so the prompt being answered is always in sight, and the
-// terminal's last line says that the view is cut ("window 60x15: 80x25
+// terminal's last line says that the view is cut ("window 60x15: 80x24
 // needed"); the notice is the renderer's own, not part of the model. No
 // cell is sent beyond the terminal's last column or line, so it never
 // scrolls. No alternate screen: at the end the text stays and the cursor

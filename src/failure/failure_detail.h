@@ -13,6 +13,9 @@ struct FailureDetail {
   std::string systemMessage = {};  // the system's own words for the failure
   std::string cause = {};          // what else is known: what was tried, what the roster holds
   std::string hint = {};           // what the user can do, when the usual hint would mislead
+  // The line names the file and the words alone, as a command says that a
+  // file is not there; the error's number and place are on the screen.
+  bool unnumbered = false;
 };
 
 }  // namespace rr

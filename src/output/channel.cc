@@ -4,6 +4,7 @@
 
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
+#include "output/utf8_text_file.h"
 
 namespace rr {
 namespace {
@@ -103,8 +104,14 @@ void PrinterChannel::stopPrinting(int error) {
           {std::move(report.printer), std::move(report.systemMessage), std::move(report.cause), {}});
 }
 
-void FileChannel::open(const std::string& name) {
+void FileChannel::open(const std::string& name, FileEncoding encoding) {
   file_ = guardFile(kAtOutputFileCreate, name, [&] { return files_.createOutputFile(name); });
+  utf8_ = nullptr;
+  if (encoding == FileEncoding::Utf8) {
+    auto text = std::make_unique<Utf8TextFile>(std::move(file_), files_.textLineEnd());
+    utf8_ = text.get();
+    file_ = std::move(text);
+  }
   name_ = name;
   column_ = 0;
 }
@@ -114,6 +121,7 @@ void FileChannel::close() {
   // The file counts as closed even when closing it fails, so that the
   // error stop does not try again.
   const std::unique_ptr<OutputFile> file = std::move(file_);
+  utf8_ = nullptr;
   guardFile(kAtOutputFileClose, name_, [&] { file->close(); });
 }
 
@@ -124,8 +132,19 @@ void FileChannel::writeBytes(std::string_view bytes) {
 }
 
 void FileChannel::endLine() {
-  writeBytes(kLineEnd);
+  writeLayout(kLineEnd);
   column_ = 0;
+}
+
+void FileChannel::writeFormFeedByte() { writeLayout(kFormFeed); }
+
+void FileChannel::writeLayout(std::string_view bytes) {
+  if (utf8_ == nullptr) {
+    writeBytes(bytes);
+    return;
+  }
+  guardFile(kAtOutputFileWrite, name_, [&] { utf8_->appendLayout(bytes); });
+  column_ += static_cast<int>(bytes.size());
 }
 
 Channel& Outputs::channel(OutputChannel which) {

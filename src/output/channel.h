@@ -8,11 +8,14 @@
 #include <string_view>
 
 #include "formats/print_style.h"
+#include "platform/file_encoding.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
 #include "platform/screen.h"
 
 namespace rr {
+
+class Utf8TextFile;
 
 enum class OutputChannel { Screen, Printer, File };
 
@@ -104,8 +107,8 @@ class FileChannel : public Channel {
  public:
   explicit FileChannel(FileSystem& files) : Channel(0), files_(files) {}
 
-  // Creates the file under the name as given.
-  void open(const std::string& name);
+  // Creates the file under the name as given, its text in `encoding`.
+  void open(const std::string& name, FileEncoding encoding = FileEncoding::CodePage);
   // Closes the file; nothing when none is open.
   void close();
   bool isOpen() const { return file_ != nullptr; }
@@ -117,10 +120,16 @@ class FileChannel : public Channel {
 
  protected:
   void writeBytes(std::string_view bytes) override;
+  void writeFormFeedByte() override;
 
  private:
+  // The line end's or the form feed's bytes: the report's own layout, which
+  // a UTF-8 file tells apart from a name's bytes.
+  void writeLayout(std::string_view bytes);
+
   FileSystem& files_;
   std::unique_ptr<OutputFile> file_;
+  Utf8TextFile* utf8_ = nullptr;  // file_ as UTF-8 text, when it is one
   std::string name_;
   int column_ = 0;
 };

@@ -15,14 +15,14 @@ std::string outputFileName(std::string_view typed) {
 }
 
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
-                    const std::string& rosterFileName) {
+                    const std::string& rosterFileName, FileEncoding encoding) {
   if (typed.empty()) stopRun(kEmptyFileName, kAtOutputFileName);
   const std::string name = outputFileName(typed);
   if (files.sameFile(name, rosterFileName)) {
     stopRun(kAccessDenied, kAtOutputFileCreate,
             {name, {}, "the name reaches the roster file, which would be emptied", "choose another name"});
   }
-  file.open(name);
+  file.open(name, encoding);
 }
 
 }  // namespace rr

@@ -18,6 +18,6 @@ std::string outputFileName(std::string_view typed);
 // error 64; a name that reaches the roster file with error 75, before
 // anything is created or emptied, so the roster is never lost.
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
-                    const std::string& rosterFileName);
+                    const std::string& rosterFileName, FileEncoding encoding = FileEncoding::CodePage);
 
 }  // namespace rr

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_encoding.h"
+
 namespace rr {
 
 // The first argument that is no option of the program, as it was typed.
@@ -21,12 +23,15 @@ struct OptionFault {
     AmbiguousOption,   // a start of more than one option's name
     MissingFolder,     // "-C" or "--directory" with nothing after it
     MissingPrinter,    // "-P" or "--printer" with nothing, or an empty name, after it
+    MissingEncoding,   // "--encoding" with nothing after it
+    UnknownEncoding,   // "--encoding=latin1": the argument names no encoding the program writes
     UnwantedArgument,  // "--help=x": the option takes none
     Operand,           // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;
   // The word as typed for an unknown or ambiguous option and an operand;
-  // otherwise the option by its own name ("--directory" for "--dir=").
+  // the encoding as typed for an unknown encoding; otherwise the option by
+  // its own name ("--directory" for "--dir=").
   std::string argument;
 };
 
@@ -45,6 +50,8 @@ struct ProgramOptions {
   // The last -P QUEUE: the print service's queue, or the Windows spooler's
   // printer by its name. It matters only when the run prints.
   std::optional<NamedPrinter> printer;
+  // --encoding=cp437 (the default) or utf-8, in any letter case; the last one given.
+  FileEncoding encoding = FileEncoding::CodePage;
   // The first argument that is no option; the arguments after it are not read.
   std::optional<OptionFault> fault;
 };

@@ -6,6 +6,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,14 @@ constexpr int kOperand = 1;  // what getopt_long returns for a word that is no o
 
 // The long options answer with values of their own, above every character,
 // so that a fault tells the long form from the short one.
-enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongPrinter };
+enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding, kLongPrinter };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kLongHelp},
     {"version", no_argument, nullptr, kLongVersion},
     {"directory", required_argument, nullptr, kLongDirectory},
     {"printer", required_argument, nullptr, kLongPrinter},
+    {"encoding", required_argument, nullptr, kLongEncoding},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -52,6 +54,7 @@ OptionFault faultFor(int optionCode, const std::string& word) {
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
     case 'P': return {OptionFault::Kind::MissingPrinter, "-P"};
     case kLongPrinter: return {OptionFault::Kind::MissingPrinter, "--printer"};
+    case kLongEncoding: return {OptionFault::Kind::MissingEncoding, "--encoding"};
     case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
     case kLongVersion: return {OptionFault::Kind::UnwantedArgument, "--version"};
     default: return {OptionFault::Kind::UnknownOption, std::string("-") + static_cast<char>(optionCode)};
@@ -59,6 +62,15 @@ OptionFault faultFor(int optionCode, const std::string& word) {
 }
 
 std::size_t wordAt(int index) { return static_cast<std::size_t>(index); }
+
+// The encoding that `word` names, in any letter case of its ASCII letters.
+std::optional<FileEncoding> encodingNamed(std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto is = [&](std::string_view name) { return std::ranges::equal(word, name, {}, lower); };
+  if (is("cp437")) return FileEncoding::CodePage;
+  if (is("utf-8")) return FileEncoding::Utf8;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -101,6 +113,13 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
         options.printer = NamedPrinter{optarg, option};
         break;
       }
+      case kLongEncoding:
+        if (const std::optional<FileEncoding> encoding = encodingNamed(optarg)) {
+          options.encoding = *encoding;
+          break;
+        }
+        options.fault = OptionFault{OptionFault::Kind::UnknownEncoding, optarg};
+        return options;
       default: options.fault = faultFor(optopt, argv[wordAt(optind - 1)]); return options;
     }
   }

@@ -1,5 +1,6 @@
 #include "posix/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,6 +181,19 @@ std::string PosixFileSystem::fullPath(const std::string& name) const {
   std::error_code failed;
   const std::filesystem::path absolute = std::filesystem::absolute(name, failed);
   return failed ? name : absolute.lexically_normal().string();
+}
+
+std::vector<std::string> PosixFileSystem::namesInOtherCase(const std::string& name) {
+  giveWayToEndingSignal();
+  std::vector<std::string> names;
+  DIR* const folder = ::opendir(".");
+  if (folder == nullptr) return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (sameNameButForCase(entry->d_name, name) && entry->d_name != name) names.emplace_back(entry->d_name);
+  }
+  ::closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void PosixFileSystem::enterFolder(const std::string& name) {

@@ -21,6 +21,8 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
   std::string fullPath(const std::string& name) const override;
+  // Read from the current folder's entries; none when it cannot be read.
+  std::vector<std::string> namesInOtherCase(const std::string& name) override;
   void enterFolder(const std::string& name) override;
 
  private:

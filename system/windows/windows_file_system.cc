@@ -42,11 +42,21 @@ class Handle {
   HANDLE handle_;
 };
 
+// A name of a device, or one that opens a pipe, a console or a port by
+// another spelling: the report goes to a file of its own, and the user
+// learns why the name is not one.
+[[noreturn]] void refuseDevice(std::string words) {
+  throw FileError{
+      FileFailure::AccessDenied, std::move(words),
+      "name a file: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 are devices in every folder, "
+      "whatever their extension"};
+}
+
 // `missing`, when given, is set for a file that does not exist, which is
 // then no failure: the handle returned is INVALID_HANDLE_VALUE.
 HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD disposition,
                 bool* missing = nullptr) {
-  if (namesDevice(name)) throw FileError{FileFailure::AccessDenied};
+  if (namesDevice(name)) refuseDevice("the name is a device, not a file");
   const std::optional<std::wstring> wide = widen(name);
   if (!wide) throw FileError{FileFailure::PathNotFound};
   Handle file(
@@ -59,7 +69,8 @@ HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD dispos
     failWithLastError();
   }
   // A pipe, a console or a port reached by another spelling: not a file.
-  if (GetFileType(file.get()) != FILE_TYPE_DISK) throw FileError{FileFailure::AccessDenied};
+  if (GetFileType(file.get()) != FILE_TYPE_DISK)
+    refuseDevice("the name opens a device or a pipe, not a file");
   return file.release();
 }
 

@@ -23,6 +23,8 @@ class WindowsFileSystem : public FileSystem {
   // spelling of a path, a hard link and a short (8.3) name reach one file.
   bool sameFile(const std::string& a, const std::string& b) override;
   std::string fullPath(const std::string& name) const override;
+  char folderSeparator() const override { return '\\'; }
+  std::string_view textLineEnd() const override { return "\r\n"; }
   void enterFolder(const std::string& name) override;
 };
 

@@ -119,7 +119,7 @@ small_window_follows_the_prompt() {
   (cd "$dir/work" && "$sample_maker")
   start 60 15
   wait_row 1 "Do you want wnat the long or short printout (l/s)?"
-  wait_row 15 "window 60x15: 80x25 needed"
+  wait_row 15 "window 60x15: 80x24 needed"
   keys l Enter f Enter out.txt Enter
   wait_row 1 "Next pilot is Arthur Pemberley"
   keys y Enter
@@ -170,9 +170,9 @@ start_redirected() {
 error_line_reaches_the_terminal() {
   start_redirected 1 "$dir/log.txt"
   expect_status 1
-  wait_row 4 'PROMPT$'
-  [[ "$(row 1)$(row 2)$(row 3)" == "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no ROSTER.DAT here; run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with -C)" ]] ||
-    fail "no error line on the terminal: [$(row 1)$(row 2)$(row 3)]"
+  wait_row 3 'PROMPT$'
+  [[ "$(row 1)$(row 2)" == "roster-report: ROSTER.DAT: No such file or directory (run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with -C)" ]] ||
+    fail "no error line on the terminal: [$(row 1)$(row 2)]"
   [[ "$(cat "$dir/log.txt")" == $'\nError 5  at pgm-ctr: 11 ' ]] || fail "the log holds [$(cat "$dir/log.txt")]"
 }
 
@@ -391,7 +391,7 @@ case "$case_name" in
     transcript_page 'l\nf\nout.txt\ny\n\nn\n' 2 >"$dir/expected"
     # Smaller than 80x25: the rows that hold the cursor and a notice below
     # them, nothing scrolled.
-    { sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x25 needed"; } >"$dir/expected.small"
+    { sed -n '14,24p' "$dir/expected" | cut -c1-40 | sed 's/ *$//'; echo "window 40x12: 80x24 needed"; } >"$dir/expected.small"
     tm resize-window -t e2e -x 40 -y 12
     expect_screen "$dir/expected.small" "at 40x12, the model's rows around the cursor" 12
     tm resize-window -t e2e -x 80 -y 25

@@ -106,9 +106,21 @@ TEST(Binary, AMissingRosterEndsWithTheErrorStopAndMakesNoFile) {
   const Result r = shell(folder, kProgram);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\nError 5  at pgm-ctr: 11 \n");
-  EXPECT_TRUE(r.err.starts_with("roster-report: error 5 at 11: ROSTER.DAT: ")) << r.err;
-  EXPECT_NE(r.err.find("there is no ROSTER.DAT here"), std::string::npos) << r.err;
+  EXPECT_EQ(
+      r.err,
+      "roster-report: ROSTER.DAT: No such file or directory (run roster-report in the folder that holds "
+      "the game's ROSTER.DAT, or name that folder with -C)\n");
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
+  // The path it looked for, as typed: each -C from the one before it.
+  std::filesystem::create_directory("games");
+  std::filesystem::create_directory("empty");
+  const Result elsewhere = shell(folder, kProgram + " -C games -C ../empty");
+  EXPECT_EQ(elsewhere.status, 1);
+  EXPECT_EQ(elsewhere.out, "\nError 5  at pgm-ctr: 11 \n");
+  EXPECT_TRUE(
+      elsewhere.err.starts_with("roster-report: games/../empty/ROSTER.DAT: No such file or directory (run "))
+      << elsewhere.err;
+  EXPECT_FALSE(folder.exists("empty/ROSTER.DAT"));
 }
 
 TEST(Binary, TheTranscriptCarriesNoControlBytesFromTheRoster) {

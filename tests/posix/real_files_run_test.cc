@@ -41,6 +41,23 @@ TEST(ProgramFlow, TheRosterSurvivesAnOutputNameThatReachesIt) {
   }
 }
 
+// A folder copied from a CD or FAT media: the roster is found under its
+// own letter case, read there, and still guarded from the output file.
+TEST(ProgramFlow, ARosterOfOtherLetterCaseIsReadAndGuarded) {
+  ProgramRun run;
+  run.folder().write("roster.dat", kTwoPilots);
+  EXPECT_EQ(run.run("s\nf\nout.txt\n").exitStatus, 0) << run.transcript();
+  EXPECT_NE(run.fileBytes("OUT.TXT").find("Bert Zweit"), std::string::npos);
+  EXPECT_FALSE(run.fileExists("ROSTER.DAT"));
+
+  ASSERT_EQ(::symlink("roster.dat", "LINK.DAT"), 0);
+  const RunOutcome outcome = run.run("s\nf\nlink.dat\n");
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_TRUE(outcome.errorLine.starts_with("roster-report: error 75 at 21: LINK.DAT: access denied"))
+      << outcome.errorLine;
+  EXPECT_EQ(run.fileBytes("roster.dat"), kTwoPilots);
+}
+
 // The roster is opened for reading only: a read-only one is read (by any
 // user), and what stands in its place is neither replaced nor waited on.
 TEST(ProgramFlow, TheRosterIsOnlyRead) {
@@ -64,9 +81,8 @@ TEST(ProgramFlow, TheRosterIsOnlyRead) {
       {"AFifo", [] { ASSERT_EQ(::mkfifo("ROSTER.DAT", 0644), 0); },
        "roster-report: error 51 at 10: ROSTER.DAT: Illegal seek\n"},
       {"ALinkToNothing", [] { ASSERT_EQ(::symlink("GONE.DAT", "ROSTER.DAT"), 0); },
-       "roster-report: error 5 at 11: ROSTER.DAT: the roster holds no record count (there is no ROSTER.DAT "
-       "here; run roster-report in the folder that holds the game's ROSTER.DAT, or name that folder with "
-       "-C)\n"},
+       "roster-report: ROSTER.DAT: No such file or directory (run roster-report in the folder that holds the "
+       "game's ROSTER.DAT, or name that folder with -C)\n"},
   };
   for (const Case& c : cases) {
     ProgramRun run;

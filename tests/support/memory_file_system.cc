@@ -83,6 +83,14 @@ bool MemoryFileSystem::sameFile(const std::string& a, const std::string& b) {
   return a == b && files_.contains(a);
 }
 
+std::vector<std::string> MemoryFileSystem::namesInOtherCase(const std::string& name) {
+  std::vector<std::string> names;
+  for (const auto& [other, bytes] : files_) {
+    if (sameNameButForCase(other, name) && other != name) names.push_back(other);
+  }
+  return names;  // a map's keys come sorted
+}
+
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes) {
   std::optional<FileFailure> failure;
   try {

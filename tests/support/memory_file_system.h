@@ -38,6 +38,13 @@ class MemoryFileSystem : public FileSystem {
                                     std::span<std::uint8_t> into) override;
   std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
   bool sameFile(const std::string& a, const std::string& b) override;
+  // Every file is in the one folder, whose names tell letter case apart.
+  std::vector<std::string> namesInOtherCase(const std::string& name) override;
+  std::string_view textLineEnd() const override { return lineEnd_; }
+  char folderSeparator() const override { return separator_; }
+  // The line end of text files and the folder separator, as another system has them.
+  void setTextLineEnd(std::string lineEnd) { lineEnd_ = std::move(lineEnd); }
+  void setFolderSeparator(char separator) { separator_ = separator; }
   // There are no folders in memory: entering one fails as a missing one.
   void enterFolder(const std::string& name) override;
 
@@ -75,6 +82,8 @@ class MemoryFileSystem : public FileSystem {
   int interruptedIndex_ = -1;
   int signal_ = 0;
   std::size_t interruptKeptBytes_ = 0;
+  std::string lineEnd_ = "\n";
+  char separator_ = '/';
   int openOutputs_ = 0;
   bool fired_ = false;
   bool interruptFired_ = false;

@@ -152,7 +152,7 @@ std::string differenceFrom(const MiniTerminal& terminal, const ScreenModel& mode
   }
   if (notice) {
     // As far as it fits, and like terminalRow() without trailing blanks.
-    std::string text = "window " + std::to_string(columns) + "x" + std::to_string(rows) + ": 80x25 needed";
+    std::string text = "window " + std::to_string(columns) + "x" + std::to_string(rows) + ": 80x24 needed";
     text.resize(std::min(text.size(), static_cast<std::size_t>(viewColumns)));
     text.erase(text.find_last_not_of(' ') + 1);
     if (terminalRow(terminal, shownRows - 1, viewColumns) != text) {

@@ -8,10 +8,10 @@ ProgramRun::ProgramRun() = default;
 
 void ProgramRun::writeRoster(const std::string& bytes) { folder_.write("ROSTER.DAT", bytes); }
 
-RunOutcome ProgramRun::run(const std::string& keys) {
+RunOutcome ProgramRun::run(const std::string& keys, const RunRequest& request) {
   keyboard_.setScript(keys);
   Platform platform{screen_, keyboard_, printer_, *files_, standardOutput_, standardError_};
-  return runRosterReport(platform);
+  return runRosterReport(platform, request);
 }
 
 std::vector<std::string> ProgramRun::screenRows() const { return shownRows(screen_); }

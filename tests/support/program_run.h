@@ -22,7 +22,7 @@ class ProgramRun {
 
   // Writes ROSTER.DAT into the run's folder.
   void writeRoster(const std::string& bytes);
-  RunOutcome run(const std::string& keys);
+  RunOutcome run(const std::string& keys, const RunRequest& request = {});
   // The files of the runs from now on, in place of the real ones.
   void useFiles(FileSystem& files) { files_ = &files; }
 

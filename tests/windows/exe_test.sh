@@ -64,6 +64,15 @@ case "$case_name" in
   missing_roster_stops_with_5)
     run 's\nf\nout.txt\n'
     expect_stop 5 11
+    grep -q "^roster-report: ROSTER.DAT: No such file or directory (run " .stderr ||
+      fail "the missing roster is not named: $(cat .stderr)"
+    # The path looked for, as a Windows user types it.
+    mkdir empty
+    run 's\nf\nout.txt\n' -C empty
+    expect_stop 5 11
+    grep -qF 'roster-report: empty\ROSTER.DAT: No such file or directory (run ' .stderr ||
+      fail "the missing roster is not named with its folder: $(cat .stderr)"
+    [[ ! -e empty/ROSTER.DAT ]] || fail "a ROSTER.DAT was left behind in the folder of -C"
     [[ ! -e ROSTER.DAT ]] || fail "a ROSTER.DAT was left behind"
     [[ ! -e OUT.TXT ]] || fail "OUT.TXT was created"
     ;;
@@ -80,6 +89,20 @@ case "$case_name" in
       expect_stop 75 21
     done
     expect_same_file ROSTER.DAT roster.before
+    # A device's name is said to be one, not a file to which access is denied.
+    for name in 'CON' 'NUL' 'LPT1.TXT' 'AUX:'; do
+      run "s\nf\n$name\n"
+      expect_stop 75 21
+      grep -q "^roster-report: error 75 at 21: $name: the name is a device, not a file (" .stderr ||
+        fail "$name is not said to be a device: $(cat .stderr)"
+    done
+    ;;
+  slash_question_mark_is_the_help)
+    run '' '/?'
+    expect_status 0
+    [[ "$(head -n 1 .stdout | tr -d '\r')" == "Usage: roster-report [OPTION]..." ]] ||
+      fail "/? gives no help: $(head -c 200 .stdout) $(cat .stderr)"
+    [[ ! -s .stderr ]] || fail "/? writes on standard error: $(cat .stderr)"
     ;;
   missing_folder_stops_with_76)
     sample

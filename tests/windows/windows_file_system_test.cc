@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "failure/run_stop.h"
+#include "output/output_file.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
 #include "windows/system_message.h"
@@ -146,15 +147,20 @@ TEST(WindowsFiles, EveryNameThatReachesTheRosterIsRefused) {
 }
 
 // A report goes to a file only: a device name stops the run with error 75
-// before anything is opened, so nothing reaches a console or a port.
+// before anything is opened, so nothing reaches a console or a port, and
+// the closing line says that the name is a device.
 TEST(WindowsFiles, DeviceNamesAreRefusedAsAccessDenied) {
-  for (const std::string name : {"nul", "CON", "con.txt", "com1:", "LPT1", "reports\\aux.log", "CONOUT$",
-                                 "\\\\.\\pipe\\roster-report"}) {
+  for (const std::string name : {"nul", "CON", "con.txt", "com1:", "LPT1", "LPT1.TXT",
+                                 "AUX:", "reports\\aux.log", "CONOUT$", "\\\\.\\pipe\\roster-report"}) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
-    EXPECT_EQ(run.run("s\nf\n" + name + "\n").exitStatus, 1) << name;
+    const RunOutcome outcome = run.run("s\nf\n" + name + "\n");
+    EXPECT_EQ(outcome.exitStatus, 1) << name;
     EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
         << run.transcript();
+    EXPECT_TRUE(outcome.errorLine.starts_with("roster-report: error 75 at 21: " + outputFileName(name) +
+                                              ": the name is a device, not a file (name a file: CON, PRN,"))
+        << outcome.errorLine;
   }
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What the Windows ZIP holds, as `cmake --install` lays out its tree (CPack
-# zips that tree): the program, the README, the licence and the manual as
-# text; the program runs from there, and the manual that its --help names
-# is the file beside it.
+# zips that tree): the program, a README for Windows users, the licence and
+# the manual as text for Windows; the program runs from there, and the
+# manual that its --help names is the file beside it. The developers'
+# README is not in it.
 #   zip_tree_test.sh CMAKE BUILD_DIR RUNNER...
 # RUNNER is the command that runs a Windows program (wine-run.sh PREFIX).
 set -euo pipefail
@@ -20,8 +21,29 @@ fail() {
 "$cmake" --install "$build" --prefix "$stage" >"$stage.log" 2>&1 ||
   { cat "$stage.log" >&2; rm -f "$stage.log"; fail "cmake --install failed"; }
 rm -f "$stage.log"
-for file in roster-report.exe README.md LICENSE; do
+for file in roster-report.exe README.txt LICENSE; do
   [[ -f $stage/$file ]] || fail "$file is not in the tree"
+done
+[[ ! -e $stage/README.md ]] || fail "the developers' README.md is in the tree"
+
+# Plain ASCII text with CR LF line ends, as Windows editors expect.
+windows_text() {
+  ! grep -q $'[^\r]$' "$1" || fail "a line of $(basename "$1") does not end with CR LF"
+  ! LC_ALL=C grep -q $'[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\xff]' "$1" ||
+    fail "$(basename "$1") holds control or non-ASCII bytes"
+}
+
+# A file's words with every run of blanks and line ends as one blank, so
+# that words are found across line breaks.
+words_of() { tr -s ' \r\n' ' ' <"$1"; }
+
+# The README tells a Windows user how to run, pipe answers and print.
+readme=$stage/README.txt
+windows_text "$readme"
+for words in 'Extract All' 'cmd' 'PowerShell' '.\roster-report.exe' 'type answers.txt | roster-report' \
+  'Get-Content answers.txt | .\roster-report.exe' 'default printer' '-P ' 'ROSTER_REPORT_PRINT=raw' \
+  'Error 5 at pgm-ctr: 11' '/?'; do
+  [[ $(words_of "$readme") == *"$words"* ]] || fail "README.txt does not say '$words'"
 done
 
 help=$("${runner[@]}" "$stage/roster-report.exe" --help | tr -d '\r')
@@ -33,9 +55,17 @@ manual=$stage/${BASH_REMATCH[1]}
 
 # The rendered page: plain text with CR LF line ends, every section there.
 [[ $(head -n 1 "$manual") == "ROSTER-REPORT(1)"*$'\r' ]] || fail "the manual does not start with its title"
-! grep -q $'[^\r]$' "$manual" || fail "a line of the manual does not end with CR LF"
-! LC_ALL=C grep -q $'[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\xff]' "$manual" ||
-  fail "the manual holds control or non-ASCII bytes"
+windows_text "$manual"
 for section in NAME SYNOPSIS OPTIONS ERRORS; do
   grep -q "^$section"$'\r$' "$manual" || fail "the manual has no $section section"
+done
+# Rendered for Windows: nothing that only a POSIX system has, and Windows'
+# own ways in their place.
+manual_words=$(words_of "$manual")
+for words in 'printf ' 'stty sane' 'kill -9' 'Ctrl-Z' ' fg ' '/dev/' 'lpoptions' 'CUPS' 'LC_ALL' 'ulimit'; do
+  [[ $manual_words != *"$words"* ]] || fail "the Windows manual says '$words'"
+done
+for words in '/?' 'Ctrl-Break' 'type answers.txt | roster-report' 'Get-Content answers.txt' 'ROSTER_REPORT_PRINT' \
+  'names a device rather than a file'; do
+  [[ $manual_words == *"$words"* ]] || fail "the Windows manual does not say '$words'"
 done
