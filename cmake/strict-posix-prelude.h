@@ -1,9 +1,12 @@
-// Read first by every file of the portability check (system/CMakeLists.txt).
-// GCC's libstdc++ on glibc is configured for GNU extensions and, without
-// them, reaches for calls that a strict POSIX.1-2008 view hides (futex
-// waits, clock-timed waits). Its own fast paths are switched off here, so
-// that only the project's own calls meet that view. The check compiles and
-// never links.
+// Read first by every file of the portability check (system/CMakeLists.txt),
+// which compiles system/posix/ against POSIX.1-2008 alone. Debian's
+// libstdc++ was configured for glibc with GNU extensions, and its own
+// headers call what a strict POSIX view hides: <memory> reaches futex
+// waits through syscall(), <mutex> calls pthread_cond_clockwait. Without
+// this header the check fails in the standard library's headers, not in
+// ours. It switches those fast paths off, so that only the project's own
+// calls meet the strict view. The check compiles and never links, so no
+// built program uses the changed library code.
 #pragma once
 
 #if __has_include(<bits/c++config.h>)

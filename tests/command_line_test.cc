@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-v"}, "roster-report: unknown option '-v'" + kSeeHelp},
         UsageCase{{"-xh"}, "roster-report: unknown option '-x'" + kSeeHelp},
         UsageCase{{"--bogus", "--help"}, "roster-report: unknown option '--bogus'" + kSeeHelp},
-        // An empty name starts every option's name.
-        UsageCase{{"--=x"}, "roster-report: option '--=x' is ambiguous" + kSeeHelp},
+        // An empty name names no option.
+        UsageCase{{"--=x"}, "roster-report: unknown option '--=x'" + kSeeHelp},
         UsageCase{{"--help=x"}, "roster-report: option '--help' takes no argument" + kSeeHelp},
         UsageCase{{"--vers=1"}, "roster-report: option '--version' takes no argument" + kSeeHelp},
         UsageCase{{"-C"}, "roster-report: option '-C' needs the folder to run in" + kSeeHelp},

@@ -1,5 +1,5 @@
-// The roster's byte layout pinned by a file written out here by hand, byte
-// by byte, not through the positions the decoder reads: every field holds
+// A file written out here by hand, byte by byte, pins the roster's byte
+// layout, not the positions the decoder reads: every field holds
 // its own value, and every byte the program does not read holds one that no
 // field holds, so a field read one byte off, or a slot or count taken from
 // the wrong offset, gives a wrong value below.

@@ -82,7 +82,6 @@ std::string faultText(const OptionFault& fault) {
   std::string text;
   switch (fault.kind) {
     case OptionFault::Kind::UnknownOption: text = "unknown option " + word; break;
-    case OptionFault::Kind::AmbiguousOption: text = "option " + word + " is ambiguous"; break;
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
     case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
     case OptionFault::Kind::MissingEncoding:

@@ -26,8 +26,8 @@ inline constexpr int kWriteErrorExitStatus = 1;
 RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
                    TextCharset charset = TextCharset::Utf8);
 
-// What main() does on a system: the run on its options, then the end by
-// the signal that interrupted it, or with the run's exit status.
+// What main() does on a system: it runs the program on its options, then
+// ends by the signal that interrupted the run, or returns its exit status.
 int runProgram(const ProgramOptions& options, System& system);
 
 }  // namespace rr

@@ -1,4 +1,4 @@
-// The program's entry: the real machine's system handed to the program,
+// The program's entry: it hands the real machine's system to the program,
 // with the options that the system's parser read.
 #include "app/command_line.h"
 

@@ -27,8 +27,8 @@ class RosterWalk {
         roster_(platform.files, request.folder) {}
 
   void run();
-  // Ends the run: the output file closed with what it holds, the printing
-  // finished, the screen shown for the last time.
+  // Ends the run: closes the output file with what it holds, finishes the
+  // printing and shows the screen for the last time.
   void shutDown();
   void showErrorStop(const RunStop& stop) { rr::showErrorStop(outputs_.screen(), stop); }
   // Where the reports went: after shutDown(), once the printer has its job.

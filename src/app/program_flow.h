@@ -12,13 +12,15 @@ namespace rr {
 struct RunOutcome {
   int exitStatus = 0;  // 0 after a normal end, 1 after the error stop
   int signal = 0;      // the signal that ended the run, or 0
-  // For standard error once the terminal is restored: after the error stop
-  // what failed and why, always; after a normal end where the reports went,
-  // only when standard error is a terminal. Each empty or one whole line.
+  // The lines for standard error once the terminal is restored. After the
+  // error stop the error line says what failed and why, always; after a
+  // normal end the summary says where the reports went, only when standard
+  // error is a terminal. Each is empty or one whole line.
   std::string errorLine = {};
   std::string summaryLine = {};
   // When the screen's text did not all reach standard output (a full disk,
-  // a closed pipe): that it was lost and why, always; the exit status is 1.
+  // a closed pipe), this line says that it was lost and why, always; the
+  // exit status is then 1.
   std::string lostOutputLine = {};
 };
 

@@ -30,13 +30,13 @@ std::string summaryLine(const RunSummary& summary);
 // space left on device\n", after the system's words `failure`.
 std::string lostOutputLine(std::string_view failure);
 
-// One line on standard error, ended by "\n" and cleaned as it was made, as
-// `charset` shows it: in ASCII, every character beyond it a "?".
+// Writes one line on standard error, ended by "\n" and cleaned as it was
+// made, as `charset` shows it: in ASCII, every character beyond it is a "?".
 void writeClosingLine(TextStream& standardError, std::string_view line, TextCharset charset);
 
-// The error line always; the summary line only on a terminal, so that
-// scripted runs stay quiet; the line of a lost transcript always. Each as
-// `charset` shows it: in ASCII, every character beyond it a "?".
+// Writes the error line always, the summary line only on a terminal (so
+// that scripted runs stay quiet), and the line of a lost transcript always.
+// Each is shown as writeClosingLine() shows it.
 void writeClosingLines(const RunOutcome& outcome, TextStream& standardError, bool standardErrorIsTerminal,
                        TextCharset charset = TextCharset::Utf8);
 

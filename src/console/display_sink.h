@@ -14,8 +14,8 @@ class DisplaySink {
   // A byte was shown as a character at the cursor.
   virtual void glyph(std::uint8_t) {}
   // Printable ASCII (32 to 126), each byte its own glyph, was shown from the
-  // cursor on, all on one line. The model tells it before the next event,
-  // the items that follow one another on a line as one run.
+  // cursor on, all on one line. The model tells it before the next event;
+  // items that follow one another on a line come as one run.
   virtual void glyphs(std::string_view bytes) {
     for (const char byte : bytes) glyph(static_cast<std::uint8_t>(byte));
   }

@@ -35,7 +35,7 @@ Word loadWord(const char* bytes) {
   return word;
 }
 
-// One word of bytes into the cells when all of it is printable ASCII.
+// Copies one word of bytes into the cells when all of it is printable ASCII.
 template <typename Word>
 bool copyPrintableWord(const char* from, std::uint8_t* to) {
   const Word word = loadWord<Word>(from);
@@ -137,7 +137,8 @@ void ScreenModel::showCharacters(std::string_view bytes) {
   advanceOver(static_cast<int>(bytes.size()));
 }
 
-// The cursor past printable ASCII just put in the cells, which joins the run.
+// Moves the cursor past printable ASCII just put in the cells; the text joins
+// the run.
 void ScreenModel::advanceOver(int characters) {
   if (runFrom_ == kNoRun) runFrom_ = col_;
   col_ += characters;

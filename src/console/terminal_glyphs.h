@@ -1,5 +1,5 @@
-// How a terminal's character set spells the screen's code-page glyphs: a
-// table of the 256 spellings, made once at the start from the character
+// How a terminal's character set spells the screen's code-page glyphs. The
+// table of the 256 spellings is made once at the start, from the character
 // set that the system found for the terminal, and read at every cell.
 #pragma once
 

@@ -6,8 +6,8 @@ namespace rr {
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
-// Tail blanks cheaper to send as blanks than with an erase (EL, 3 bytes,
-// plus a cursor move).
+// Up to this many stale cells at a line's end are cheaper to overwrite
+// with blanks than to erase (EL is 3 bytes, plus a cursor move).
 constexpr int kBlanksBeforeErase = 3;
 
 std::string number(int value) { return std::to_string(value); }
@@ -49,7 +49,8 @@ void TerminalRenderer::appendGlyph(std::string& bytes, std::uint8_t shown) const
 std::string TerminalRenderer::refresh(const ScreenModel& model) {
   std::string bytes;
   if (!drawn_) {
-    // Plain attributes, home, the whole terminal blank (also beyond 80x25).
+    // Resets the attributes, goes home and blanks the whole terminal (also
+    // beyond 80x25).
     bytes += "\x1b[m\x1b[H\x1b[2J";
     shown_.fill(kBlank);
     cursorRow_ = 0;

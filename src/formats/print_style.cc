@@ -5,8 +5,8 @@
 namespace rr {
 namespace {
 
-// The sign position and the digits, and the trailing blank when asked for,
-// made in one buffer: numbers are written by the thousand.
+// Writes the sign position, the digits and, when asked for, the trailing
+// blank into one buffer: numbers are written by the thousand.
 std::string signedDigits(long long value, bool trailingBlank) {
   const unsigned long long magnitude =
       value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);

@@ -38,8 +38,9 @@ class Channel {
   virtual int column() const = 0;
 
  protected:
-  // A line width of 0 for a channel without one. Fixed for the channel's
-  // life and asked at every item, so held here rather than asked of it.
+  // The line width is 0 for a channel without one. It is fixed for the
+  // channel's life and needed at every item, so it is held here rather
+  // than asked of the channel each time.
   explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
   int lineWidth() const { return lineWidth_; }
   // Writes the bytes as they are, with the channel's wrap but no fit check.

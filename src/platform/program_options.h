@@ -1,6 +1,6 @@
 // The program's arguments as the system's option parser reads them, by the
 // usual rules of long options: short options in one word (-hV), a long
-// option by any unambiguous start of its name (--hel), an option's argument
+// option by any start of its name (--hel), an option's argument
 // in the same word or the next (-CDIR, -C DIR, --directory=DIR,
 // --directory DIR, -P QUEUE, --printer=QUEUE), and "--" ending the options. The parser is the C
 // library's, so it lives with the systems; the core gets what it found.
@@ -20,7 +20,6 @@ namespace rr {
 struct OptionFault {
   enum class Kind {
     UnknownOption,     // "-x", "--colour"
-    AmbiguousOption,   // a start of more than one option's name
     MissingFolder,     // "-C" or "--directory" with nothing after it
     MissingPrinter,    // "-P" or "--printer" with nothing, or an empty name, after it
     MissingEncoding,   // "--encoding" with nothing after it
@@ -29,9 +28,9 @@ struct OptionFault {
     Operand,           // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;
-  // The word as typed for an unknown or ambiguous option and an operand;
-  // the encoding as typed for an unknown encoding; otherwise the option by
-  // its own name ("--directory" for "--dir=").
+  // The word as typed for an unknown option and an operand; the encoding
+  // as typed for an unknown encoding; otherwise the option by its own name
+  // ("--directory" for "--dir=").
   std::string argument;
 };
 

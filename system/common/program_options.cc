@@ -1,5 +1,5 @@
-// The program's options through the C library's getopt_long, which glibc
-// and MinGW-w64 both have, so that every system reads a command line alike.
+// Reads the program's options through the C library's getopt_long, which
+// glibc and MinGW-w64 both have, so that every system reads a command line alike.
 // The parser prints nothing (opterr = 0): the core words every usage error.
 // It reads the words in their order ("-" first in the option string), so
 // that no environment variable (POSIXLY_CORRECT) changes the result.
@@ -19,7 +19,8 @@ constexpr char kShortOptions[] = "-hVC:P:";
 constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
 
 // The long options answer with values of their own, above every character,
-// so that a fault tells the long form from the short one.
+// so that a fault tells the long form from the short one. No two names
+// begin alike, so a start of a name names one option or none.
 enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding, kLongPrinter };
 
 const option kLongOptions[] = {
@@ -31,25 +32,11 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// A long option's word that getopt_long matched to no option: ambiguous
-// when its name (before any "=") starts more than one option's name.
-OptionFault unmatchedLongOption(const std::string& word) {
-  std::string_view name = word;
-  name = name.substr(0, name.find('='));
-  if (!name.starts_with("--")) return {OptionFault::Kind::UnknownOption, word};
-  name.remove_prefix(2);
-  const auto starts = [&](const option& o) {
-    return o.name != nullptr && std::string_view(o.name).starts_with(name);
-  };
-  const auto matches = std::count_if(std::begin(kLongOptions), std::end(kLongOptions), starts);
-  return {matches > 1 ? OptionFault::Kind::AmbiguousOption : OptionFault::Kind::UnknownOption, word};
-}
-
 // What getopt_long's '?' stands for: `optionCode` is its optopt, `word`
 // the word it took last.
 OptionFault faultFor(int optionCode, const std::string& word) {
   switch (optionCode) {
-    case 0: return unmatchedLongOption(word);
+    case 0: return {OptionFault::Kind::UnknownOption, word};  // a long option that names none
     case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
     case 'P': return {OptionFault::Kind::MissingPrinter, "-P"};
@@ -75,7 +62,7 @@ std::optional<FileEncoding> encodingNamed(std::string_view word) {
 }  // namespace
 
 ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) {
-  // getopt_long takes an argv that it may reorder: words of its own.
+  // getopt_long may reorder the argv it takes, so it gets copies of the words.
   std::vector<std::string> words{"roster-report"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;

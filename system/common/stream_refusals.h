@@ -1,5 +1,5 @@
-// The refusal of an output file that would harm one of the program's own
-// streams, in the same words on every system: a report written into the
+// An output file that would harm one of the program's own streams is
+// refused in the same words on every system. A report written into the
 // program's own standard output mixes into the screen's transcript (and
 // empties a file it was redirected to); one written into its own input
 // waits there for ever; one written to a terminal puts a roster's bytes on

@@ -45,7 +45,9 @@ bool CupsPrinterPort::find() {
   // A variable set but empty names no queue to ask for.
   const bool emptyName = named.named() && named.name.empty();
   wait_.startRequest();
-  if (!emptyName) service->job = connectToPrintService(wait_);
+  ConnectEnd connected = ConnectEnd::Connected;
+  if (!emptyName) service->job = connectToPrintService(wait_, &connected);
+  if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp(named);
   if (service->job) service->destination = findDestination(service->job.get(), named);
   if (!service->destination) {
     return noDestination(named, service->job != nullptr,
@@ -87,6 +89,17 @@ bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswere
   jobTried_ = wait_.interruptedBy() != 0;
   noteWaitEnd();
   return jobTried_;
+}
+
+// A service whose host name found no answer in time is one that does not
+// answer: printing elsewhere would surprise as much as a missing queue.
+bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
+  report_.printer = named.name;
+  report_.cause =
+      "the print service's name " + printServiceAddress() + " could not be looked up within " + seconds();
+  jobTried_ = true;
+  status_.timedOut = true;
+  return true;
 }
 
 // The line goes to the job at the report's own line end.

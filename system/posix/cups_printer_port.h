@@ -59,6 +59,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   struct Service;  // the connections and the destination
 
   bool noDestination(const NamedQueue& named, bool serviceAnswered, const std::string& failure);
+  bool nameNotLookedUp(const NamedQueue& named);
   void take(std::uint8_t byte, bool layout);
   void startJob();
   void lineEnded();

@@ -2,10 +2,15 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "posix/host_lookup.h"
 
 namespace rr {
 namespace {
@@ -44,7 +49,7 @@ bool saysFailed(ipp_t* response) { return cups().ippGetStatusCode(response) > IP
 // libcups's question after a slice of waiting without an answer.
 int keepWaiting(http_t*, void* wait) { return static_cast<PrintServiceWait*>(wait)->keepWaiting() ? 1 : 0; }
 
-// Asked by the wait's tick, in a signal handler: httpGetFd() only reads.
+// Asked by the wait in a signal handler: httpGetFd() only reads.
 int socketOf(void* http) { return cups().httpGetFd(static_cast<http_t*>(http)); }
 
 // A service that refused a request, in its own terms.
@@ -122,14 +127,52 @@ std::optional<PaperArea> defaultPaper(ipp_t* response) {
   return paper;
 }
 
+// A service named by its host is looked up first, under the request's
+// deadline, and libcups connects to the addresses found: its own look-up
+// would neither end on time nor give way to an ending signal. The
+// addresses of the last name are kept for the run's second connection.
+std::vector<http_addrlist_t> serviceAddresses(const char* host, PrintServiceWait& wait, ConnectEnd& end) {
+  static std::string lastHost;
+  static std::vector<HostAddress> lastAddresses;
+  if (lastHost != host) {
+    HostLookup lookup =
+        lookUpHost(host, cups().ippPort(), std::chrono::ceil<std::chrono::milliseconds>(wait.timeLeft()));
+    if (lookup.end == LookupEnd::TimedOut) {
+      wait.timeOut();
+      end = ConnectEnd::NameNotLookedUp;
+    }
+    if (lookup.end == LookupEnd::EndingSignal) wait.keepWaiting();  // the wait ends by the signal
+    if (lookup.end != LookupEnd::Found) return {};
+    lastHost = host;
+    lastAddresses = std::move(lookup.addresses);
+  }
+  std::vector<http_addrlist_t> list(lastAddresses.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::memcpy(&list[i].addr, &lastAddresses[i].address,
+                std::min(sizeof list[i].addr, std::size_t{lastAddresses[i].length}));
+    list[i].next = i + 1 < list.size() ? &list[i + 1] : nullptr;
+  }
+  return list;
+}
+
 }  // namespace
 
-HttpConnection connectToPrintService(PrintServiceWait& wait) {
+HttpConnection connectToPrintService(PrintServiceWait& wait, ConnectEnd* end) {
+  ConnectEnd ignored = ConnectEnd::Connected;
+  ConnectEnd& ended = end != nullptr ? *end : ignored;
+  ended = ConnectEnd::Connected;
   if (loadCupsLibrary() == nullptr) return nullptr;  // no libcups: no print service
   cups().cupsSetPasswordCB2(refusePassword, nullptr);
+  const char* server = cups().cupsServer();
+  std::vector<http_addrlist_t> addresses;
+  if (server != nullptr && server[0] != '/') {
+    addresses = serviceAddresses(server, wait, ended);
+    if (addresses.empty()) return nullptr;
+  }
   HttpConnection http(
-      cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(),
-                          1, static_cast<int>(wait.answerTimeout().count()), wait.cancelFlag()),
+      cups().httpConnect2(server, cups().ippPort(), addresses.empty() ? nullptr : addresses.data(), AF_UNSPEC,
+                          cups().cupsEncryption(), 1, static_cast<int>(wait.answerTimeout().count()),
+                          wait.cancelFlag()),
       HttpCloser{&wait});
   if (http) {
     cups().httpSetTimeout(http.get(), PrintServiceWait::kSliceSeconds, keepWaiting, &wait);

@@ -29,12 +29,20 @@ struct DestinationFreer {
 };
 using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 
+// How a connection's making ended, when it gave none for a reason of its own.
+enum class ConnectEnd {
+  Connected,        // or failed as libcups tells (no service, a time-out, a signal)
+  NameNotLookedUp,  // the service's host name found no answer before the deadline
+};
+
 // Connects to the service that libcups is set up to use (CUPS_SERVER, the
 // client configuration, the local socket). Null when it does not answer
-// within the answer timeout, or an ending signal comes first. Every later
-// wait on the connection is bounded by `wait`, which must outlive it, and
-// which cuts the connection when a wait ends.
-HttpConnection connectToPrintService(PrintServiceWait& wait);
+// within the answer timeout, or an ending signal comes first; a host name
+// is looked up within the request's deadline too. Every later wait on the
+// connection is bounded by `wait`, which must outlive it, and which cuts
+// the connection when a wait ends. `end`, when given, says why a
+// connection is missing where the wait does not.
+HttpConnection connectToPrintService(PrintServiceWait& wait, ConnectEnd* end = nullptr);
 
 // Where libcups looks for the service (a socket's path or a host), for
 // messages; empty when libcups is not installed.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "posix/alarm_timer.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -22,8 +21,6 @@ timespec timespecOf(Clock::duration left) {
   time.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(left - whole).count();
   return time;
 }
-
-extern "C" void dropTick(int /*signal*/) {}
 
 }  // namespace
 
@@ -45,16 +42,6 @@ WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono
     if (ready == 0) return WaitEnd::TimedOut;
     if (errno != EINTR) return WaitEnd::Failed;
   }
-}
-
-WakeUpTicks::WakeUpTicks(std::chrono::milliseconds interval) {
-  handler_.install(dropTick);
-  setAlarmTimer(interval, interval, &before_);
-}
-
-WakeUpTicks::~WakeUpTicks() {
-  setitimer(ITIMER_REAL, &before_, nullptr);
-  handler_.restore();
 }
 
 bool canWait(int fd) {

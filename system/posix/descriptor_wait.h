@@ -3,13 +3,9 @@
 // the mark is read and let through only inside pselect().
 #pragma once
 
-#include <sys/time.h>
-
 #include <chrono>
 #include <csignal>
 #include <optional>
-
-#include "posix/signal_handlers.h"
 
 namespace rr {
 
@@ -49,21 +45,5 @@ bool canWait(int fd);
 // Whether `fd` is a pipe or a socket: one ready for writing takes PIPE_BUF
 // bytes without waiting.
 bool isPipe(int fd);
-
-// While it lives, a tick (SIGALRM, caught and dropped) every `interval`
-// cuts short a call that no pselect() can wait for (the open of a FIFO that
-// waits for its reader), so that an ending signal that came just before
-// the call is acted on within one tick.
-class WakeUpTicks {
- public:
-  explicit WakeUpTicks(std::chrono::milliseconds interval = std::chrono::milliseconds{100});
-  ~WakeUpTicks();
-  WakeUpTicks(const WakeUpTicks&) = delete;
-  WakeUpTicks& operator=(const WakeUpTicks&) = delete;
-
- private:
-  SignalHandlers<1> handler_{std::array{SIGALRM}};
-  itimerval before_{};
-};
 
 }  // namespace rr

@@ -22,7 +22,7 @@ termios savedModes{};
 
 // The handler is reset to the default as it is entered (SA_RESETHAND), so
 // the signal raised again in it kills the process once the handler returns.
-SignalHandlers fatalSignals(std::array{SIGSEGV, SIGABRT, SIGBUS, SIGFPE});
+SignalHandlers fatalSignals(std::array{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS});
 std::terminate_handler previousTerminate = nullptr;
 bool terminateCaught = false;
 

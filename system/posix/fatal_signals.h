@@ -1,9 +1,9 @@
 // The terminal put back when the program dies of a fault: SIGSEGV, SIGABRT,
-// SIGBUS, SIGFPE or std::terminate. The handler does only async-signal-safe
+// SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS or std::terminate. The handler does only async-signal-safe
 // work (the modes saved when raw mode began, and a fixed reset string for
 // the screen), once, and the process then dies by the same signal, so its
-// exit status still tells what happened. SIGKILL cannot be caught; `stty
-// sane` gives a usable terminal back after it.
+// exit status still tells what happened. SIGKILL and SIGSTOP cannot be
+// caught; `stty sane` gives a usable terminal back after SIGKILL.
 #pragma once
 
 #include <termios.h>

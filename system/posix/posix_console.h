@@ -28,8 +28,8 @@ class PosixConsole : private TerminalHooks {
   Keyboard& keyboard();
   // The model that a repaint in the key wait draws.
   void attach(ScreenModel& model) { model_ = &model; }
-  // The terminal's modes as saved, the cursor visible, the signal handlers
-  // as they were; safe to call more than once.
+  // Puts back the terminal's modes as saved and the signal handlers as they
+  // were, and shows the cursor; safe to call more than once.
   void restore();
 
  private:

@@ -58,10 +58,11 @@ int openForReading(const std::string& name) {
   failWithErrno();
 }
 
-// A FIFO's open waits for a reader, and no pselect() can wait for one: the
-// ticks cut the wait short now and then to look for an ending signal.
+// A FIFO's open waits for a reader, and no pselect() can wait for one; an
+// open on a slow file system may take its time. Only an ending signal cuts
+// either short: the open is never timed.
 int openOutput(const std::string& name) {
-  const WakeUpTicks ticks;
+  const EndingSignalCut cut;
   return openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY);
 }
 

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <type_traits>
 
-#include "posix/alarm_timer.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -19,18 +18,24 @@ static_assert(std::atomic<Clock::rep>::is_always_lock_free && std::atomic<void*>
                   std::atomic<PrintServiceWait::SocketOf>::is_always_lock_free,
               "the handlers share these with the run");
 static_assert(std::is_same_v<std::sig_atomic_t, int>, "libcups takes the cancel flag as an int");
+static_assert(std::is_same_v<Clock, SignalTimer::Clock>, "the timer is set on the wait's clock");
 
-// The wait that is looking; one at a time, as the alarm is the process's.
-std::atomic<PrintServiceWait*> lookingWait{nullptr};
+// The wait that the handlers tell; one at a time, as its timer's signal is
+// the process's.
+std::atomic<PrintServiceWait*> handledWait{nullptr};
 
-// For SIGALRM and, through the ending signals' handler, for them.
+// For an ending signal, through its handler: a wait under way looks now.
 void lookNow() {
   const int savedErrno = errno;
-  if (PrintServiceWait* wait = lookingWait.load()) wait->look();
+  if (PrintServiceWait* wait = handledWait.load(); wait != nullptr && wait->looking()) wait->look();
   errno = savedErrno;
 }
 
-extern "C" void onAlarm(int) { lookNow(); }
+extern "C" void onTimerSignal(int) {
+  const int savedErrno = errno;
+  if (PrintServiceWait* wait = handledWait.load()) wait->onTimer();
+  errno = savedErrno;
+}
 
 Clock::rep nowCount() { return Clock::now().time_since_epoch().count(); }
 
@@ -44,8 +49,12 @@ PrintServiceWait::PrintServiceWait(std::chrono::milliseconds answerTimeout) : an
 
 PrintServiceWait::~PrintServiceWait() {
   stopLooking();
-  if (handlersInstalled_) setEndingSignalListener(nullptr);
-  alarmHandler_.restore();
+  if (!handlersInstalled_) return;
+  setEndingSignalListener(nullptr);
+  PrintServiceWait* self = this;
+  handledWait.compare_exchange_strong(self, nullptr);
+  timer_.disarm();
+  timerHandler_.restore();
 }
 
 void PrintServiceWait::watch(void* connection, SocketOf socketOf) {
@@ -96,21 +105,41 @@ bool PrintServiceWait::keepWaiting() {
   return false;
 }
 
-void PrintServiceWait::look() {
-  if (keepWaiting()) {
-    setAlarmTimer(untilWaitEnds(), Clock::duration::zero());
-    // A signal's handler that ran meanwhile set its alarm before this one.
-    if (keepWaiting()) return;
-  }
-  cutConnections();
-  setAlarmTimer(kCutAgainInterval, kCutAgainInterval);
+void PrintServiceWait::timeOut() {
+  timedOut_ = true;
+  cancel_ = 1;
 }
 
-// At least a microsecond: an alarm of zero would be none.
-Clock::duration PrintServiceWait::untilWaitEnds() const {
+Clock::duration PrintServiceWait::timeLeft() const {
+  return std::max(Clock::duration(waitEnd() - nowCount()), Clock::duration::zero());
+}
+
+// A handler that runs between the look at the wait's end and the timer's
+// setting may have brought the end nearer (an ending signal while the job
+// is finished): the timer is then set again.
+void PrintServiceWait::look() {
+  while (keepWaiting()) {
+    const Clock::rep end = waitEnd();
+    armAt(end);
+    if (waitEnd() == end) return;
+  }
+  cutConnections();
+  armAt(nowCount() + countOf(kCutAgainInterval));
+}
+
+void PrintServiceWait::onTimer() {
+  armedAt_ = 0;
+  if (looking_) look();
+}
+
+Clock::rep PrintServiceWait::waitEnd() const {
   const Clock::rep graceEnd = graceEnd_;
-  const Clock::rep end = graceEnd == 0 ? deadline_.load() : std::min(deadline_.load(), graceEnd);
-  return std::max(Clock::duration(end - nowCount()), Clock::duration(std::chrono::microseconds(1)));
+  return graceEnd == 0 ? deadline_.load() : std::min(deadline_.load(), graceEnd);
+}
+
+void PrintServiceWait::armAt(Clock::rep when) {
+  armedAt_ = when;
+  timer_.armAt(Clock::time_point(Clock::duration(when)));
 }
 
 void PrintServiceWait::cutConnections() {
@@ -124,25 +153,27 @@ void PrintServiceWait::cutConnections() {
   }
 }
 
+// The timer is set only when it is not armed, when the wait is already
+// over (the sockets are cut at once), or when the wait must end before
+// the timer expires; otherwise its expiry looks at the new deadline.
 void PrintServiceWait::startLooking() {
   if (!handlersInstalled_) {
-    // SA_RESTART: an alarm lets any call but libcups's own waits go on.
-    alarmHandler_.install(onAlarm, SA_RESTART);
+    // SA_RESTART: the timer lets any call but libcups's own waits go on.
+    timerHandler_.install(onTimerSignal, SA_RESTART);
+    // Without a timer (the system has none left), libcups's slices still
+    // end a silent wait; only an answer that trickles would run on.
+    timer_.create();
     setEndingSignalListener(lookNow);
+    handledWait = this;
     handlersInstalled_ = true;
   }
-  lookingWait = this;
   looking_ = true;
-  look();
+  const Clock::rep armedAt = armedAt_;
+  if (armedAt == 0 || !keepWaiting() || waitEnd() < armedAt) look();
 }
 
-// The wait is let go before the alarm: a handler that runs in between
-// finds no wait, and sets no alarm again.
-void PrintServiceWait::stopLooking() {
-  if (!looking_) return;
-  lookingWait = nullptr;
-  setAlarmTimer(Clock::duration::zero(), Clock::duration::zero());
-  looking_ = false;
-}
+// The timer is left to expire: its handler finds no call under way and
+// sets it no more.
+void PrintServiceWait::stopLooking() { looking_ = false; }
 
 }  // namespace rr

@@ -4,12 +4,17 @@
 // after each slice without data, but a service that sends its answer a
 // byte at a time never leaves a slice empty, and libcups waits on through
 // the EINTR of an ending signal. So while the port makes requests, the
-// wait also looks when its deadline comes (a SIGALRM set for that moment)
+// wait also looks when its deadline comes (a timer of its own, signal_timer.h)
 // and when an ending signal comes (its handler tells the wait); once the
 // wait is over it shuts the watched connections' sockets down, and libcups
 // finds them closed and returns, however the service sends. Nothing
 // interrupts libcups before then, so its own short waits (the second it
 // gives a service to say "100 Continue") run as it means them to.
+//
+// A request only moves the deadline; the timer is set again only when it
+// expires while a request is still under way, or when the wait must end
+// sooner than the timer would look. So a run that hands the service line
+// after line, which libcups mostly only buffers, sets no timer per line.
 #pragma once
 
 #include <array>
@@ -19,6 +24,7 @@
 #include <cstddef>
 
 #include "posix/signal_handlers.h"
+#include "posix/signal_timer.h"
 
 namespace rr {
 
@@ -40,7 +46,7 @@ class PrintServiceWait {
   using SocketOf = int (*)(void* connection);
 
   explicit PrintServiceWait(std::chrono::milliseconds answerTimeout);
-  // Stops looking, and puts back the old action of SIGALRM.
+  // Stops looking, and puts back the old action of the timer's signal.
   ~PrintServiceWait();
   PrintServiceWait(const PrintServiceWait&) = delete;
   PrintServiceWait& operator=(const PrintServiceWait&) = delete;
@@ -66,11 +72,20 @@ class PrintServiceWait {
   // Asked by libcups after each slice without an answer: true to wait on.
   // Async-signal-safe.
   bool keepWaiting();
-  // Sets the alarm for the moment the wait ends; once it has ended, cuts
-  // every watched socket, and again every kCutAgainInterval. Called as a
-  // request starts and in the handlers of SIGALRM and of the ending
-  // signals. Async-signal-safe.
+  // Sets the timer for the moment the wait ends; once it has ended, cuts
+  // every watched socket, and again every kCutAgainInterval while the call
+  // goes on. Called as a request starts and in the handlers of the timer
+  // and of the ending signals. Async-signal-safe.
   void look();
+  // The timer expired: looks again while a call is under way.
+  // Async-signal-safe.
+  void onTimer();
+  // Whether a call of the port into the service is under way.
+  bool looking() const { return looking_; }
+  // How long the request under way may still wait.
+  Clock::duration timeLeft() const;
+  // Ends the wait as its deadline would: the service is not answering.
+  void timeOut();
 
   // A request's answer did not come in time: the service is not answering,
   // and nothing more is asked of it.
@@ -96,7 +111,8 @@ class PrintServiceWait {
   void startLooking();
   void stopLooking();
   void cutConnections();
-  Clock::duration untilWaitEnds() const;
+  Clock::rep waitEnd() const;
+  void armAt(Clock::rep when);
 
   std::chrono::milliseconds answerTimeout_;
   // Each a steady clock's count; the handlers read and write them.
@@ -108,9 +124,12 @@ class PrintServiceWait {
   volatile std::sig_atomic_t cancel_ = 0;
   std::array<std::atomic<void*>, kMaxConnections> connections_{};
   std::atomic<SocketOf> socketOf_{nullptr};
-  bool looking_ = false;
+  std::atomic<bool> looking_{false};
+  // When the timer will expire, or 0 while it is not armed.
+  std::atomic<Clock::rep> armedAt_{0};
   bool handlersInstalled_ = false;
-  SignalHandlers<1> alarmHandler_{std::array{SIGALRM}};
+  SignalTimer timer_{TimerUse::PrintServiceDeadline};
+  SignalHandlers<1> timerHandler_{std::array{timerSignal(TimerUse::PrintServiceDeadline)}};
 };
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 // Handlers put in place of a set of signals' actions, and the old actions
 // put back. No SA_RESTART unless asked: a waiting read or select returns when one comes.
+// A set whose size is known only at run time leaves its unused places 0.
 #pragma once
 
 #include <array>
@@ -20,19 +21,23 @@ class SignalHandlers {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
-    for (std::size_t i = 0; i < N; ++i) sigaction(signals_[i], &action, &saved_[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+      if (signals_[i] != 0) sigaction(signals_[i], &action, &saved_[i]);
+    }
     installed_ = true;
   }
 
   void restore() {
     if (!installed_) return;
-    for (std::size_t i = 0; i < N; ++i) sigaction(signals_[i], &saved_[i], nullptr);
+    for (std::size_t i = 0; i < N; ++i) {
+      if (signals_[i] != 0) sigaction(signals_[i], &saved_[i], nullptr);
+    }
     installed_ = false;
   }
 
  private:
   std::array<int, N> signals_;
-  std::array<struct sigaction, N> saved_{};
+  std::array<struct sigaction, N> saved_;  // filled by install(): no clearing of the whole at each start
   bool installed_ = false;
 };
 

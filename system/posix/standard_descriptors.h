@@ -1,4 +1,4 @@
-// Descriptors 0, 1 and 2 kept taken for the whole run.
+// Keeps descriptors 0, 1 and 2 taken for the whole run.
 #pragma once
 
 namespace rr {

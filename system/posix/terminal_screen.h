@@ -1,7 +1,7 @@
-// The screen drawn on the terminal of standard output: the TerminalRenderer
-// fed with the terminal's size (TIOCGWINSZ) and whether its output turns a
-// line feed into CR LF (ONLCR), asked again at the first refresh and after
-// each resize or continue, which also repaint everything.
+// The screen drawn on the terminal of standard output. The TerminalRenderer
+// is told the terminal's size (TIOCGWINSZ) and whether its output turns a
+// line feed into CR LF (ONLCR). Both are asked again at the first refresh
+// and after each resize or continue, which also repaint everything.
 #pragma once
 
 #include "console/display_sink.h"
@@ -18,9 +18,9 @@ class TerminalScreen : public DisplaySink {
   void bell() override { renderer_.bell(); }
   void present(const ScreenModel& model) override;
   void finish(const ScreenModel& model) override;
-  // Before a stop: the cursor below the text area and visible.
+  // Before a stop: puts the cursor below the text area and shows it.
   void leave(const ScreenModel& model);
-  // The cursor visible, whatever the run left; safe to call twice.
+  // Shows the cursor, whatever the run left; safe to call twice.
   void restore();
 
  private:

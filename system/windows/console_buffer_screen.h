@@ -19,8 +19,9 @@ class ConsoleBufferScreen : public DisplaySink {
 
   void bell() override { ++bells_; }
   void present(const ScreenModel& model) override;
-  // The last refresh, then the cursor at the start of the line just below
-  // the last text, where the closing line and the shell's prompt come.
+  // Refreshes for the last time, then puts the cursor at the start of the
+  // line just below the last text, where the closing line and the shell's
+  // prompt come.
   void finish(const ScreenModel& model) override;
 
  private:

@@ -22,9 +22,9 @@ class ConsoleScreen : public DisplaySink {
   void bell() override { renderer_.bell(); }
   void present(const ScreenModel& model) override;
   void finish(const ScreenModel& model) override;
-  // The window's size asked again and everything drawn at the next refresh.
+  // Asks the window's size again and draws everything at the next refresh.
   void resized();
-  // Modes, code page and cursor as they were; safe to call twice.
+  // Puts the modes, the code page and the cursor back; safe to call twice.
   void restore();
 
  private:

@@ -13,7 +13,7 @@ std::string systemMessageFor(std::uint32_t lastError) {
       lastError, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::string message = length > 0 ? narrow(std::wstring_view(text, length)) : std::string();
   if (text) LocalFree(text);
-  // One line: line breaks inside as blanks, the end cut.
+  // Makes it one line: line breaks inside become blanks, and the end is cut.
   for (char& c : message) {
     if (c == '\r' || c == '\n') c = ' ';
   }

@@ -30,6 +30,9 @@
 //                  and U+009B; a reason ends in -error, so the queue is at
 //                  fault
 //   --refuse-jobs  Create-Job is answered client-error-not-possible
+// And where it listens:
+//   --tcp          on a free TCP port of 127.0.0.1 instead of a Unix socket;
+//                  SOCKET is then a file that gets the port's number
 // And to watch it:
 //   --printer NAME the default printer's name (default "fake")
 //   --log FILE     a line per request as its operation is read: the
@@ -44,6 +47,8 @@
 // ends it; each connection has a thread of its own, so that the program's
 // two connections (the job's document stays open on one) are served side
 // by side.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -118,6 +123,7 @@ struct Settings {
   int closeAt = 0;
   bool hostile = false;
   bool refuseJobs = false;
+  bool tcp = false;
   std::string printer = "fake";
   std::string log;
   std::string jobs;
@@ -467,11 +473,12 @@ void serve(int fd) {
 }
 
 [[noreturn]] void usage(const char* problem) {
-  std::fprintf(stderr,
-               "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
-               "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--printer NAME] [--log FILE] "
-               "[--jobs DIR]\n",
-               problem);
+  std::fprintf(
+      stderr,
+      "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
+      "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--tcp] [--printer NAME] [--log FILE] "
+      "[--jobs DIR]\n",
+      problem);
   std::exit(2);
 }
 
@@ -501,6 +508,8 @@ Settings parse(int argc, char** argv) {
       parsed.hostile = true;
     } else if (option == "--refuse-jobs") {
       parsed.refuseJobs = true;
+    } else if (option == "--tcp") {
+      parsed.tcp = true;
     } else if (option == "--printer") {
       parsed.printer = value();
     } else if (option == "--log") {
@@ -514,11 +523,8 @@ Settings parse(int argc, char** argv) {
   return parsed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  settings = parse(argc, argv);
-  std::signal(SIGPIPE, SIG_IGN);
+// Listens on the Unix socket SOCKET, which appears once it listens.
+int listenOnSocket() {
   const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -528,6 +534,39 @@ int main(int argc, char** argv) {
   ::unlink(bound.c_str());
   if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listener, 16) != 0 || ::rename(bound.c_str(), settings.socket.c_str()) != 0) {
+    return -1;
+  }
+  return listener;
+}
+
+// Listens on a free port of 127.0.0.1, whose number the file SOCKET gets
+// once it listens.
+int listenOnTcp() {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener, 16) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    return -1;
+  }
+  const std::string written = settings.socket + ".writing";
+  FILE* file = std::fopen(written.c_str(), "w");
+  if (file == nullptr) return -1;
+  std::fprintf(file, "%d\n", ntohs(address.sin_port));
+  if (std::fclose(file) != 0 || ::rename(written.c_str(), settings.socket.c_str()) != 0) return -1;
+  return listener;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  settings = parse(argc, argv);
+  std::signal(SIGPIPE, SIG_IGN);
+  const int listener = settings.tcp ? listenOnTcp() : listenOnSocket();
+  if (listener < 0) {
     std::perror("fake-print-service");
     return 1;
   }

@@ -4,12 +4,12 @@
 # whole answer has a deadline, an ending signal ends the run however the
 # service behaves, and the line on standard error says what happened. No
 # root needed. One case per call:
-#   fake_service_test.sh CASE ROSTER_REPORT SAMPLE_MAKER SHORT_TIMEOUT_ROSTER_REPORT FAKE_PRINT_SERVICE
+#   fake_service_test.sh CASE ROSTER_REPORT SAMPLE_MAKER SHORT_TIMEOUT_ROSTER_REPORT FAKE_PRINT_SERVICE [SLOW_CALLS]
 # The short-timeout program (an answer timeout of one second) runs the
 # cases that wait a deadline out.
 set -uo pipefail
 
-readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4 FAKE_SERVICE=$5
+readonly CASE=$1 PROGRAM=$2 SAMPLE_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4 FAKE_SERVICE=$5 SLOW_CALLS=${6:-}
 readonly SKIPPED=77
 
 [[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
@@ -23,6 +23,7 @@ mkdir "$WORK"/{home,config,jobs,run}
 export CUPS_SERVER=$SOCKET HOME=$WORK/home CUPS_SERVERROOT=$WORK/config
 unset PRINTER LPDEST
 SERVICE_PID='' PROGRAM_PID=''
+RUN_ENV=()  # what a run's environment has besides the script's
 
 stop_service() {
   [[ -n $SERVICE_PID ]] || return 0
@@ -62,10 +63,25 @@ start_service() {
   fail "the fake print service did not start"
 }
 
+# Starts the fake service on a TCP port of 127.0.0.1, and names it to the
+# runs by a host name whose look-up takes MS ms (support/slow_calls.cc,
+# preloaded; a sanitizer build's runtime then comes second, which it allows).
+start_host_service() {
+  local ms=$1
+  [[ -n $SLOW_CALLS ]] || fail "no library to preload"
+  stop_service
+  rm -f "$SOCKET" "$WORK/requests" "$WORK"/jobs/*
+  "$FAKE_SERVICE" "$SOCKET" --tcp --log "$WORK/requests" --jobs "$WORK/jobs" &
+  SERVICE_PID=$!
+  wait_until test -s "$SOCKET" || fail "the fake print service did not start"
+  RUN_ENV=("CUPS_SERVER=printhost.test:$(cat "$SOCKET")" "LD_PRELOAD=$SLOW_CALLS" SLOW_LOOKUP_NAME=printhost.test
+    "SLOW_LOOKUP_MS=$ms" "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+}
+
 # Runs PROGRAM on the answers that the command prints: RUN_STATUS, RUN_MS.
 piped_run() {
   local program=$1 answers=$2 start=$EPOCHREALTIME
-  (cd "$WORK/run" && eval "$answers" | "$program" >screen.txt 2>errors.txt)
+  (cd "$WORK/run" && eval "$answers" | env "${RUN_ENV[@]}" "$program" >screen.txt 2>errors.txt)
   RUN_STATUS=$?
   RUN_MS=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
 }
@@ -74,7 +90,7 @@ piped_run() {
 start_fed_run() {
   rm -f "$WORK/answers"
   mkfifo "$WORK/answers"
-  (cd "$WORK/run" && exec "$1" <"$WORK/answers" >screen.txt 2>errors.txt) &
+  (cd "$WORK/run" && exec env "${RUN_ENV[@]}" "$1" <"$WORK/answers" >screen.txt 2>errors.txt) &
   PROGRAM_PID=$!
   exec 3>"$WORK/answers"
 }
@@ -144,6 +160,54 @@ case $CASE in
     piped_run "$PROGRAM" "printf 'l\np\n'"
     [[ $RUN_STATUS == 0 && ! -s $WORK/run/errors.txt ]] || fail "the run ended with $RUN_STATUS"
     cmp "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes than the file run"
+    ;;
+  a_pause_longer_than_the_timeout_between_pilots_prints)
+    # The run waits at the keys for longer than the answer timeout between
+    # two printed pilots: each request has a timeout of its own, so the
+    # job gets both pilots and the run ends normally.
+    start_service
+    file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; printf 'n\n%.0s' {1..100}" >"$WORK/expected"
+    start_fed_run "$SHORT_TIMEOUT_PROGRAM"
+    printf 'l\np\n\n' >&3
+    wait_until screen_shows "Hit RETURN for next Pilot" || fail "the first pilot was never printed"
+    sleep 1.5
+    { printf '\n\n'; printf 'n\n%.0s' {1..100}; } >&3
+    exec 3>&-
+    wait "$PROGRAM_PID"
+    RUN_STATUS=$?
+    PROGRAM_PID=''
+    [[ $RUN_STATUS == 0 && ! -s $WORK/run/errors.txt ]] || fail "the run ended with $RUN_STATUS"
+    cmp "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes than the file run"
+    ;;
+  a_service_named_by_its_host_prints)
+    # The name takes a while to look up, as on a network: the run connects
+    # to the address found and prints.
+    file_run "printf 'l\nf\nout.txt\n'" >"$WORK/expected"
+    start_host_service 300
+    piped_run "$PROGRAM" "printf 'l\np\n'"
+    [[ $RUN_STATUS == 0 && ! -s $WORK/run/errors.txt ]] || fail "the run ended with $RUN_STATUS"
+    cmp "$WORK/jobs/job-1" "$WORK/expected" || fail "the job holds other bytes than the file run"
+    ;;
+  a_host_name_not_looked_up_in_time_stops_with_24)
+    # The resolver takes 20 s and goes on through signals: the answer
+    # timeout ends the look-up, and the line says so.
+    start_host_service 20000
+    piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
+    expect_error_stop 24 "a slow look-up"
+    expect_error_line "roster-report: error 24 at 40: the printer is not answering (the print service's name printhost.test could not be looked up within 1 s; " "a slow look-up"
+    expect_within 2500 "a slow look-up"
+    ;;
+  ending_signal_during_a_host_name_look_up_ends_the_run)
+    for signal in TERM INT; do
+      start_host_service 20000
+      start_fed_run "$PROGRAM"
+      printf 'l\np\ny\n' >&3
+      wait_until screen_shows "Send output to printer or file (p/f)?" || fail "SIG$signal: the question never came"
+      sleep 0.5
+      signal_fed_run $signal
+      [[ $RUN_STATUS == $((128 + $(kill -l $signal))) ]] || fail "SIG$signal: the run ended with $RUN_STATUS"
+      expect_within 1000 "SIG$signal during the look-up"
+    done
     ;;
   slow_answers_mid_job_stop_with_24)
     # The job's first status check (request 4), or the document's start

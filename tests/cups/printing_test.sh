@@ -346,6 +346,24 @@ case $CASE in
     expect_error_stop 57
     expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
     ;;
+  queue_stopped_mid_run_stops_at_the_next_check)
+    # Stopped after the first pilot, every other one printed: a status
+    # check within the second pilot finds it, and the run stops there, not
+    # only at its end with every pilot sent.
+    lpadmin -d rrtest
+    file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/first"
+    file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; declines" >"$WORK/both"
+    start_fed_run
+    printf 'l\np\n\n' >&3
+    wait_for_pilot_end 1
+    cupsdisable rrtest
+    sleep 0.3  # the last answer about the queue is older than the interval between checks
+    { printf '\n%.0s' {1..40}; declines; } >&3
+    end_fed_run
+    expect_error_stop 57
+    (($(grep -c "Hit RETURN for next Pilot" "$WORK/screen.txt") <= 2)) || fail "the run went on past the second pilot"
+    expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
+    ;;
   queue_stopped_after_the_last_report_stops_with_57)
     # Stopped after the only pilot printed, every other one declined: no
     # line end asks again, the end of the run does, and the run does not

@@ -253,7 +253,34 @@ fatal_signals_restore_the_terminal() {
   local signal
   (cd "$dir/work" && "$sample_maker")
   for signal in SEGV ABRT; do
-    rm -f "$dir/status" "$dir/modes.after"
+    rm -f "$dir/status" "$dir/modes.after" "$dir/pid"
+    # A server of its own for each signal: a new session on the socket of a
+    # server that is still shutting down may not start.
+    tmux_socket="$dir/tmux.$signal.sock"
+    start
+    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
+    keys a b
+    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    kill -"$signal" "$(cat "$dir/pid")"
+    expect_status $((128 + $(kill -l "$signal")))
+    expect_modes_restored
+    [[ "$(tm display -t e2e -p '#{cursor_flag}')" == 1 ]] || fail "SIG$signal: the cursor stays hidden"
+    tm kill-server
+  done
+}
+
+# Every signal whose default action would end the process (but SIGKILL,
+# SIGSTOP's kin do not) ends the run by that signal with the terminal put
+# back: those that ask the run to end, the real-time ones among them, and
+# the faults. SIGPIPE and SIGXFSZ are ignored: a write then fails instead.
+every_signal_that_would_end_it_restores_the_terminal() {
+  local signal
+  (cd "$dir/work" && "$sample_maker")
+  for signal in USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT RTMIN RTMIN+1 RTMIN+2 RTMIN+5 RTMAX ILL TRAP SYS; do
+    rm -f "$dir/status" "$dir/modes.after" "$dir/pid"
+    # A server of its own for each signal: a new session on the socket of a
+    # server that is still shutting down may not start.
+    tmux_socket="$dir/tmux.$signal.sock"
     start
     wait_row 1 "Do you want wnat the long or short printout (l/s)?"
     keys a b
@@ -455,6 +482,7 @@ case "$case_name" in
   error_line_reaches_the_terminal) error_line_reaches_the_terminal ;;
   no_end_of_run_line_off_the_terminal) no_end_of_run_line_off_the_terminal ;;
   fatal_signals_restore_the_terminal) fatal_signals_restore_the_terminal ;;
+  every_signal_that_would_end_it_restores_the_terminal) every_signal_that_would_end_it_restores_the_terminal ;;
   last_screen_kept_after_the_end) last_screen_kept_after_the_end ;;
   c_locale_keeps_to_ascii) c_locale_keeps_to_ascii ;;
 

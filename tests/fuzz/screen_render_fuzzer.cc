@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 12: model.clear(); break;
       case 13: refresh(); break;
       case 14: {
-        // The terminal at a new size, its cells lost (the renderer repaints
-        // them all) but its cursor's visibility kept.
+        // The terminal gets a new size: its cells are lost (the renderer
+        // repaints them all), but its cursor stays shown or hidden.
         const int newRows = 1 + value % kMostRows;
         const int newColumns = 1 + input.byte() % kMostColumns;
         if (newRows == rows && newColumns == columns) break;
@@ -72,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 15: {
-        // Ctrl-Z and fg: the terminal left fit for the shell, the shell's
-        // bytes on it (scrolling, moving, erasing, anything it knows),
-        // perhaps a new line-feed mode and size; then the repaint.
+        // Ctrl-Z and fg: the renderer leaves the terminal fit for the shell,
+        // the shell writes on it (scrolling, moving, erasing, anything it
+        // knows), perhaps with a new line-feed mode and size; then the
+        // renderer repaints.
         out.text.clear();
         renderer.leave(model);
         terminal.run(out.text);

@@ -11,7 +11,7 @@
 namespace rr {
 namespace {
 
-// LC_ALL set for the scope of a test, put back after it.
+// Sets LC_ALL for the scope of a test and puts it back after it.
 class LocaleVariable {
  public:
   explicit LocaleVariable(const char* value) {

@@ -1,5 +1,5 @@
-// The system's error numbers as the failure kinds that the error stop tells
-// apart; the output file never one of the program's own streams.
+// The system's error numbers become the failure kinds that the error stop
+// tells apart, and the output file is never one of the program's own streams.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

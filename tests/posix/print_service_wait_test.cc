@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,95 @@ TEST(PrintServiceWait, CutsAnAnswerThatComesAByteAtATimePastItsDeadline) {
   const PrintServiceWait::Call call(wait);
   wait.startRequest();
   EXPECT_FALSE(wait.keepWaiting());
+}
+
+// A service that says nothing, and ends its side after `limit` should the
+// run's side never be cut: the time the run's read took tells which came first.
+class SilentService {
+ public:
+  SilentService(SocketPair& sockets, std::chrono::milliseconds limit)
+      : thread_([&sockets, limit, this] {
+          const auto end = std::chrono::steady_clock::now() + limit;
+          while (!stop_ && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+          shutdown(sockets.service(), SHUT_WR);
+        }) {}
+  ~SilentService() {
+    stop_ = true;
+    thread_.join();
+  }
+  SilentService(const SilentService&) = delete;
+  SilentService& operator=(const SilentService&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+std::chrono::milliseconds msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+// Each request has the whole answer timeout, counted from its own start,
+// whether the one before came a moment ago in the same call (the lines of a
+// document) or long ago in another (a pilot printed after a pause at the
+// keys): the wait neither ends early nor cuts a request that is on time,
+// and the request that then stalls is cut one timeout after its start.
+TEST(PrintServiceWait, EveryRequestHasATimeoutOfItsOwn) {
+  struct Case {
+    const char* name;
+    int requestsBefore;             // those made before the one that stalls
+    std::chrono::milliseconds gap;  // between two requests
+    bool gapOutsideCall;            // the run waited for the user meanwhile
+  };
+  for (const Case c : {Case{"requests in one call, for twice the timeout", 12, 40ms, false},
+                       Case{"a pause longer than the timeout between calls", 2, 300ms, true}}) {
+    SCOPED_TRACE(c.name);
+    SocketPair sockets;
+    PrintServiceWait wait(200ms);
+    wait.watch(&sockets.run(), socketOf);
+    std::optional<PrintServiceWait::Call> call;
+    call.emplace(wait);
+    for (int i = 0; i < c.requestsBefore; ++i) {
+      wait.startRequest();
+      ASSERT_TRUE(wait.keepWaiting()) << "request " << i;
+      if (c.gapOutsideCall) call.reset();
+      std::this_thread::sleep_for(c.gap);
+      if (!call) call.emplace(wait);
+    }
+    const SilentService service(sockets, 3000ms);
+    const auto start = std::chrono::steady_clock::now();
+    wait.startRequest();
+    readUntilClosed(sockets.run());
+    const std::chrono::milliseconds took = msSince(start);
+    call.reset();
+    EXPECT_TRUE(wait.timedOut());
+    EXPECT_GE(took, 150ms) << "the stalled request was cut before its own timeout";
+    EXPECT_LT(took, 1500ms) << "the stalled request was never cut";
+  }
+}
+
+// libcups makes a request again on a new connection when the old one is
+// cut: the wait, which is over, cuts the new one too, and any later one.
+TEST(PrintServiceWait, CutsAConnectionMadeAgainAfterTheCut) {
+  SocketPair first;
+  SocketPair second;
+  SocketPair third;
+  int connection = first.run();  // its socket as libcups holds it
+  PrintServiceWait wait(100ms);
+  wait.watch(&connection, socketOf);
+  const SilentService firstService(first, 3000ms);
+  const SilentService secondService(second, 3000ms);
+  const SilentService thirdService(third, 3000ms);
+  const PrintServiceWait::Call call(wait);
+  wait.startRequest();
+  readUntilClosed(connection);
+  for (SocketPair* again : {&second, &third}) {
+    connection = again->run();
+    const auto start = std::chrono::steady_clock::now();
+    readUntilClosed(connection);
+    EXPECT_LT(msSince(start), 1000ms) << "a connection made again after the cut was never cut";
+  }
+  EXPECT_TRUE(wait.timedOut());
 }
 
 TEST(PrintServiceWait, LeavesTheConnectionAloneOnceTheCallHasReturned) {

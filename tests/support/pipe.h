@@ -1,5 +1,5 @@
-// A pipe that a test holds, both ends closed with it. Neither end is left
-// open in a program that the test starts, but as a standard stream.
+// A pipe that a test holds; both ends close with it. A program that the
+// test starts gets neither end, except as a standard stream.
 #pragma once
 
 #include <fcntl.h>

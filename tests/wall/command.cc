@@ -1,4 +1,4 @@
-// fails: system_reaches_the_machine_the_core_runs_no_command
+// fails: system.* is unavailable: the core runs no command
 #include <cstdlib>
 
 int breach() { return std::system("lp OUT.TXT"); }

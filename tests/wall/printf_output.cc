@@ -1,4 +1,4 @@
-// fails: printf_reaches_the_machine_use_a_platform_TextStream_from_a_system_folder
+// fails: printf.* is unavailable: text goes out through a platform TextStream
 #include <cstdio>
 
 void breach() { std::printf("%d\n", 1); }

@@ -1,4 +1,4 @@
-// fails: exit_ends_the_process_return_to_main_or_throw_a_RunStop
+// fails: exit.* is unavailable: the core ends no process
 #include <cstdlib>
 
 void breach() { std::exit(1); }

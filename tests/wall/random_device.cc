@@ -1,4 +1,4 @@
-// fails: random_device_reaches_the_machine_the_core_is_deterministic
+// fails symbols: std::random_device::
 #include <random>
 
 unsigned breach() {

@@ -1,0 +1,2 @@
+// A console file that reads a clock of its own.
+#include <chrono>
