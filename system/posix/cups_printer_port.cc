@@ -136,10 +136,15 @@ void CupsPrinterPort::startJob() {
   JobOptions options(*service.destination);
   if (!service.raw) {
     wait_.startRequest();
-    for (const auto& [name, value] :
-         textLayoutOptions(jobPaper(service.job.get(), *service.destination, service.queueUri))) {
-      options.set(name, value);
+    const PaperArea paper = jobPaper(service.job.get(), *service.destination, service.queueUri);
+    // A service that let the question run out, or an ending signal, gets no job.
+    if (wait_.timedOut() || wait_.interruptedBy() != 0) {
+      status_.timedOut = true;
+      report_.cause = notAnswering();
+      noteWaitEnd();
+      return;
     }
+    for (const auto& [name, value] : textLayoutOptions(paper)) options.set(name, value);
   }
   wait_.startRequest();
   service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
