@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,40 @@ TEST(Options, TheEncodingChoosesTheOutputFilesText) {
     const std::string file = folder.read("OUT.TXT");
     EXPECT_EQ(file.find("J\u00fcrgen") != std::string::npos, c.utf8) << file;
     EXPECT_EQ(file.find("J\x81rgen") != std::string::npos, !c.utf8) << file;
+  }
+}
+
+// The C library's parser keeps its place between calls. Each parse starts
+// afresh: after one that stopped at an early answer, inside a joined word
+// ("-hV" stops after its h) or at a fault, the next reads its own words from
+// the first, never the rest of the words before.
+TEST(Options, EachParseReadsItsOwnWordsFromTheFirst) {
+  using Answer = ProgramOptions::Answer;
+  using Kind = OptionFault::Kind;
+  struct Case {
+    std::vector<std::string_view> arguments;
+    Answer answer;
+    std::vector<std::string> folders;
+    std::optional<Kind> fault;
+  };
+  const Case cases[] = {
+      {{"-hV"}, Answer::Help, {}, {}},
+      {{"-C", "game"}, Answer::None, {"game"}, {}},
+      {{"-C", "a", "--version", "-Cb"}, Answer::Version, {"a"}, {}},
+      {{"-V"}, Answer::Version, {}, {}},
+      {{"-xV"}, Answer::None, {}, Kind::UnknownOption},
+      {{"-Cdir"}, Answer::None, {"dir"}, {}},
+      {{"ROSTER.DAT", "-h"}, Answer::None, {}, Kind::Operand},
+      {{}, Answer::None, {}, {}},
+      {{"--help"}, Answer::Help, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    const std::string words = testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.answer, c.answer) << words;
+    EXPECT_EQ(options.folders, c.folders) << words;
+    const std::optional<Kind> fault = options.fault ? std::optional(options.fault->kind) : std::nullopt;
+    EXPECT_EQ(fault, c.fault) << words;
   }
 }
 

@@ -544,6 +544,48 @@ TEST(ProgramFlow, ANormalEndSaysWhereTheReportsWent) {
   }
 }
 
+// Files in memory whose folder, as the full path shows it, has a name of
+// its own: the run's folder name comes from outside the program.
+class FilesInFolder : public MemoryFileSystem {
+ public:
+  explicit FilesInFolder(std::string folder) : folder_(std::move(folder)) {}
+  std::string fullPath(const std::string& name) const override { return folder_ + "/" + name; }
+
+ private:
+  std::string folder_;
+};
+
+// A folder's or a printer's name reaches the summary line only as text:
+// an escape sequence, a C1 control, the right-to-left override or a line
+// feed in it would act on the terminal or split the line.
+TEST(ProgramFlow, TheSummaryShowsTheFolderAndThePrinterOnlyAsText) {
+  struct Case {
+    std::string folder;
+    std::string printer;
+    std::string keys;
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"/home/\x1b[2J\xc2\x9b"
+       "1m",
+       "", "l\nf\nout.txt\ny\n\nn\n", "roster-report: 1 stats sheet written to /home/?[2J?1m/OUT.TXT\n"},
+      {"/tmp/a\nb\xe2\x80\xae", "", "s\nf\nout.txt\nn\nn\n",
+       "roster-report: no short reports written; /tmp/a?b?/OUT.TXT is empty\n"},
+      {"/home/me", "off\x1b]0;x\x07ice", "l\np\ny\n\nn\n",
+       "roster-report: 1 stats sheet printed on off?]0;x?ice, job 41\n"},
+  };
+  for (const Case& c : cases) {
+    FilesInFolder files(c.folder);
+    files.setFile("ROSTER.DAT", kTwoPilots);
+    ProgramRun run;
+    run.useFiles(files);
+    run.printer().reported = {c.printer, "", "", 41};
+    const RunOutcome outcome = run.run(c.keys);
+    EXPECT_EQ(outcome.exitStatus, 0) << c.keys;
+    EXPECT_EQ(outcome.summaryLine, c.summary) << c.keys;
+  }
+}
+
 // Standard output that took no text: the reports are all written, the run
 // fails, and its line says why, after the error stop too; a signal's end
 // says nothing.

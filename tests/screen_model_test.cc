@@ -187,5 +187,33 @@ TEST(ScreenModel, EraseBackGoesOverAWrap) {
   EXPECT_EQ(screen.cell(0, 79), ' ');
 }
 
+// What follows the run starts below every line of text and below the
+// cursor. A cursor moved back to the start of a line that holds text (by a
+// name's byte 29, say) stands on that text: what follows must not write
+// over it.
+TEST(ScreenModel, TheLineAfterTheTextIsBelowTextAndCursor) {
+  const struct {
+    const char* name;
+    std::string text;
+    int line;
+  } cases[] = {
+      {"an empty screen", "", 0},
+      {"the cursor after text", "ab", 1},
+      {"the cursor at the start of an empty line", "ab\n", 1},
+      {"a carriage return, which starts a new line", "ab\r", 1},
+      {"the cursor back at the start of a text line", "ab\x1d\x1d", 1},
+      {"the cursor back at the start of the second text line", "ab\ncd\x1d\x1d", 2},
+      {"the cursor above the text", "a\nb\nc\x1e\x1e", 3},
+      {"the cursor back at the start of the 24th line's text", std::string(23, '\n') + "xy\x1d\x1d", 24},
+      {"text on the 24th line", std::string(23, '\n') + "? ", 24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenModel screen;
+    show(screen, c.text);
+    EXPECT_EQ(screen.lineAfterText(), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace rr

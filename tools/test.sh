@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the tests need, then builds the developer
 # build and runs every test, the terminal and printing tests included.
-# Extra arguments go to the workflow (for instance --fresh).
+# Extra arguments go to ctest: -LE e2e leaves out the end-to-end scripts,
+# -R printing runs the printing tests alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh test
-cmake --workflow --preset dev "$@"
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev "$@"

@@ -95,6 +95,16 @@ wait_for_service_wait() {
   ((seen == 3)) || fail "the program never waited for the service"
 }
 
+# Writes the answers (printf's escapes in them) to the fed run, and after
+# them answers that decline every further pilot. The run may end on the
+# first of them (an error stop) and read no more: the next line written into
+# the FIFO that nobody reads then meets SIGPIPE. The writer is a subshell of
+# its own, so that it, and never the test, ends by it, however the run and
+# the writer take turns.
+answer_fed_run() {
+  (printf '%b' "$1" && declines) >&3 || true
+}
+
 # Ends the fed run and sets RUN_STATUS and RUN_MS, the time from here to its end.
 end_fed_run() {
   local start=$EPOCHREALTIME
@@ -341,7 +351,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     cupsdisable rrtest
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     end_fed_run
     expect_error_stop 57
     expect_job_prefix_at_line_end 1 "$WORK/both" "$WORK/first"
@@ -374,7 +384,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     cupsdisable rrtest
-    { printf '\n'; declines; } >&3
+    answer_fed_run '\n'
     end_fed_run
     expect_error_stop 57
     cmp "$(spooled_document 1)" "$WORK/expected" || fail "the job holds other bytes"
@@ -387,7 +397,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     lpadmin -x rrtest || fail "lpadmin did not delete the queue"
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     end_fed_run
     expect_error_stop 57
     expect_error_line "roster-report: error 57 at 40: rrtest: printer fault (the service no longer has the queue or the job"
@@ -420,7 +430,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     kill -STOP "$PRINT_PID"
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     wait_for_service_wait
     end_fed_run
     kill -CONT "$PRINT_PID"
@@ -439,7 +449,7 @@ case $CASE in
     printf 'l\np\n\n' >&3
     wait_for_pilot_end 1
     kill -STOP "$PRINT_PID"
-    { printf '\n\n'; declines; } >&3
+    answer_fed_run '\n\n'
     wait_for_service_wait
     kill -INT "$PROGRAM_PID"
     end_fed_run
