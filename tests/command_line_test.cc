@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "roster-report: option '--directory' needs the folder to run in" + kSeeHelp},
         UsageCase{{"-C", "game", "--dir"},
                   "roster-report: option '--directory' needs the folder to run in" + kSeeHelp},
+        UsageCase{{"-P"}, "roster-report: option '-P' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-P", ""}, "roster-report: option '-P' needs the printer's name" + kSeeHelp},
+        UsageCase{{"--printer="}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
+        UsageCase{{"--print"}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
         UsageCase{
             {"--encoding=latin1"},
             "roster-report: unknown encoding 'latin1' for --encoding; choose cp437 or utf-8" + kSeeHelp},
@@ -197,6 +201,31 @@ TEST(Options, TheRunTakesPlaceInTheFolderOfDashC) {
     EXPECT_EQ(folder.exists("game/OUT.TXT") + folder.exists("game/inner/OUT.TXT") + folder.exists("OUT.TXT"),
               1);
   }
+}
+
+// -P QUEUE in every spelling names the printer; the last one counts.
+TEST(Options, DashPNamesThePrinter) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string name;
+    std::string option;
+  };
+  const Case cases[] = {
+      {{"-P", "office"}, "office", "-P"},
+      {{"-Poffice"}, "office", "-P"},
+      {{"--printer=office"}, "office", "--printer"},
+      {{"--printer", "office"}, "office", "--printer"},
+      {{"--pr=office"}, "office", "--printer"},
+      {{"-P", "draft", "--printer=pdf/a4"}, "pdf/a4", "--printer"},
+  };
+  for (const Case& c : cases) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    ASSERT_FALSE(options.fault) << c.name;
+    ASSERT_TRUE(options.printer) << c.name;
+    EXPECT_EQ(options.printer->name, c.name);
+    EXPECT_EQ(options.printer->option, c.option);
+  }
+  EXPECT_FALSE(parseProgramOptions(std::vector<std::string_view>{"-C", "game"}).printer);
 }
 
 // --encoding in its spellings: only the output file's text changes, the

@@ -107,6 +107,32 @@ TEST(ProgramFlow, NothingReachesThePrinterBeforeTheFirstReport) {
   EXPECT_EQ(run.printer().finishes(), 1);
 }
 
+// A name holding CR, LF and FF reaches a printer that prints bytes as
+// they are unchanged, and one that reads a text document as letters: only
+// the report's own line ends and form feeds break its lines and pages.
+TEST(ProgramFlow, ANamesControlBytesAreLettersInThePrintedDocument) {
+  struct Case {
+    const char* keys;
+    const char* nameLine;  // the name's line in the document
+    std::size_t formFeeds;
+  };
+  for (const Case& c :
+       {Case{"l\np\n\n\n", "pilot Leutenant A♪B◙C♀D", 1}, Case{"s\np\n\n\n", "\r\nA♪B◙C♀D", 0}}) {
+    ProgramRun run;
+    std::vector<PilotBuilder> pilots = twoPilots();
+    pilots[0].name("A\rB\nC\fD");
+    run.writeRoster(rosterBytes(pilots));
+    EXPECT_EQ(run.run(c.keys).exitStatus, 0) << c.keys;
+    EXPECT_TRUE(contains(run.printer().bytes(), "A\rB\nC\fD")) << c.keys;
+    const std::string& document = run.printer().document();
+    EXPECT_TRUE(contains(document, c.nameLine)) << c.keys << document;
+    // Two sheets: one form feed between them, none after the last.
+    EXPECT_EQ(count(document, "\f"), c.formFeeds) << c.keys;
+    EXPECT_EQ(count(document, "\r"), count(document, "\r\n")) << c.keys;
+    EXPECT_EQ(count(document, "\n"), count(document, "\r\n")) << c.keys;
+  }
+}
+
 TEST(ProgramFlow, AnExistingOutputFileIsEmptiedEvenWhenNobodyIsReported) {
   ProgramRun run;
   run.writeRoster(rosterBytes(twoPilots()));
@@ -273,18 +299,21 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 // The code-page file as UTF-8 text, by the rule the user reads: each byte
-// as its screen glyph, NUL dropped, CR LF as `lineEnd`, line feeds, lone
-// carriage returns and form feeds kept, and no closing form feed.
+// as its screen glyph, NUL dropped, the report's line ends (CR LF) as
+// `lineEnd`, a sheet's form feed (FF CR LF) as a form feed alone, and no
+// closing form feed. In the names of everyByteRoster() no CR is followed
+// by LF, nor FF by CR LF: every other CR, LF and FF is a name's, a glyph.
 std::string asUtf8Text(std::string file, const std::string& lineEnd) {
   if (file.ends_with("\f\r\n")) file.resize(file.size() - 3);
   std::string text;
   for (std::size_t i = 0; i < file.size(); ++i) {
     const auto byte = static_cast<std::uint8_t>(file[i]);
-    if (byte == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
+    if (file.compare(i, 3, "\f\r\n") == 0) {
+      text += '\f';
+      i += 2;
+    } else if (file.compare(i, 2, "\r\n") == 0) {
       text += lineEnd;
       ++i;
-    } else if (byte == '\r' || byte == '\n' || byte == '\f') {
-      text += static_cast<char>(byte);
     } else if (byte != 0) {
       text += cp437Glyph(byte);
     }

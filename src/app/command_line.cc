@@ -22,6 +22,9 @@ constexpr std::string_view kHelp =
     "\n"
     "  -C, --directory=DIR  run in the folder DIR: its ROSTER.DAT is read, and\n"
     "                       the output file's name is taken from there\n"
+    "  -P, --printer=QUEUE  print on QUEUE when you answer p: the print\n"
+    "                       service's queue (the Windows spooler's printer of\n"
+    "                       that name), over PRINTER, LPDEST and the defaults\n"
     "      --encoding=ENC   write the output file in ENC: cp437 (the default),\n"
     "                       the printer's bytes exactly, or utf-8, text for\n"
     "                       today's editors with this system's line ends\n"
@@ -81,6 +84,7 @@ std::string faultText(const OptionFault& fault) {
   switch (fault.kind) {
     case OptionFault::Kind::UnknownOption: text = "unknown option " + word; break;
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
+    case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
     case OptionFault::Kind::MissingEncoding:
       text = "option " + word + " needs an encoding: cp437 or utf-8";
       break;

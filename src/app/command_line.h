@@ -1,7 +1,8 @@
-// The program's options: none, or -C DIR (--directory) and --encoding=ENC
-// for a run; --help (-h) and --version (-V) answer and end without touching
-// any file. The system's parser has read them (platform/program_options.h);
-// the words of every answer and usage error are the program's own, here.
+// The program's options: none, or -C DIR (--directory), --encoding=ENC
+// and -P QUEUE (--printer) for a run; --help (-h) and --version (-V) answer
+// and end without touching any file. The system's parser has read them
+// (platform/program_options.h) and the system took the printer's name; the
+// words of every answer and usage error are the program's own, here.
 #pragma once
 
 #include <functional>

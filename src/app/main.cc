@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv) {
   const rr::ProgramOptions options = rr::parseProgramOptions(argc, argv);
-  const std::unique_ptr<rr::System> system = rr::openSystem();
+  const std::unique_ptr<rr::System> system = rr::openSystem(options);
   return rr::runProgram(options, *system);
 }

@@ -2,9 +2,9 @@
 
 namespace rr {
 
-void PreferredPrinterPort::send(std::uint8_t byte) {
+PrinterPort& PreferredPrinterPort::chosen() {
   if (chosen_ == nullptr) chosen_ = preferred_.find() ? &preferred_ : &fallback_;
-  chosen_->send(byte);
+  return *chosen_;
 }
 
 PrinterStatus PreferredPrinterPort::status() {

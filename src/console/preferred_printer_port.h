@@ -19,7 +19,8 @@ class PreferredPrinterPort : public PrinterPort {
   PreferredPrinterPort(FindablePrinterPort& preferred, PrinterPort& fallback)
       : preferred_(preferred), fallback_(fallback) {}
 
-  void send(std::uint8_t byte) override;
+  void send(std::uint8_t byte) override { chosen().send(byte); }
+  void sendLayout(std::uint8_t byte) override { chosen().sendLayout(byte); }
   PrinterStatus status() override;
   void confirm() override;
   void finish() override;
@@ -28,6 +29,9 @@ class PreferredPrinterPort : public PrinterPort {
   PrinterReport report() const override;
 
  private:
+  // The printer chosen at the first byte.
+  PrinterPort& chosen();
+
   FindablePrinterPort& preferred_;
   PrinterPort& fallback_;
   PrinterPort* chosen_ = nullptr;  // none until the first byte

@@ -1,34 +1,44 @@
 #include "console/printed_text.h"
 
+#include <string_view>
+
 #include "console/cp437.h"
 
 namespace rr {
 namespace {
 
-constexpr std::uint8_t kFormFeed = 12;
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
-
-bool isLineEnd(std::uint8_t byte) { return byte == kCarriageReturn || byte == kLineFeed; }
+constexpr char kFormFeed = '\f';
+constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
 void PrintedText::addOther(std::uint8_t byte, std::string& out) {
-  if (byte == kFormFeed || (!held_.empty() && isLineEnd(byte))) {
-    if (byte == kFormFeed) {
-      out += held_;  // an earlier form feed is followed by another page
-      held_.clear();
-    }
-    held_ += static_cast<char>(byte);
-    return;
+  release(out);
+  if (byte != 0) out += cp437Glyph(byte);
+}
+
+void PrintedText::addLayout(std::uint8_t byte, std::string& out) {
+  const char layout = static_cast<char>(byte);
+  if (layout == kFormFeed) {
+    release(out);  // an earlier form feed is followed by another page
+    held_ = layout;
+  } else if (!held_.empty()) {
+    held_ += layout;
+  } else {
+    out += layout;
   }
-  out += held_;
+}
+
+// What follows a held form feed is on its page: the form feed goes out,
+// without the one line end that came with it.
+void PrintedText::release(std::string& out) {
+  if (held_.empty()) return;
+  std::string_view after = held_;
+  after.remove_prefix(1);
+  if (after.starts_with(kLineEnd)) after.remove_prefix(kLineEnd.size());
+  out += kFormFeed;
+  out += after;
   held_.clear();
-  if (isLineEnd(byte)) {
-    out += static_cast<char>(byte);
-  } else if (byte != 0) {
-    out += cp437Glyph(byte);
-  }
 }
 
 }  // namespace rr

@@ -23,12 +23,21 @@ constexpr std::array<char, kHighestColumn> kBlanks = [] {
 // An item longer than a whole line that starts a line runs on from there:
 // ending the line first would only add an empty line.
 void Channel::writeText(std::string_view text) {
+  fit(text.size());
+  writeBytes(text);
+}
+
+void Channel::writeFormFeed() {
+  fit(kFormFeed.size());
+  writeFormFeedByte();
+}
+
+void Channel::fit(std::size_t size) {
   const int width = lineWidth();
   if (width > 0) {
     const int at = column();
-    if (at > 0 && at + static_cast<long long>(text.size()) > width) endLine();
+    if (at > 0 && at + static_cast<long long>(size) > width) endLine();
   }
-  writeBytes(text);
 }
 
 void Channel::moveToColumn(int n) {
@@ -44,17 +53,32 @@ void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
 void PrinterChannel::writeBytes(std::string_view bytes) {
   for (const char byte : bytes) {
     send(static_cast<std::uint8_t>(byte));
-    if (++column_ == kWidth) endLine();
+    countColumn();
   }
 }
 
+void PrinterChannel::writeFormFeedByte() {
+  sendLayout(static_cast<std::uint8_t>(kFormFeed.front()));
+  countColumn();
+}
+
+// A byte in the line's last column ends the line by itself.
+void PrinterChannel::countColumn() {
+  if (++column_ == kWidth) endLine();
+}
+
 void PrinterChannel::endLine() {
-  for (const char byte : kLineEnd) send(static_cast<std::uint8_t>(byte));
+  for (const char byte : kLineEnd) sendLayout(static_cast<std::uint8_t>(byte));
   column_ = 0;
 }
 
 void PrinterChannel::send(std::uint8_t byte) {
   port_.send(byte);
+  testStatus();
+}
+
+void PrinterChannel::sendLayout(std::uint8_t byte) {
+  port_.sendLayout(byte);
   testStatus();
 }
 
@@ -101,8 +125,16 @@ void FileChannel::writeBytes(std::string_view bytes) {
 }
 
 void FileChannel::endLine() {
-  writeBytes(kLineEnd);
+  writeLayout(kLineEnd);
   column_ = 0;
+}
+
+void FileChannel::writeFormFeedByte() { writeLayout(kFormFeed); }
+
+void FileChannel::writeLayout(std::string_view bytes) {
+  if (!file_) return;
+  guardFile(kAtOutputFileWrite, name_, [&] { file_->appendLayout(bytes); });
+  column_ += static_cast<int>(bytes.size());
 }
 
 Channel& Outputs::channel(OutputChannel which) {

@@ -14,6 +14,8 @@
 
 namespace rr {
 
+class Utf8TextFile;
+
 enum class OutputChannel { Screen, Printer, File };
 
 class Channel {
@@ -24,6 +26,10 @@ class Channel {
   // the rest of the line starts a new line first.
   void writeText(std::string_view text);
   void writeNumber(long long value) { writeText(printStyle(value)); }
+  // The form feed that ends a stats sheet: an item of one byte, as a text
+  // of it would be, which a printer with a driver takes as a page's end
+  // where a form feed inside a text shows as a letter.
+  void writeFormFeed();
   // Blanks up to column n (counted from 1); a column already passed ends
   // the line first. n below 1 or above 256 counts as 1.
   void moveToColumn(int n);
@@ -38,8 +44,15 @@ class Channel {
   int lineWidth() const { return lineWidth_; }
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
+  // The form feed's byte, after the fit check; as a text by default.
+  virtual void writeFormFeedByte() { writeBytes(kFormFeed); }
+
+  static constexpr std::string_view kFormFeed = "\f";
 
  private:
+  // Ends the line first when an item of `size` bytes does not fit on it.
+  void fit(std::size_t size);
+
   int lineWidth_;
 };
 
@@ -75,9 +88,12 @@ class PrinterChannel : public Channel {
 
  protected:
   void writeBytes(std::string_view bytes) override;
+  void writeFormFeedByte() override;
 
  private:
   void send(std::uint8_t byte);
+  void sendLayout(std::uint8_t byte);
+  void countColumn();
   void testStatus();
   // Ends the run, naming the printer and what it reported.
   [[noreturn]] void stopPrinting(int error);
@@ -107,8 +123,13 @@ class FileChannel : public Channel {
 
  protected:
   void writeBytes(std::string_view bytes) override;
+  void writeFormFeedByte() override;
 
  private:
+  // The line end's or the form feed's bytes: the report's own layout, which
+  // a UTF-8 file tells apart from a name's bytes.
+  void writeLayout(std::string_view bytes);
+
   std::unique_ptr<OutputFile> file_;
   std::string name_;
   std::string path_;

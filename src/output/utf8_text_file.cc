@@ -19,6 +19,18 @@ void setLineEnds(std::string_view text, std::string_view lineEnd, std::string& o
 void Utf8TextFile::append(std::string_view bytes) {
   printed_.clear();
   for (const char byte : bytes) text_.add(static_cast<std::uint8_t>(byte), printed_);
+  write();
+}
+
+void Utf8TextFile::appendLayout(std::string_view bytes) {
+  printed_.clear();
+  for (const char byte : bytes) text_.addLayout(static_cast<std::uint8_t>(byte), printed_);
+  write();
+}
+
+// The printed text, its line ends the system's: only the report's own line
+// ends are CR LF there.
+void Utf8TextFile::write() {
   if (printed_.empty()) return;
   out_.clear();
   setLineEnds(printed_, lineEnd_, out_);

@@ -31,6 +31,9 @@ class OutputFile {
   virtual void empty() = 0;
   // Appends the bytes; they are in the file when this returns.
   virtual void append(std::string_view bytes) = 0;
+  // Appends the report's own line end or form feed, which a file that
+  // writes text of its own (UTF-8) tells apart from a name's bytes.
+  virtual void appendLayout(std::string_view bytes) { append(bytes); }
   virtual void close() = 0;
   // The file's full path, its folder as the system resolved it for the
   // open, for the message at the end of the run.

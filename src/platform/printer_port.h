@@ -25,8 +25,15 @@ struct PrinterReport {
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
-  // Sends one byte. The port is opened by the first byte, never before.
+  // Sends one byte of the report's text. The port is opened by the first
+  // byte, never before.
   virtual void send(std::uint8_t byte) = 0;
+  // Sends a byte of the report's own layout: the CR and LF of a line end,
+  // the FF that ends a stats sheet. A port that prints the bytes as they
+  // are takes it as any other byte; one whose printer reads a text
+  // document breaks the line or the page there, where the same byte sent
+  // as text (from a pilot's name) shows as its glyph.
+  virtual void sendLayout(std::uint8_t byte) { send(byte); }
   // The port's status after the last byte sent.
   virtual PrinterStatus status() = 0;
   // At the end of the run's printing: brings status() up to date on

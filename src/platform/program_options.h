@@ -2,7 +2,7 @@
 // usual rules of long options: short options in one word (-hV), a long
 // option by any start of its name (--hel), an option's argument
 // in the same word or the next (-CDIR, -C DIR, --directory=DIR,
-// --directory DIR), and "--" ending the options. The parser is the C
+// --directory DIR, -P QUEUE, --printer=QUEUE), and "--" ending the options. The parser is the C
 // library's, so it lives with the systems; the core gets what it found.
 #pragma once
 
@@ -21,6 +21,7 @@ struct OptionFault {
   enum class Kind {
     UnknownOption,     // "-x", "--colour"
     MissingFolder,     // "-C" or "--directory" with nothing after it
+    MissingPrinter,    // "-P" or "--printer" with nothing, or an empty name, after it
     MissingEncoding,   // "--encoding" with nothing after it
     UnknownEncoding,   // "--encoding=latin1": the argument names no encoding the program writes
     UnwantedArgument,  // "--help=x": the option takes none
@@ -33,12 +34,21 @@ struct OptionFault {
   std::string argument;
 };
 
+// The printer that -P or --printer names for the run, over every default.
+struct NamedPrinter {
+  std::string name;
+  std::string option;  // "-P" or "--printer", as typed, for the words of an error
+};
+
 struct ProgramOptions {
   enum class Answer { None, Help, Version };
   // The first of --help and --version; the arguments after it are not read.
   Answer answer = Answer::None;
   // Each -C DIR in turn, each entered from the one before, as make does.
   std::vector<std::string> folders;
+  // The last -P QUEUE: the print service's queue, or the Windows spooler's
+  // printer by its name. It matters only when the run prints.
+  std::optional<NamedPrinter> printer;
   // --encoding=cp437 (the default) or utf-8, in any letter case; the last one given.
   FileEncoding encoding = FileEncoding::CodePage;
   // The first argument that is no option; the arguments after it are not read.

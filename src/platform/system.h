@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/program_options.h"
 #include "platform/text_charset.h"
 
 namespace rr {
@@ -27,6 +28,7 @@ class System {
   [[noreturn]] virtual void endBySignal(int signal) = 0;
 };
 
-std::unique_ptr<System> openSystem();
+// The real pieces, the printer port on the printer that the options name.
+std::unique_ptr<System> openSystem(const ProgramOptions& options);
 
 }  // namespace rr

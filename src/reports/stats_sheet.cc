@@ -9,8 +9,6 @@
 namespace rr {
 namespace {
 
-constexpr char kFormFeed[] = "\f";
-
 // The words that put the aircraft in the present for a pilot still flying.
 struct TensePair {
   std::string_view adjective;
@@ -137,7 +135,7 @@ void writeStatsSheet(const Pilot& pilot, Channel& out, Channel& screen) {
   writeEnemyAces(pilot, out);
   writeFriendlyFireLines(pilot, out);
   writeFrenchUnitsLine(french, out);
-  out.writeText(kFormFeed);
+  out.writeFormFeed();
   out.endLine();
 }
 

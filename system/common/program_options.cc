@@ -15,18 +15,19 @@
 namespace rr {
 namespace {
 
-constexpr char kShortOptions[] = "-hVC:";
+constexpr char kShortOptions[] = "-hVC:P:";
 constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
 
 // The long options answer with values of their own, above every character,
 // so that a fault tells the long form from the short one. No two names
 // begin alike, so a start of a name names one option or none.
-enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding };
+enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding, kLongPrinter };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kLongHelp},
     {"version", no_argument, nullptr, kLongVersion},
     {"directory", required_argument, nullptr, kLongDirectory},
+    {"printer", required_argument, nullptr, kLongPrinter},
     {"encoding", required_argument, nullptr, kLongEncoding},
     {nullptr, 0, nullptr, 0},
 };
@@ -38,6 +39,8 @@ OptionFault faultFor(int optionCode, const std::string& word) {
     case 0: return {OptionFault::Kind::UnknownOption, word};  // a long option that names none
     case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
+    case 'P': return {OptionFault::Kind::MissingPrinter, "-P"};
+    case kLongPrinter: return {OptionFault::Kind::MissingPrinter, "--printer"};
     case kLongEncoding: return {OptionFault::Kind::MissingEncoding, "--encoding"};
     case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
     case kLongVersion: return {OptionFault::Kind::UnwantedArgument, "--version"};
@@ -86,6 +89,17 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
       case kLongVersion: options.answer = ProgramOptions::Answer::Version; return options;
       case 'C':
       case kLongDirectory: options.folders.emplace_back(optarg); break;
+      case 'P':
+      case kLongPrinter: {
+        const char* option = got == 'P' ? "-P" : "--printer";
+        // An empty name names no printer: as a missing one, not a printer to look for.
+        if (*optarg == '\0') {
+          options.fault = OptionFault{OptionFault::Kind::MissingPrinter, option};
+          return options;
+        }
+        options.printer = NamedPrinter{optarg, option};
+        break;
+      }
       case kLongEncoding:
         if (const std::optional<FileEncoding> encoding = encodingNamed(optarg)) {
           options.encoding = *encoding;

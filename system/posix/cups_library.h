@@ -10,12 +10,14 @@ namespace rr {
 // Every libcups call that the printer port makes.
 // clang-format off
 #define ROSTER_CUPS_CALLS(CALL) \
+  CALL(cupsAddOption) \
   CALL(cupsCancelJob2) \
   CALL(cupsDoRequest) \
   CALL(cupsEncodeOptions2) \
   CALL(cupsEncryption) \
   CALL(cupsFinishDocument) \
   CALL(cupsFreeDests) \
+  CALL(cupsFreeOptions) \
   CALL(cupsGetNamedDest) \
   CALL(cupsGetOption) \
   CALL(cupsLastError) \
@@ -40,12 +42,16 @@ namespace rr {
   CALL(ippErrorString) \
   CALL(ippFindAttribute) \
   CALL(ippGetBoolean) \
+  CALL(ippGetCollection) \
   CALL(ippGetCount) \
   CALL(ippGetInteger) \
   CALL(ippGetStatusCode) \
   CALL(ippGetString) \
   CALL(ippNewRequest) \
-  CALL(ippPort)
+  CALL(ippPort) \
+  CALL(pwgMediaForLegacy) \
+  CALL(pwgMediaForPPD) \
+  CALL(pwgMediaForPWG)
 // clang-format on
 
 struct CupsLibrary {

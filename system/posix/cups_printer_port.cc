@@ -30,7 +30,9 @@ struct CupsPrinterPort::Service {
   int jobId = 0;
 };
 
-CupsPrinterPort::CupsPrinterPort(std::chrono::milliseconds answerTimeout) : wait_(answerTimeout) {}
+CupsPrinterPort::CupsPrinterPort(std::chrono::milliseconds answerTimeout,
+                                 std::optional<NamedPrinter> commandLine)
+    : wait_(answerTimeout), commandLine_(std::move(commandLine)) {}
 
 CupsPrinterPort::~CupsPrinterPort() { finish(); }
 
@@ -39,13 +41,16 @@ CupsPrinterPort::~CupsPrinterPort() { finish(); }
 bool CupsPrinterPort::find() {
   const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
+  const NamedQueue named = namedQueue(commandLine_);
+  // A variable set but empty names no queue to ask for.
+  const bool emptyName = named.named() && named.name.empty();
   wait_.startRequest();
   ConnectEnd connected = ConnectEnd::Connected;
-  service->job = connectToPrintService(wait_, &connected);
-  if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp();
-  if (service->job) service->destination = defaultDestination(service->job.get());
+  if (!emptyName) service->job = connectToPrintService(wait_, &connected);
+  if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp(named);
+  if (service->job) service->destination = findDestination(service->job.get(), named);
   if (!service->destination) {
-    return noDestination(service->job != nullptr,
+    return noDestination(named, service->job != nullptr,
                          service->job ? requestFailure(service->job.get()) : std::string());
   }
   service->queueUri = queueUri(*service->destination);
@@ -55,20 +60,25 @@ bool CupsPrinterPort::find() {
   return true;
 }
 
-// A queue that the environment names is the one to print on: when the
-// service does not know it (a typing error, most often), printing on
-// another printer would surprise, so the run stops with error 24. Only
-// with no queue named does a service without a default pass the run on.
-// `failure` says what went wrong when the question got no answer.
-bool CupsPrinterPort::noDestination(bool serviceAnswered, const std::string& failure) {
-  const NamedQueue named = namedQueue();
-  if (serviceAnswered && named.variable != nullptr) {
+// A queue that -P, the environment or an lpoptions file names is the one
+// to print on: when the service does not know it (a typing error, or a
+// queue since deleted), printing on another printer would surprise, so the
+// run stops with error 24 naming what named it; so it does for a variable
+// set but empty. Only a service that does not answer passes the run on to
+// the port, and never for the queue of -P. `failure` says what went wrong
+// when the question got no answer.
+bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswered,
+                                    const std::string& failure) {
+  const bool emptyName = named.named() && named.name.empty();
+  if (emptyName || (named.named() && (serviceAnswered || named.source == NamedQueue::Source::CommandLine))) {
     report_.printer = named.name;
-    if (failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
+    if (emptyName) {
+      report_.systemMessage = named.namedBy + " is set but empty, so it names no queue";
+    } else if (serviceAnswered && failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
-      report_.cause = std::string("named by ") + named.variable;
+      report_.cause = named.namedByWords();
     } else {
-      report_.cause = unanswered(failure);
+      report_.cause = serviceAnswered ? unanswered(failure) : serviceMissing();
     }
     jobTried_ = true;
     status_.timedOut = true;
@@ -83,8 +93,8 @@ bool CupsPrinterPort::noDestination(bool serviceAnswered, const std::string& fai
 
 // A service whose host name found no answer in time is one that does not
 // answer: printing elsewhere would surprise as much as a missing queue.
-bool CupsPrinterPort::nameNotLookedUp() {
-  report_.printer = namedQueue().name;
+bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
+  report_.printer = named.name;
   report_.cause =
       "the print service's name " + printServiceAddress() + " could not be looked up within " + seconds();
   jobTried_ = true;
@@ -92,16 +102,19 @@ bool CupsPrinterPort::nameNotLookedUp() {
   return true;
 }
 
-void CupsPrinterPort::send(std::uint8_t byte) {
+// The line goes to the job at the report's own line end.
+void CupsPrinterPort::take(std::uint8_t byte, bool layout) {
   const PrintServiceWait::Call call(wait_);
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
   if (service_->raw) {
     pending_.push_back(static_cast<char>(byte));
+  } else if (layout) {
+    text_.addLayout(byte, pending_);
   } else {
     text_.add(byte, pending_);
   }
-  if (byte == kLineFeed) {
+  if (layout && byte == kLineFeed) {
     lineEnded();
   } else if (pending_.size() >= kLongestPending) {
     writePending();
@@ -118,9 +131,23 @@ void CupsPrinterPort::startJob() {
   wait_.startRequest();
   service.status = connectToPrintService(wait_);
   const char* queue = service.destination->name;
+  // A queue with a driver lays the text out on its paper so that a line
+  // of 80 columns stays one line there.
+  JobOptions options(*service.destination);
+  if (!service.raw) {
+    wait_.startRequest();
+    const PaperArea paper = jobPaper(service.job.get(), *service.destination, service.queueUri);
+    // A service that let the question run out, or an ending signal, gets no job.
+    if (wait_.timedOut() || wait_.interruptedBy() != 0) {
+      status_.timedOut = true;
+      report_.cause = notAnswering();
+      noteWaitEnd();
+      return;
+    }
+    for (const auto& [name, value] : textLayoutOptions(paper)) options.set(name, value);
+  }
   wait_.startRequest();
-  service.jobId = createJob(service.job.get(), queue, kJobName, service.destination->num_options,
-                            service.destination->options);
+  service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
   report_.job = service.jobId;
   if (service.jobId == 0) {
     keepSystemMessage();

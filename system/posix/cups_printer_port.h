@@ -1,5 +1,6 @@
-// The user's default printer through the system print service: one job per
-// run, created by the first byte and streamed a line at a time.
+// The printer through the system print service: the queue that -P names,
+// else the user's default; one job per run, created by the first byte and
+// streamed a line at a time.
 //
 // A queue that prints the bytes as they are (one without a driver, or one
 // set to print raw) gets the channel's bytes unchanged. Every other queue
@@ -17,11 +18,14 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/preferred_printer_port.h"
 #include "console/printed_text.h"
+#include "platform/program_options.h"
 #include "posix/print_service_wait.h"
+#include "posix/queue_choice.h"
 
 namespace rr {
 
@@ -29,15 +33,18 @@ class CupsPrinterPort : public FindablePrinterPort {
  public:
   static constexpr std::chrono::milliseconds kStatusInterval{200};
 
-  // answerTimeout bounds every wait for one answer of the service.
-  explicit CupsPrinterPort(std::chrono::milliseconds answerTimeout);
+  // answerTimeout bounds every wait for one answer of the service;
+  // commandLine is the queue that -P names, over every default.
+  CupsPrinterPort(std::chrono::milliseconds answerTimeout, std::optional<NamedPrinter> commandLine);
   ~CupsPrinterPort() override;
 
-  // True when the service answers and has a default destination, and also
-  // when the environment names a queue that the service lacks: that is
-  // then an error, not a reason to print elsewhere.
+  // True when the service answers and has the queue that -P, the
+  // environment or an lpoptions file names, or else a default destination;
+  // also when such a name does not lead to a queue: that is then an
+  // error, not a reason to print elsewhere.
   bool find() override;
-  void send(std::uint8_t byte) override;
+  void send(std::uint8_t byte) override { take(byte, false); }
+  void sendLayout(std::uint8_t byte) override { take(byte, true); }
   PrinterStatus status() override { return status_; }
   // Hands what was sent to the job, asks the service about it and, when
   // all is well, closes the document and waits for the service to take it.
@@ -51,8 +58,9 @@ class CupsPrinterPort : public FindablePrinterPort {
  private:
   struct Service;  // the connections and the destination
 
-  bool noDestination(bool serviceAnswered, const std::string& failure);
-  bool nameNotLookedUp();
+  bool noDestination(const NamedQueue& named, bool serviceAnswered, const std::string& failure);
+  bool nameNotLookedUp(const NamedQueue& named);
+  void take(std::uint8_t byte, bool layout);
   void startJob();
   void lineEnded();
   bool writePending();
@@ -68,6 +76,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   std::string seconds() const;
 
   PrintServiceWait wait_;
+  std::optional<NamedPrinter> commandLine_;
   std::unique_ptr<Service> service_;
   std::string pending_;  // what was sent since the last line end, as the document holds it
   PrintedText text_;     // the document's text, for a queue that does not print raw

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +90,43 @@ bool jobHalted(ipp_t* response) {
   return value == IPP_JSTATE_STOPPED || value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED;
 }
 
+// The paper's size of a media name in any of its spellings (a PWG name
+// such as "iso_a4_210x297mm", a PPD's "A4", an old IPP "iso-a4"), from
+// libcups' own table: no request. Null for a name the table lacks.
+pwg_media_t* mediaNamed(std::string_view option) {
+  const std::string name(option.substr(0, option.find(',')));  // "A4,Tray1": the size comes first
+  if (pwg_media_t* media = cups().pwgMediaForPWG(name.c_str())) return media;
+  if (pwg_media_t* media = cups().pwgMediaForPPD(name.c_str())) return media;
+  return cups().pwgMediaForLegacy(name.c_str());
+}
+
+int collectionInteger(ipp_t* collection, const char* name) {
+  ipp_attribute_t* attribute = cups().ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+  return attribute != nullptr ? cups().ippGetInteger(attribute, 0) : -1;
+}
+
+// The queue's default paper and the printer's margins on it, from its
+// media-col-default; nothing when the answer tells no size.
+std::optional<PaperArea> defaultPaper(ipp_t* response) {
+  ipp_attribute_t* media = cups().ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+  ipp_t* collection = media != nullptr ? cups().ippGetCollection(media, 0) : nullptr;
+  ipp_attribute_t* size = collection != nullptr
+                              ? cups().ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION)
+                              : nullptr;
+  ipp_t* dimensions = size != nullptr ? cups().ippGetCollection(size, 0) : nullptr;
+  if (dimensions == nullptr) return std::nullopt;
+  const PaperArea paper{collectionInteger(dimensions, "x-dimension"),
+                        collectionInteger(dimensions, "y-dimension"),
+                        collectionInteger(collection, "media-left-margin"),
+                        collectionInteger(collection, "media-right-margin"),
+                        collectionInteger(collection, "media-top-margin"),
+                        collectionInteger(collection, "media-bottom-margin")};
+  if (paper.width <= 0 || paper.left < 0 || paper.right < 0 || paper.top < 0 || paper.bottom < 0) {
+    return std::nullopt;
+  }
+  return paper;
+}
+
 // A service named by its host is looked up first, under the request's
 // deadline, and libcups connects to the addresses found: its own look-up
 // would neither end on time nor give way to an ending signal. The
@@ -150,15 +187,11 @@ std::string printServiceAddress() {
   return server != nullptr ? server : "";
 }
 
-Destination defaultDestination(http_t* http) {
-  return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
-}
-
-NamedQueue namedQueue() {
-  if (const char* name = std::getenv("LPDEST"); name != nullptr && *name != '\0') return {name, "LPDEST"};
-  const char* name = std::getenv("PRINTER");
-  if (name == nullptr || *name == '\0' || std::string_view(name) == "lp") return {};
-  return {name, "PRINTER"};
+Destination findDestination(http_t* http, const NamedQueue& named) {
+  if (!named.named()) return Destination(cups().cupsGetNamedDest(http, nullptr, nullptr));
+  const std::string instance = named.instance();
+  return Destination(
+      cups().cupsGetNamedDest(http, named.queue().c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
 bool serviceSaidNotFound() { return cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND; }
@@ -234,6 +267,39 @@ std::string requestFailure(http_t* http) {
 std::string lastRequestError(http_t* http) {
   if (cups().httpGetStatus(http) == HTTP_STATUS_ERROR) return {};
   return cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : "";
+}
+
+JobOptions::JobOptions(const cups_dest_t& destination) {
+  for (int i = 0; i < destination.num_options; ++i) {
+    count_ =
+        cups().cupsAddOption(destination.options[i].name, destination.options[i].value, count_, &options_);
+  }
+}
+
+JobOptions::~JobOptions() { cups().cupsFreeOptions(count_, options_); }
+
+void JobOptions::set(const std::string& name, const std::string& value) {
+  count_ = cups().cupsAddOption(name.c_str(), value.c_str(), count_, &options_);
+}
+
+// One small request on the run's own connection, under the wait's
+// deadline: the queue's media-col-default, the default paper with the
+// printer's margins. The user's media option, when it names a size that
+// libcups knows, takes the place of the default's size; the printer's
+// margins stay (a driver's margins are the same on its every paper).
+PaperArea jobPaper(http_t* http, const cups_dest_t& destination, const std::string& uri) {
+  static constexpr const char* kMediaAttributes[] = {"media-col-default"};
+  const IppMessage answer = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, uri, 0, kMediaAttributes);
+  std::optional<PaperArea> paper;
+  if (answer && !saysFailed(answer.get())) paper = defaultPaper(answer.get());
+  if (!paper) paper = kPaperNotTold;
+  if (const char* option = cups().cupsGetOption("media", destination.num_options, destination.options)) {
+    if (const pwg_media_t* media = mediaNamed(option)) {
+      paper->width = media->width;
+      paper->length = media->length;
+    }
+  }
+  return *paper;
 }
 
 // Sent on the run's own connection, and only that: cupsCreateJob() asks

@@ -9,6 +9,8 @@
 
 #include "posix/print_queue_status.h"
 #include "posix/print_service_wait.h"
+#include "posix/queue_choice.h"
+#include "posix/text_layout.h"
 
 namespace rr {
 
@@ -46,16 +48,10 @@ HttpConnection connectToPrintService(PrintServiceWait& wait, ConnectEnd* end = n
 // messages; empty when libcups is not installed.
 std::string printServiceAddress();
 
-// The user's default destination by libcups' own rules; null when none.
-Destination defaultDestination(http_t* http);
-
-// The queue that the environment names for the run, by libcups' own rule:
-// LPDEST, else PRINTER unless it says "lp". No name when neither does.
-struct NamedQueue {
-  std::string name;
-  const char* variable = nullptr;
-};
-NamedQueue namedQueue();
+// The named queue's destination, with the user's options for it; the
+// service's default destination when nothing names one. Null when the
+// service has no such destination.
+Destination findDestination(http_t* http, const NamedQueue& named);
 
 // Whether the service's last answer was that what was asked for is not there.
 bool serviceSaidNotFound();
@@ -82,6 +78,30 @@ std::string requestFailure(http_t* http);
 // service's status message, or the system's); empty when it did not fail,
 // or failed on the connection itself, of which libcups tells nothing sure.
 std::string lastRequestError(http_t* http);
+
+// The options of a job: the destination's own (the queue's and the user's
+// lpoptions), and what the run puts over them.
+class JobOptions {
+ public:
+  explicit JobOptions(const cups_dest_t& destination);
+  ~JobOptions();
+  JobOptions(const JobOptions&) = delete;
+  JobOptions& operator=(const JobOptions&) = delete;
+
+  void set(const std::string& name, const std::string& value);
+  int count() const { return count_; }
+  cups_option_t* options() const { return options_; }
+
+ private:
+  int count_ = 0;
+  cups_option_t* options_ = nullptr;
+};
+
+// The paper that a job on the destination is printed on, as lp's job
+// would be: the size that the user's media option names, else the queue's
+// default, with the printer's margins. One Get-Printer-Attributes request
+// for the queue at `uri`; kPaperNotTold when the service does not tell.
+PaperArea jobPaper(http_t* http, const cups_dest_t& destination, const std::string& uri);
 
 // Create-Job for the queue, as cupsCreateJob() sends it: the job's number,
 // or 0 with the service's words in cupsLastErrorString().

@@ -69,7 +69,7 @@ class PosixSystem : public System {
   PosixConsole console_{standardOutput_, abilities_, localeGlyphs_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
-  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout};
+  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout, settings_.printer};
   LpPrinterPort parallelPrinter_;
   PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
 #else
@@ -85,6 +85,8 @@ std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings) {
   return std::make_unique<PosixSystem>(settings, reserveStandardDescriptors());
 }
 
-std::unique_ptr<System> openSystem() { return openPosixSystem({}); }
+std::unique_ptr<System> openSystem(const ProgramOptions& options) {
+  return openPosixSystem({.printer = options.printer});
+}
 
 }  // namespace rr

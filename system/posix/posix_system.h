@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "platform/system.h"
 
@@ -12,6 +13,8 @@ namespace rr {
 struct PosixSystemSettings {
   // How long the run waits for one answer of the print service.
   std::chrono::milliseconds printAnswerTimeout{5000};
+  // The queue that -P names, over every default.
+  std::optional<NamedPrinter> printer;
 };
 
 std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings);

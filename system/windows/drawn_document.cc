@@ -1,7 +1,6 @@
 #include "windows/drawn_document.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "windows/wide_text.h"
 
@@ -49,17 +48,15 @@ bool DrawnDocument::layOut() {
   return true;
 }
 
-bool DrawnDocument::add(std::string_view bytes) {
-  for (const char byte : bytes) text_.add(static_cast<std::uint8_t>(byte), glyphs_);
-  for (const char c : glyphs_) {
+bool DrawnDocument::add(std::string_view text) {
+  for (const char c : text) {
     switch (c) {
       case '\r': drawSegment(); break;
       case '\n': endLine(); break;
       case '\f': formFeed(); break;
-      default: segment_ += c; afterFormFeed_ = false;
+      default: segment_ += c;
     }
   }
-  glyphs_.clear();
   return !failed_;
 }
 
@@ -77,21 +74,14 @@ void DrawnDocument::drawSegment() {
   segment_.clear();
 }
 
-// The line end that follows a form feed belongs to it: the sheet after it
-// starts on the new page's first line.
 void DrawnDocument::endLine() {
   drawSegment();
-  if (afterFormFeed_) {
-    afterFormFeed_ = false;
-    return;
-  }
   if (++line_ == layout_.linesPerPage) endPage();
 }
 
 void DrawnDocument::formFeed() {
   drawSegment();
   endPage();
-  afterFormFeed_ = true;
 }
 
 void DrawnDocument::endPage() {
@@ -102,7 +92,6 @@ void DrawnDocument::endPage() {
 }
 
 bool DrawnDocument::finish() {
-  text_.finish();
   drawSegment();
   endPage();
   if (opened_) failed_ = !printer_.end() || failed_;

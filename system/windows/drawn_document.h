@@ -1,6 +1,7 @@
-// The printer channel's bytes drawn as pages, for a printer whose driver
-// takes no raw text: each byte as the glyph the screen shows for it
-// (PrintedText), one line of text for each line, in a fixed-pitch font
+// The text document of the printer channel's bytes (PrintedText: each byte
+// as the glyph the screen shows for it, the report's own line ends and form
+// feeds as CR, LF and FF) drawn as pages, for a printer whose driver takes
+// no raw text: one line of text for each line, in a fixed-pitch font
 // that fits 80 columns across the printable width and 66 lines down it
 // where a readable font can. A form feed ends the page, and so does its
 // 66th line; a page is started only when something is drawn on it, so no
@@ -10,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/printed_text.h"
 #include "windows/page_printer.h"
 
 namespace rr {
@@ -37,10 +37,10 @@ class DrawnDocument {
   // Opens the printer, lays out its page and starts the document: the
   // spooler's job number, 0 when the printer or its driver refused.
   int start(std::string_view printerName, std::string_view documentName);
-  // Draws the bytes; false once the printer refused a page or a line.
-  bool add(std::string_view bytes);
+  // Draws the document's text; false once the printer refused a page or a line.
+  bool add(std::string_view text);
   // Draws what is left of the last line and ends the page and the
-  // document; what is held back (a closing form feed) is dropped. False
+  // document. False
   // once the printer refused a page, a line or the document's end; a
   // second call does nothing more.
   bool finish();
@@ -54,14 +54,11 @@ class DrawnDocument {
   void endPage();
 
   PagePrinter& printer_;
-  PrintedText text_;
   PageLayout layout_;
-  std::string glyphs_;   // the document's text of the bytes being added
   std::string segment_;  // the line's text since its start or its last CR
   int line_ = 0;         // the line on the page, from 0
   bool opened_ = false;
   bool pageOpen_ = false;
-  bool afterFormFeed_ = false;
   bool failed_ = false;
 };
 

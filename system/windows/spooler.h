@@ -22,9 +22,9 @@ struct SpoolerReport {
 class Spooler {
  public:
   virtual ~Spooler() = default;
-  // Opens the user's default printer; false when there is none or it
-  // cannot be opened.
-  virtual bool openDefaultPrinter() = 0;
+  // Opens the printer of this name, or the user's default printer when the
+  // name is empty; false when there is none or it cannot be opened.
+  virtual bool openPrinter(std::string_view name) = 0;
   // Starts one RAW document of one page under `name`; false when refused.
   virtual bool startJob(std::string_view name) = 0;
   // From now on report() asks about this job, which a drawing of the
@@ -33,14 +33,18 @@ class Spooler {
   // Hands bytes to the job; false when not all were taken.
   virtual bool write(std::string_view bytes) = 0;
   virtual SpoolerReport report() = 0;
+  // Ends the RAW job's page and document, keeping the printer open so
+  // that report() still asks about the job; false when the spooler
+  // refused the end. Nothing to end is no failure.
+  virtual bool endDocument() = 0;
   // Ends the RAW job's page and document, when there is one, and closes
   // the printer.
   virtual void endJob() = 0;
-  // The default printer's name once opened, and the job's number once
+  // The printer's name once asked to open, and the job's number once
   // started or followed, for the lines on standard error; empty and 0 before.
   virtual std::string printerName() const { return {}; }
   virtual int jobNumber() const { return 0; }
-  // The name of the default printer's driver once opened.
+  // The name of the printer's driver once opened.
   virtual std::string driverName() const = 0;
 };
 

@@ -22,16 +22,27 @@ long steadyNowMs() {
 }  // namespace
 
 SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, RawPrinting raw,
-                                       std::function<long()> nowMs)
-    : spooler_(spooler), drawing_(pages), raw_(raw), nowMs_(nowMs ? std::move(nowMs) : steadyNowMs) {}
+                                       std::function<long()> nowMs, std::optional<NamedPrinter> named)
+    : spooler_(spooler),
+      drawing_(pages),
+      raw_(raw),
+      nowMs_(nowMs ? std::move(nowMs) : steadyNowMs),
+      named_(std::move(named)) {}
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
-void SpoolerPrinterPort::send(std::uint8_t byte) {
+// The line goes to the job at the report's own line end.
+void SpoolerPrinterPort::take(std::uint8_t byte, bool layout) {
   if (!jobTried_) startJob();
   if (!jobOpen_) return;
-  pending_.push_back(static_cast<char>(byte));
-  if (byte == kLineFeed) {
+  if (!drawn_) {
+    pending_.push_back(static_cast<char>(byte));
+  } else if (layout) {
+    text_.addLayout(byte, pending_);
+  } else {
+    text_.add(byte, pending_);
+  }
+  if (layout && byte == kLineFeed) {
     writePending();
     if (jobOpen_ && nowMs_() - lastAskMs_ >= kStatusIntervalMs) askStatus();
   } else if (pending_.size() >= kLongestPending) {
@@ -41,8 +52,11 @@ void SpoolerPrinterPort::send(std::uint8_t byte) {
 
 void SpoolerPrinterPort::startJob() {
   jobTried_ = true;
-  if (!spooler_.openDefaultPrinter()) {
-    cause_ = "the Windows print spooler has no default printer, or it cannot be opened";
+  if (!spooler_.openPrinter(named_ ? named_->name : std::string())) {
+    cause_ =
+        named_ ? "the Windows print spooler has no printer of this name, or it cannot be opened (named by " +
+                     named_->option + ")"
+               : "the Windows print spooler has no default printer, or it cannot be opened";
     status_.timedOut = true;
     return;
   }
@@ -77,8 +91,11 @@ void SpoolerPrinterPort::writePending() {
 
 void SpoolerPrinterPort::askStatus() {
   lastAskMs_ = nowMs_();
-  const PrinterStatus asked = printerStatusFromSpooler(spooler_.report());
-  // A failed write stays a failure whatever the spooler says afterwards.
+  takeStatus(printerStatusFromSpooler(spooler_.report()));
+}
+
+// A failed write stays a failure whatever the spooler says afterwards.
+void SpoolerPrinterPort::takeStatus(const PrinterStatus& asked) {
   status_.outOfPaper = status_.outOfPaper || asked.outOfPaper;
   status_.fault = status_.fault || asked.fault;
   status_.timedOut = status_.timedOut || asked.timedOut;
@@ -87,13 +104,28 @@ void SpoolerPrinterPort::askStatus() {
 void SpoolerPrinterPort::confirm() {
   if (!jobOpen_) return;
   writePending();
-  askStatus();
+  documentEnded_ = true;
+  if (!drawn_) {
+    endRawDocument();
+    return;
+  }
   // A drawn document's last page reaches the driver only at its end: the
   // document is ended here, after the last look at its job (which the
   // spooler may drop once it is ended), so that a driver refusing it stops
-  // the run.
-  if (drawn_) drawingEnded_ = true;
-  if (drawingEnded_ && !drawing_.finish()) status_.timedOut = true;
+  // the run. What the text holds back (the closing form feed) is never drawn.
+  askStatus();
+  if (!drawing_.finish()) status_.timedOut = true;
+}
+
+// A RAW job is looked at once its document is ended, as the spooler then
+// hands it to the driver. A job that the spooler no longer lists has been
+// handed on (Wine's spooler passes every job to the print service at its
+// end), and of its fate the spooler tells nothing more.
+void SpoolerPrinterPort::endRawDocument() {
+  if (!spooler_.endDocument()) status_.fault = true;
+  SpoolerReport report = spooler_.report();
+  if (!report.jobFound) report.jobAsked = false;
+  takeStatus(printerStatusFromSpooler(report));
 }
 
 PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(), "", cause_, job_}; }
@@ -101,7 +133,7 @@ PrinterReport SpoolerPrinterPort::report() const { return {spooler_.printerName(
 void SpoolerPrinterPort::finish() {
   if (!jobOpen_) return;
   writePending();
-  if (!drawingEnded_) askStatus();
+  if (!documentEnded_) askStatus();
   jobOpen_ = false;
   if (drawn_) drawing_.finish();
   spooler_.endJob();

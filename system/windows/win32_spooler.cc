@@ -34,13 +34,25 @@ std::vector<BYTE> askPrinterInfo(HANDLE printer) {
 
 Win32Spooler::~Win32Spooler() { endJob(); }
 
-bool Win32Spooler::openDefaultPrinter() {
+namespace {
+
+// The user's default printer's name; empty when there is none.
+std::wstring defaultPrinterName() {
   DWORD size = 0;
   GetDefaultPrinterW(nullptr, &size);
-  if (size == 0) return false;
+  if (size == 0) return {};
   std::wstring name(size, L'\0');
-  if (!GetDefaultPrinterW(name.data(), &size)) return false;
+  if (!GetDefaultPrinterW(name.data(), &size)) return {};
   name.resize(size > 0 ? size - 1 : 0);  // without its terminating NUL
+  return name;
+}
+
+}  // namespace
+
+bool Win32Spooler::openPrinter(std::string_view named) {
+  printerName_ = std::string(named);
+  std::wstring name = named.empty() ? defaultPrinterName() : widen(named).value_or(std::wstring());
+  if (name.empty()) return false;
   printerName_ = narrow(name);
   HANDLE printer = nullptr;
   if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
@@ -103,15 +115,21 @@ SpoolerReport Win32Spooler::report() {
   return report;
 }
 
+bool Win32Spooler::endDocument() {
+  bool ended = true;
+  if (pageOpen_) ended = EndPagePrinter(printer_) != 0;
+  if (rawJob_) ended = EndDocPrinter(printer_) != 0 && ended;
+  pageOpen_ = false;
+  rawJob_ = false;
+  return ended;
+}
+
 void Win32Spooler::endJob() {
   if (!printer_) return;
-  if (pageOpen_) EndPagePrinter(printer_);
-  if (rawJob_) EndDocPrinter(printer_);
+  endDocument();
   ClosePrinter(printer_);
   printer_ = nullptr;
   jobId_ = 0;
-  rawJob_ = false;
-  pageOpen_ = false;
 }
 
 }  // namespace rr

@@ -1,4 +1,5 @@
-// The print spooler of the machine: winspool's calls on the default printer.
+// The print spooler of the machine: winspool's calls on the printer named,
+// or the default printer.
 #pragma once
 
 #include <string>
@@ -11,11 +12,12 @@ class Win32Spooler : public Spooler {
  public:
   ~Win32Spooler() override;
 
-  bool openDefaultPrinter() override;
+  bool openPrinter(std::string_view name) override;
   bool startJob(std::string_view name) override;
   void followJob(int job) override;
   bool write(std::string_view bytes) override;
   SpoolerReport report() override;
+  bool endDocument() override;
   void endJob() override;
   std::string printerName() const override { return printerName_; }
   int jobNumber() const override { return static_cast<int>(jobId_); }
@@ -26,7 +28,7 @@ class Win32Spooler : public Spooler {
   std::string driverName_;
   void* printer_ = nullptr;  // the HANDLE of OpenPrinterW
   unsigned long jobId_ = 0;
-  bool rawJob_ = false;  // jobId_ was started here, not followed
+  bool rawJob_ = false;  // jobId_ was started here, not followed, and its document is not ended
   bool pageOpen_ = false;
 };
 

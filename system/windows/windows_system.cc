@@ -1,5 +1,6 @@
 // The machine's platform on Windows: the console (or pipes) for keys and
-// the screen, the print spooler's default printer, the file system.
+// the screen, the print spooler's printer (the one -P names, else the
+// default), the file system.
 #include <windows.h>
 
 #include "console/screen_model.h"
@@ -28,9 +29,12 @@ std::string environmentValue(std::string_view name) {
   return narrow(value);
 }
 
+RawPrinting rawPrinting() { return rawPrintingAsked(environmentValue(kRawPrintingVariable)); }
+
 class WindowsSystem : public System {
  public:
-  WindowsSystem() {
+  explicit WindowsSystem(std::optional<NamedPrinter> printer)
+      : printer_{spooler_, pages_, rawPrinting(), {}, std::move(printer)} {
     catchConsoleControl();
     console_.attach(screen_);
   }
@@ -66,13 +70,15 @@ class WindowsSystem : public System {
   ScreenModel screen_{&console_.display()};
   Win32Spooler spooler_;
   Win32PagePrinter pages_;
-  SpoolerPrinterPort printer_{spooler_, pages_, rawPrintingAsked(environmentValue(kRawPrintingVariable))};
+  SpoolerPrinterPort printer_;
   WindowsFileSystem files_;
   Platform platform_{screen_, console_.keyboard(), printer_, files_, standardOutput_, standardError_};
 };
 
 }  // namespace
 
-std::unique_ptr<System> openSystem() { return std::make_unique<WindowsSystem>(); }
+std::unique_ptr<System> openSystem(const ProgramOptions& options) {
+  return std::make_unique<WindowsSystem>(options.printer);
+}
 
 }  // namespace rr

@@ -3,7 +3,7 @@
 // roster-report makes (CUPS-Get-Default, Get-Printer-Attributes,
 // Create-Job, Send-Document, Get-Job-Attributes, Cancel-Job), and that
 // misbehaves on demand. Its one printer is a raw queue, so that a job's
-// document is the run's bytes as they are. It needs no root: a run reaches
+// document is the run's bytes as they are, unless --driver is given. It needs no root: a run reaches
 // it through CUPS_SERVER=SOCKET, with HOME and CUPS_SERVERROOT set to empty
 // folders so that no lpoptions file of the machine's names another default.
 //
@@ -30,6 +30,9 @@
 //                  and U+009B; a reason ends in -error, so the queue is at
 //                  fault
 //   --refuse-jobs  Create-Job is answered client-error-not-possible
+//   --driver       the printer has a driver (its make and model is not the
+//                  raw queue's), so that the program asks for its paper
+//                  before it makes the job; the document is then text
 // And where it listens:
 //   --tcp          on a free TCP port of 127.0.0.1 instead of a Unix socket;
 //                  SOCKET is then a file that gets the port's number
@@ -123,6 +126,7 @@ struct Settings {
   int closeAt = 0;
   bool hostile = false;
   bool refuseJobs = false;
+  bool driver = false;
   bool tcp = false;
   std::string printer = "fake";
   std::string log;
@@ -350,7 +354,8 @@ void addPrinter(IppAnswer& answer) {
   answer.group(kPrinterGroup);
   answer.add(kName, "printer-name", printerName());
   answer.add(kUri, "printer-uri-supported", "ipp://localhost/printers/" + settings.printer);
-  answer.add(kText, "printer-make-and-model", "Local Raw Printer");  // a raw queue: jobs come byte for byte
+  // A raw queue's jobs come byte for byte.
+  answer.add(kText, "printer-make-and-model", settings.driver ? "Fake Text Printer" : "Local Raw Printer");
   answer.addInteger(kEnum, "printer-state", kPrinterIdle);
   if (settings.hostile) {
     answer.add(kKeyword, "printer-state-reasons", "none");
@@ -508,6 +513,8 @@ Settings parse(int argc, char** argv) {
       parsed.hostile = true;
     } else if (option == "--refuse-jobs") {
       parsed.refuseJobs = true;
+    } else if (option == "--driver") {
+      parsed.driver = true;
     } else if (option == "--tcp") {
       parsed.tcp = true;
     } else if (option == "--printer") {

@@ -341,6 +341,18 @@ SCRIPT
     expect_error_line "roster-report: error 24 at 40: fake: the printer is not answering ($ANSWERED; " \
       "silent from the first status check"
     ;;
+  a_silent_answer_on_the_paper_stops_with_24)
+    # A queue with a driver is asked for its paper (request 2) before the
+    # job is made: a service silent from there stops the run within one
+    # answer timeout, and no job is made.
+    start_service --driver --silent --from 2
+    piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
+    expect_error_stop 24 "silent on the paper"
+    expect_error_line "roster-report: error 24 at 40: fake: the printer is not answering ($ANSWERED; " \
+      "silent on the paper"
+    expect_within 2500 "silent on the paper"
+    ! grep -q 'Create-Job' "$WORK/requests" || fail "silent on the paper: a job was made"
+    ;;
   hostile_names_reach_standard_error_as_text)
     # The printer's name, its state reasons and the service's status
     # message carry ESC sequences, C1 controls (a lone byte 0x9B, U+009B)

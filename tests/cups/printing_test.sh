@@ -35,9 +35,9 @@ file_run() {
 }
 
 # Runs the program in the work folder on the answers that the command
-# prints: sets RUN_STATUS.
+# prints, with the arguments after it: sets RUN_STATUS.
 printer_run() {
-  (cd "$WORK" && eval "$1" | "$PROGRAM" >"$WORK/screen.txt" 2>"$WORK/errors.txt")
+  (cd "$WORK" && eval "$1" | "$PROGRAM" "${@:2}" >"$WORK/screen.txt" 2>"$WORK/errors.txt")
   RUN_STATUS=$?
 }
 
@@ -137,12 +137,14 @@ wait_for_pilot_end() {
 
 # What a queue with a driver must get for the file run's bytes on standard
 # input: a UTF-8 text document of their code-page letters, without NUL
-# bytes and without the form feed and line end that close the last sheet.
+# bytes, without the form feed and line end that close the last sheet, and
+# without the line end after every other form feed (the next sheet starts
+# on its page's first line). The names hold no CR, LF or FF.
 text_document() {
   local bytes=$PRINT_DIR/text-document.bytes
   cat >"$bytes"
   [[ $(tail -c 3 "$bytes" | od -An -c | tr -d ' ') == '\f\r\n' ]] && truncate -s -3 "$bytes"
-  tr -d '\0' <"$bytes" | iconv -f CP437 -t UTF-8
+  tr -d '\0' <"$bytes" | perl -0777 -pe 's/\f\r\n/\f/g' | iconv -f CP437 -t UTF-8
 }
 
 needs_pdf_queue() {
@@ -187,9 +189,55 @@ expect_names_drawn() {
   done
 }
 
+# Error 24 naming the queue and what named it ("named by PRINTER"), with
+# no job made.
+# The words of a PDF's pages, one a line: "PAGE YMIN XMIN XMAX".
+pdf_words() {
+  pdftotext -bbox "$1" - | awk -F'"' '/<page /{ page++ } /<word /{ print page, $4, $2, $6 }'
+}
+
+# Prints the paper cases' roster (four sheets: one with a 79-column line,
+# one whose name holds CR, LF and FF) on a PDF queue made the default, as
+# job JOB: sets PDF.
+layout_run() {
+  local queue=$1 job=$2
+  (cd "$WORK" && "$ROSTER_MAKER" ROSTER.DAT --layout) || fail "no roster for the paper cases"
+  lpadmin -d "$queue"
+  printer_run "printf 'l\np\n'"
+  [[ $RUN_STATUS == 0 ]] || fail "$queue: the run ended with $RUN_STATUS"
+  PDF=$PRINT_DIR/printed-$queue.$job
+  print_service_wait_printed "$PDF" || exit 1
+}
+
+# The layout run's PDF: four pages of the given size, each sheet from its
+# page's first line, and the 79-column line whole on its line, its letters
+# PITCH points apart (7.2 at 10 characters an inch, 6 at 12).
+expect_80_columns() {
+  local queue=$1 size=$2 pitch=$3 pages tops second right
+  pdfinfo "$PDF" >"$WORK/pdfinfo.txt" 2>&1 || fail "$queue: no PDF came out"
+  pages=$(sed -n 's/^Pages: *//p' "$WORK/pdfinfo.txt")
+  [[ $pages == 4 ]] || fail "$queue: four sheets on $pages pages"
+  grep -q "^Page size:.*($size)" "$WORK/pdfinfo.txt" || fail "$queue: not $size: $(grep 'Page size' "$WORK/pdfinfo.txt")"
+  pdf_words "$PDF" >"$WORK/words"
+  tops=$(awk '!seen[$1]++ { print $2 }' "$WORK/words" | sort -u | wc -l)
+  ((tops == 1)) || fail "$queue: the pages start at $(awk '!seen[$1]++ { print $2 }' "$WORK/words" | tr '\n' ' ')"
+  second=$(awk '$1 == 1 { print $2 }' "$WORK/words" | uniq | sed -n 2p)
+  right=$(awk -v y="$second" '$1 == 1 && $2 == y { x = $4 } END { print x }' "$WORK/words")
+  awk -v r="$right" -v p="$pitch" 'BEGIN { exit !(r > 18 + 79 * p - 0.5 && r < 18 + 79 * p + 0.5) }' ||
+    fail "$queue: the sheet's second line ends at $right points, not at column 79 of $pitch points"
+}
+
 expect_unknown_queue() {
   expect_error_stop 24
-  expect_error_line "roster-report: error 24 at 40: nosuch: the print service at $PRINT_SOCKET does not know this queue (named by $1; "
+  expect_error_line "roster-report: error 24 at 40: ${2:-nosuch}: the print service at $PRINT_SOCKET does not know this queue ($1; "
+  expect_no_job
+}
+
+# Error 24 for a variable set but empty, with no job made and nothing
+# printed anywhere else.
+expect_empty_variable() {
+  expect_error_stop 24
+  expect_error_line "roster-report: error 24 at 40: $1 is set but empty, so it names no queue ("
   expect_no_job
 }
 
@@ -453,9 +501,77 @@ case $CASE in
     # lacks stops the run; the default queue and the port are not tried.
     lpadmin -d rrtest
     PRINTER=nosuch printer_run "printf 'l\np\n'"
-    expect_unknown_queue PRINTER
+    expect_unknown_queue "named by PRINTER"
     LPDEST=nosuch PRINTER=rrtest printer_run "printf 'l\np\n'"
-    expect_unknown_queue LPDEST
+    expect_unknown_queue "named by LPDEST"
+    ;;
+  empty_variables_stop_with_24)
+    # Set but empty, a variable names no queue: the run stops rather than
+    # print on the default queue, on PRINTER's or on the port.
+    lpadmin -d rrtest
+    PRINTER= printer_run "printf 'l\np\n'"
+    expect_empty_variable PRINTER
+    LPDEST= PRINTER=rrtest printer_run "printf 's\np\n'"
+    expect_empty_variable LPDEST
+    ;;
+  stale_lpoptions_default_stops_with_24)
+    # The user's default names a queue since deleted: the service's own
+    # default is not used in its place.
+    print_service_add_queue gone && lpadmin -d rrtest && lpoptions -d gone >/dev/null || fail "no defaults"
+    lpadmin -x gone || fail "lpadmin did not delete the queue"
+    printer_run "printf 'l\np\n'"
+    expect_unknown_queue "named as the default in $HOME/.cups/lpoptions" gone
+    ;;
+  dash_p_names_the_queue)
+    # -P and --printer over PRINTER and the defaults, each its own job.
+    print_service_add_queue other && lpadmin -d rrtest || fail "no second queue"
+    file_run "printf 's\nf\nout.txt\n'" >"$WORK/expected"
+    job=0
+    for option in "-P other" "--printer=other"; do
+      job=$((job + 1))
+      # shellcheck disable=SC2086 # the option and its argument as two words
+      PRINTER=rrtest printer_run "printf 's\np\n'" $option
+      [[ $RUN_STATUS == 0 ]] || fail "$option: the run ended with $RUN_STATUS"
+      print_service_wait_printed "$PRINT_DIR/printed-other.$job" || exit 1
+      cmp "$PRINT_DIR/printed-other.$job" "$WORK/expected" || fail "$option: the printer got other bytes"
+    done
+    [[ -z $(lpstat -W all -o rrtest) ]] || fail "a job on rrtest: $(lpstat -W all -o)"
+    ;;
+  unknown_dash_p_stops_with_24)
+    lpadmin -d rrtest
+    PRINTER=rrtest printer_run "printf 'l\np\n'" -P nosuch
+    expect_unknown_queue "named by -P"
+    # A run to a file, or one that declines every pilot, never looks for it.
+    printer_run "printf 'l\nf\nout.txt\n'" --printer=nosuch
+    [[ $RUN_STATUS == 0 && -s $WORK/OUT.TXT ]] || fail "a run to a file ended with $RUN_STATUS"
+    printer_run "{ printf 'l\np\n'; declines; }" --printer=nosuch
+    [[ $RUN_STATUS == 0 ]] || fail "a run that printed nothing ended with $RUN_STATUS"
+    expect_no_job
+    ;;
+  paper_a4_and_letter_keep_80_columns)
+    # 10 characters an inch where 80 columns fit (Letter), 12 on A4: set
+    # on the queue, or by the user's lpoptions for a queue of Letter.
+    needs_pdf_queue
+    print_service_add_pdf_queue a4 && lpadmin -p a4 -o media=A4 || fail "lpadmin refused the A4 queue"
+    layout_run a4 1
+    expect_80_columns a4 A4 6
+    layout_run pdf 2
+    expect_80_columns pdf letter 7.2
+    lpoptions -p pdf -o media=A4 >/dev/null || fail "lpoptions refused the paper"
+    layout_run pdf 3
+    expect_80_columns pdf A4 6
+    ;;
+  text_queue_shows_a_names_control_bytes_as_letters)
+    # The name "Ann", CR, "Be", LF, "Carl", FF, "Dora" is one line of
+    # letters, as lp prints their glyphs: no page or line of its own.
+    needs_pdf_queue
+    layout_run pdf 1
+    [[ $(pdfinfo "$PDF" | sed -n 's/^Pages: *//p') == 4 ]] || fail "four sheets on other than four pages"
+    printf 'Stats for the pilot Leutenant Ann\xe2\x99\xaaBe\xe2\x97\x99Carl\xe2\x99\x80Dora\n' >"$WORK/name.txt"
+    lp -d pdf "$WORK/name.txt" >/dev/null || fail "lp refused the name"
+    print_service_wait_printed "$PRINT_DIR/printed-pdf.2" || exit 1
+    grep -qF -- "$(pdftotext "$PRINT_DIR/printed-pdf.2" - | head -n 1)" <(pdftotext "$PDF" -) ||
+      fail "the PDF does not show the name's line"
     ;;
   stopped_queue_is_named) stopped_queue_is_named ;;
   print_run_names_queue_and_job) print_run_names_queue_and_job ;;

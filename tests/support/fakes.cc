@@ -14,6 +14,16 @@ Key ScriptedKeyboard::readKey() {
 }
 
 void FakePrinterPort::send(std::uint8_t byte) {
+  text_.add(byte, document_);
+  keep(byte);
+}
+
+void FakePrinterPort::sendLayout(std::uint8_t byte) {
+  text_.addLayout(byte, document_);
+  keep(byte);
+}
+
+void FakePrinterPort::keep(std::uint8_t byte) {
   bytes_ += static_cast<char>(byte);
   if (failAt_ && bytes_.size() > *failAt_) status_ = failure_;
   if (interruptAt_ && bytes_.size() > *interruptAt_) status_.interruptedBy = signal_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/piped_key_decoder.h"
+#include "console/printed_text.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
 #include "platform/text_stream.h"
@@ -42,12 +43,18 @@ class ScriptedKeyboard : public Keyboard {
 };
 
 // A printer port that keeps every byte and can fail at any byte, or report
-// at any byte that an ending signal came while it waited.
+// at any byte that an ending signal came while it waited. It also keeps the
+// document that a printer with a driver would read from the same bytes,
+// the report's layout told apart from its text.
 class FakePrinterPort : public PrinterPort {
  public:
   void send(std::uint8_t byte) override;
+  void sendLayout(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
-  void finish() override { ++finishes_; }
+  void finish() override {
+    ++finishes_;
+    text_.finish();
+  }
   PrinterReport report() const override { return reported; }
 
   // From the byte with this index on (0 is the first), the port reports
@@ -57,12 +64,18 @@ class FakePrinterPort : public PrinterPort {
   void interruptAt(std::size_t byteIndex, int signal) { interruptAt_ = byteIndex, signal_ = signal; }
 
   const std::string& bytes() const { return bytes_; }
+  // The text document of the bytes (PrintedText), complete after finish().
+  const std::string& document() const { return document_; }
   int finishes() const { return finishes_; }
 
   PrinterReport reported;  // what report() tells
 
  private:
+  void keep(std::uint8_t byte);
+
   std::string bytes_;
+  PrintedText text_;
+  std::string document_;
   std::optional<std::size_t> failAt_;
   PrinterStatus failure_;
   std::optional<std::size_t> interruptAt_;

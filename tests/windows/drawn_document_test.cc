@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/printed_text.h"
 #include "fake_page_printer.h"
 
 namespace rr::test {
@@ -19,10 +20,26 @@ using namespace std::string_literals;
 constexpr int kLeft = 120;
 constexpr int kSpacing = 45;
 
+// The document's text of the bytes, their CR, LF and FF the report's own.
+std::string documentText(const std::string& bytes) {
+  PrintedText text;
+  std::string out;
+  for (const char byte : bytes) {
+    const auto value = static_cast<std::uint8_t>(byte);
+    if (byte == '\r' || byte == '\n' || byte == '\f') {
+      text.addLayout(value, out);
+    } else {
+      text.add(value, out);
+    }
+  }
+  text.finish();
+  return out;
+}
+
 std::vector<std::vector<DrawnLine>> drawn(const std::string& bytes, FakePagePrinter& pages) {
   DrawnDocument document(pages);
   EXPECT_EQ(document.start("office", "roster-report"), 7);
-  EXPECT_TRUE(document.add(bytes));
+  EXPECT_TRUE(document.add(documentText(bytes)));
   document.finish();
   EXPECT_FALSE(pages.outsideAPage);
   EXPECT_FALSE(pages.pageOpen);

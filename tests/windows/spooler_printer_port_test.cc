@@ -20,9 +20,10 @@ namespace {
 // stands for drawing on that printer.
 class FakeSpooler : public Spooler {
  public:
-  bool openDefaultPrinter() override {
-    calls.push_back("open");
-    return hasDefaultPrinter;
+  bool openPrinter(std::string_view name) override {
+    calls.push_back(name.empty() ? "open" : "open " + std::string(name));
+    opened = name;
+    return name.empty() ? hasDefaultPrinter : name == "office";
   }
   bool startJob(std::string_view name) override {
     calls.push_back("start " + std::string(name));
@@ -43,18 +44,29 @@ class FakeSpooler : public Spooler {
     ++reports;
     SpoolerReport answer = next;
     answer.jobAsked = jobStarted;
-    answer.jobFound = jobStarted && jobFound;
+    answer.jobFound = jobStarted && (documentEnded ? listedAfterEnd : jobFound);
+    if (documentEnded) answer.jobStatus = statusAfterEnd;
     return answer;
+  }
+  bool endDocument() override {
+    calls.push_back("end document");
+    documentEnded = true;
+    return acceptsEnd;
   }
   void endJob() override {
     calls.push_back("end");
     job = 0;
   }
-  std::string printerName() const override { return "office"; }
+  std::string printerName() const override { return opened.empty() ? "office" : opened; }
   int jobNumber() const override { return job; }
   std::string driverName() const override { return driver; }
 
+  std::string opened;
   bool hasDefaultPrinter = true;
+  bool acceptsEnd = true;
+  bool documentEnded = false;
+  bool listedAfterEnd = true;        // the job is still listed once its document is ended
+  std::uint32_t statusAfterEnd = 0;  // and its status then
   bool acceptsJobs = true;
   bool acceptsBytes = true;
   bool jobStarted = false;
@@ -80,8 +92,22 @@ SpoolerPrinterPort portOn(FakeSpooler& spooler, std::function<long()> nowMs = {}
   return SpoolerPrinterPort(spooler, spooler.pages, raw, std::move(nowMs));
 }
 
+// The bytes as the printer channel sends them: CR, LF and FF as the
+// report's own layout, every other byte as text.
 void sendText(PrinterPort& port, const std::string& text) {
-  for (const char c : text) port.send(static_cast<std::uint8_t>(c));
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (c == '\r' || c == '\n' || c == '\f') {
+      port.sendLayout(byte);
+    } else {
+      port.send(byte);
+    }
+  }
+}
+
+// A pilot's name, its CR, LF and FF text like any other byte.
+void sendName(PrinterPort& port, const std::string& name) {
+  for (const char c : name) port.send(static_cast<std::uint8_t>(c));
 }
 
 TEST(SpoolerPrinting, OneJobMadeByTheFirstByteGetsTheLinesAndIsFinishedOnce) {
@@ -191,12 +217,68 @@ TEST(SpoolerPrinting, AFailureAfterTheLastLineIsSeenWhenTheRunConfirms) {
   EXPECT_TRUE(port.status().fault);
 }
 
+// A RAW job is looked at once more after its document is ended: a driver
+// that refuses raw data holds, fails or blocks it then, a printer fault.
+// A job that the spooler no longer lists has been handed on.
+TEST(SpoolerPrinting, ARawJobHeldOrFailedAtItsEndIsAFault) {
+  struct Case {
+    const char* name;
+    bool listed;
+    std::uint32_t status;
+    bool endAccepted;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{"held", true, JOB_STATUS_PAUSED, true, "fault "},
+        Case{"failed", true, JOB_STATUS_ERROR, true, "fault "},
+        Case{"blocked", true, JOB_STATUS_BLOCKED_DEVQ, true, "fault "},
+        Case{"deleted", true, JOB_STATUS_DELETED, true, "fault "},
+        Case{"spooled", true, JOB_STATUS_SPOOLING, true, ""}, Case{"handed on", false, 0, true, ""},
+        Case{"end refused", false, 0, false, "fault "}}) {
+    FakeSpooler spooler;
+    spooler.listedAfterEnd = c.listed;
+    spooler.statusAfterEnd = c.status;
+    spooler.acceptsEnd = c.endAccepted;
+    SpoolerPrinterPort port = portOn(spooler, [] { return 0L; });
+    sendText(port, "line\r\n");
+    port.confirm();
+    EXPECT_EQ(describe(port.status()), c.expected) << c.name;
+    port.finish();
+    EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "start roster-report", "end document", "end"}))
+        << c.name;
+  }
+}
+
 TEST(SpoolerPrinting, NoDefaultPrinterIsToldInTheReport) {
   FakeSpooler spooler;
   spooler.hasDefaultPrinter = false;
   SpoolerPrinterPort port = portOn(spooler);
   port.send('x');
   EXPECT_EQ(port.report().cause, "the Windows print spooler has no default printer, or it cannot be opened");
+}
+
+// The printer that -P names is opened by its name, over the default; one
+// that the spooler lacks is not answering, named in the report, no job made.
+TEST(SpoolerPrinting, ThePrinterOfDashPOverTheDefault) {
+  FakeSpooler spooler;
+  SpoolerPrinterPort named(spooler, spooler.pages, RawPrinting::ForTextDrivers, {},
+                           NamedPrinter{"office", "-P"});
+  sendText(named, "x\r\n");
+  named.finish();
+  EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open office", "start roster-report", "end"}));
+  EXPECT_EQ(named.report().printer, "office");
+
+  FakeSpooler lacking;
+  SpoolerPrinterPort unknown(lacking, lacking.pages, RawPrinting::ForTextDrivers, {},
+                             NamedPrinter{"nosuch", "--printer"});
+  unknown.send('x');
+  EXPECT_EQ(describe(unknown.status()), "not-answering");
+  unknown.finish();
+  EXPECT_EQ(lacking.calls, (std::vector<std::string>{"open nosuch"}));
+  EXPECT_EQ(unknown.report().printer, "nosuch");
+  EXPECT_EQ(
+      unknown.report().cause,
+      "the Windows print spooler has no printer of this name, or it cannot be opened (named by --printer)");
 }
 
 struct PathCase {
@@ -221,17 +303,23 @@ TEST(SpoolerPrinting, ARawJobForATextDriverOrWhenAskedADrawnDocumentForEveryOthe
     spooler.driver = c.driver;
     {
       SpoolerPrinterPort port = portOn(spooler, {}, c.asked);
-      sendText(port, "J\x81rgen\r\n\f\r\n");
+      sendText(port, "J\x81rgen\r\n");
+      sendName(port, "A\rB\nC\fD");
+      sendText(port, "\r\n\f\r\n");
     }
     const std::string name = std::string(c.driver) + (c.asked == RawPrinting::Always ? ", asked" : "");
     if (c.raw) {
       EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "start roster-report", "end"})) << name;
-      EXPECT_EQ(spooler.writes, (std::vector<std::string>{"J\x81rgen\r\n", "\f\r\n"})) << name;
+      EXPECT_EQ(spooler.writes, (std::vector<std::string>{"J\x81rgen\r\n", "A\rB\nC\fD\r\n", "\f\r\n"}))
+          << name;
       EXPECT_TRUE(spooler.pages.pages.empty()) << name;
     } else {
+      // The name's control bytes are letters on its line.
       EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "follow 7", "end"})) << name;
       EXPECT_TRUE(spooler.writes.empty()) << name;
-      EXPECT_EQ(spooler.pages.pages, (std::vector<std::vector<DrawnLine>>{{{120, 0, "Jürgen"}}})) << name;
+      EXPECT_EQ(spooler.pages.pages,
+                (std::vector<std::vector<DrawnLine>>{{{120, 0, "Jürgen"}, {120, 45, "A♪B◙C♀D"}}}))
+          << name;
     }
   }
 }

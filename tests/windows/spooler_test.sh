@@ -16,7 +16,7 @@ source "$(dirname "$0")/../cups/private_print_service.sh"
 print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
 # Wine's driver hands the queue PostScript, which the PostScript filter of
 # cups-filters makes a PDF.
-if [[ $CASE == long_run_is_drawn_one_page_a_sheet ]] &&
+if [[ $CASE == long_run_is_drawn_one_page_a_sheet || $CASE == a_names_control_bytes_are_drawn_as_letters ]] &&
   ! { print_service_pdf_usable && [[ -x /usr/lib/cups/filter/gstopdf ]]; }; then
   echo "no PDF driver or PDF tools here (cups-filters, poppler-utils)"
   exit $SKIPPED
@@ -59,19 +59,23 @@ rename_pilot() {
     dd of="$WORK/ROSTER.DAT" bs=1 seek=$((4 + ($1 - 1) * 124)) conv=notrunc status=none
 }
 
-# Runs the program on the answers that the command prints, on the sample
-# roster unless the case made one: sets RUN_STATUS.
+# Runs the program on the answers that the command prints, with the
+# arguments after it, on the sample roster unless the case made one: sets
+# RUN_STATUS.
 printer_run() {
   [[ -e $WORK/ROSTER.DAT ]] || make_roster
-  eval "$1" | wine_run "$EXE" >"$WORK/screen.txt" 2>"$WORK/errors.txt"
+  eval "$1" | wine_run "$EXE" "${@:2}" >"$WORK/screen.txt" 2>"$WORK/errors.txt"
   RUN_STATUS=$?
 }
 
+# The run printed the expected bytes, as job 1 of the queue (rrtest when
+# not given).
 expect_printed() {
+  local queue=${2:-rrtest}
   [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS: $(tail -n 3 "$WORK/screen.txt")"
-  print_service_wait_printed "$PRINT_DIR/printed-rrtest.1" || fail "nothing printed"
-  cmp "$PRINT_DIR/printed-rrtest.1" "$1" || fail "the printer got other bytes"
-  [[ $(lpstat -W completed -o) == rrtest-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
+  print_service_wait_printed "$PRINT_DIR/printed-$queue.1" || fail "nothing printed"
+  cmp "$PRINT_DIR/printed-$queue.1" "$1" || fail "the printer got other bytes"
+  [[ $(lpstat -W completed -o) == $queue-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
 }
 
 case "$CASE" in
@@ -112,6 +116,33 @@ case "$CASE" in
       grep -qF "$name" <<<"$text" || fail "no $name in the pages' text: $(grep -m 3 "Stats for" <<<"$text")"
     done
     [[ $(lpstat -W completed -o) == rrpdf-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
+    ;;
+  dash_p_names_a_printer_of_the_spooler)
+    # -P over the default printer; a printer the spooler lacks is error 24,
+    # with no job made.
+    print_service_add_queue rrtest && print_service_add_queue other && lpadmin -d rrtest || fail "no queues"
+    export ROSTER_REPORT_PRINT=raw
+    printer_run "printf 's\np\n'" -P other
+    expect_printed "$DATA/short_sample_run.txt" other
+    printer_run "printf 's\np\n'" --printer=nosuch
+    [[ $RUN_STATUS == 1 ]] || fail "an unknown printer: the run ended with $RUN_STATUS, not 1"
+    grep -qF "Error 24  at pgm-ctr: 40 " "$WORK/screen.txt" || fail "no error 24: $(tail -n 2 "$WORK/screen.txt")"
+    grep -qF "nosuch: " "$WORK/errors.txt" || fail "the error does not name the printer: $(cat "$WORK/errors.txt")"
+    [[ $(lpstat -W all -o | wc -l) == 1 ]] || fail "another job was made: $(lpstat -W all -o)"
+    ;;
+  a_names_control_bytes_are_drawn_as_letters)
+    # CR, LF and FF inside a name are letters on its line, not breaks.
+    print_service_add_pdf_queue rrpdf && lpadmin -d rrpdf
+    make_roster --pilots 4
+    rename_pilot 2 'A\rB\nC\fD'
+    printer_run "printf 'l\np\n'"
+    [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS: $(tail -n 3 "$WORK/screen.txt")"
+    pdf=$PRINT_DIR/printed-rrpdf.1
+    print_service_wait_printed "$pdf" 40 || fail "nothing printed"
+    sheets=$(grep -c "Stats for the pilot " "$WORK/screen.txt")
+    pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+    [[ $pages == "$sheets" ]] || fail "$sheets sheets on ${pages:-no} pages"
+    grep -qF "A♪B◙C♀D" <(pdftotext "$pdf" -) || fail "no name of letters: $(pdftotext "$pdf" - | grep -a -m 3 "Stats for")"
     ;;
   every_pilot_declined_creates_no_job)
     print_service_add_queue rrtest && lpadmin -d rrtest

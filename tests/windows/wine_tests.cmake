@@ -87,5 +87,7 @@ if(ROSTER_CUPSD)
     long_run_is_drawn_one_page_a_sheet
     every_pilot_declined_creates_no_job
     no_default_printer_stops_with_24
+    dash_p_names_a_printer_of_the_spooler
+    a_names_control_bytes_are_drawn_as_letters
   )
 endif()

@@ -1,0 +1,35 @@
+// How a queue's text filter lays the report out on its paper: the pitch
+// that keeps a line of 80 columns on one printed line, and the margins the
+// pitch was chosen for, handed to the filter as the job's options.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rr {
+
+// The paper and the margins that the printer cannot print on, in
+// hundredths of a millimetre, as the print service gives them.
+struct PaperArea {
+  int width = 0;
+  int length = 0;
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// A4 with the margins of a text filter that is told nothing (a quarter of
+// an inch across, half an inch down): the layout for a queue that does not
+// tell its paper, narrower than Letter, so that 80 columns fit on either.
+inline constexpr PaperArea kPaperNotTold{21000, 29700, 635, 635, 1270, 1270};
+
+// The job's options for the text filter: cpi, lpi and the page margins in
+// points. The letters are as large as the paper allows: 10 characters an
+// inch where 80 columns fit between the margins (Letter), else the first
+// of the usual smaller pitches 12, 15 and 17 that fits (A4 takes 12), else
+// the pitch, in tenths, that just fits a narrow paper.
+std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& paper);
+
+}  // namespace rr

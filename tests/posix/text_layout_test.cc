@@ -1,0 +1,62 @@
+// The text filter's pitch and margins for a queue's paper: 80 columns on
+// one line, the letters as large as the paper allows.
+#include "posix/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace rr {
+namespace {
+
+std::map<std::string, std::string> options(const PaperArea& paper) {
+  std::map<std::string, std::string> byName;
+  for (const auto& [name, value] : textLayoutOptions(paper)) byName[name] = value;
+  return byName;
+}
+
+struct PaperCase {
+  const char* name;
+  PaperArea paper;  // hundredths of a millimetre
+  const char* cpi;
+  const char* left;
+  const char* top;
+};
+
+// clang-format off
+const PaperCase kPaperCases[] = {
+    // 8 inches between margins of a quarter inch: 80 columns at 10 exactly.
+    {"Letter",             {21590, 27940, 635, 635, 1270, 1270}, "10", "18", "36"},
+    {"Legal",              {21590, 35560, 635, 635, 1270, 1270}, "10", "18", "36"},
+    // 558 points: 77 columns at 10, 93 at 12.
+    {"A4",                 {20990, 29704, 635, 635, 1270, 1270}, "12", "18", "36"},
+    {"A4WithoutMargins",   {21000, 29700, 0, 0, 0, 0},           "10", "0", "0"},
+    {"A5",                 {14800, 21000, 635, 635, 1270, 1270}, "17", "18", "36"},
+    // 261 points: past the usual pitches, the one that just fits, in tenths.
+    {"A6",                 {10500, 14800, 635, 635, 1270, 1270}, "22.1", "18", "36"},
+    {"NotTold",            kPaperNotTold,                        "12", "18", "36"},
+};
+// clang-format on
+
+class TextLayoutCase : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(TextLayoutCase, Keeps80ColumnsOnALine) {
+  const PaperCase& c = GetParam();
+  const auto got = options(c.paper);
+  EXPECT_EQ(got.at("cpi"), c.cpi);
+  EXPECT_EQ(got.at("lpi"), "6");
+  EXPECT_EQ(got.at("page-left"), c.left);
+  EXPECT_EQ(got.at("page-right"), c.left);
+  EXPECT_EQ(got.at("page-top"), c.top);
+  EXPECT_EQ(got.at("page-bottom"), c.top);
+  // What the filter makes of it: whole columns between the margins.
+  const double printable = c.paper.width * 72.0 / 2540 - 2 * std::stod(c.left);
+  EXPECT_GE(static_cast<int>(printable / 72 * std::stod(c.cpi)), 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, TextLayoutCase, testing::ValuesIn(kPaperCases),
+                         [](const testing::TestParamInfo<PaperCase>& each) { return each.param.name; });
+
+}  // namespace
+}  // namespace rr
