@@ -249,34 +249,23 @@ c_locale_keeps_to_ascii() {
 # A fault kills the program (here a SIGSEGV or SIGABRT sent from outside,
 # which the program cannot tell from its own): the modes and the cursor
 # come back before it dies by that signal.
-fatal_signals_restore_the_terminal() {
-  local signal
-  (cd "$dir/work" && "$sample_maker")
-  for signal in SEGV ABRT; do
-    rm -f "$dir/status" "$dir/modes.after" "$dir/pid"
-    # A server of its own for each signal: a new session on the socket of a
-    # server that is still shutting down may not start.
-    tmux_socket="$dir/tmux.$signal.sock"
-    start
-    wait_row 1 "Do you want wnat the long or short printout (l/s)?"
-    keys a b
-    wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
-    kill -"$signal" "$(cat "$dir/pid")"
-    expect_status $((128 + $(kill -l "$signal")))
-    expect_modes_restored
-    [[ "$(tm display -t e2e -p '#{cursor_flag}')" == 1 ]] || fail "SIG$signal: the cursor stays hidden"
-    tm kill-server
-  done
-}
+fatal_signals_restore_the_terminal() { signals_restore_the_terminal SEGV ABRT; }
 
 # Every signal whose default action would end the process (but SIGKILL,
 # SIGSTOP's kin do not) ends the run by that signal with the terminal put
 # back: those that ask the run to end, the real-time ones among them, and
 # the faults. SIGPIPE and SIGXFSZ are ignored: a write then fails instead.
 every_signal_that_would_end_it_restores_the_terminal() {
+  signals_restore_the_terminal USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT RTMIN RTMIN+1 RTMIN+2 RTMIN+5 RTMAX \
+    ILL TRAP SYS
+}
+
+# Each SIGNAL in turn, sent while the first question waits, ends the run by
+# that signal with the modes and the cursor put back.
+signals_restore_the_terminal() {
   local signal
   (cd "$dir/work" && "$sample_maker")
-  for signal in USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT RTMIN RTMIN+1 RTMIN+2 RTMIN+5 RTMAX ILL TRAP SYS; do
+  for signal in "$@"; do
     rm -f "$dir/status" "$dir/modes.after" "$dir/pid"
     # A server of its own for each signal: a new session on the socket of a
     # server that is still shutting down may not start.
