@@ -19,6 +19,9 @@ constexpr milliseconds kNudgeFirst{1};
 constexpr milliseconds kNudgeInterval{10};
 
 volatile std::sig_atomic_t caughtSignal = 0;
+// Set once the run is over: an ending signal then gets the action it had
+// before the run.
+volatile std::sig_atomic_t standingDown = 0;
 
 // The ending signals, unused places 0; built once, at the start.
 std::array<int, kMostEndingSignals> endingSignalList() {
@@ -82,6 +85,13 @@ volatile std::sig_atomic_t nudging = 0;
 extern "C" void dropNudge(int /*signal*/) {}
 
 extern "C" void storeSignal(int signal) {
+  if (standingDown != 0) {
+    // The signal stays blocked until the handler returns, and then acts as
+    // it would have without the run: it ends the process, or is ignored.
+    endingSignals.restoreOne(signal);
+    std::raise(signal);
+    return;
+  }
   caughtSignal = signal;
   if (cutting != 0) {
     nudging = 1;
@@ -97,14 +107,18 @@ int pendingSignal() { return caughtSignal; }
 const sigset_t& endingSignalSet() { return kEndingSignalSet; }
 
 void catchEndingSignals() {
+  standingDown = 0;
   endingSignals.install(storeSignal);
   ignoredSignals.install(SIG_IGN);
 }
 
 void setEndingSignalListener(void (*newListener)()) { listener = newListener; }
 
+// Putting back every ending signal's action would take some fifty system
+// calls at the end of every run. The handler stands down instead, and puts
+// back only the action of a signal that comes after the run.
 void restoreEndingSignalHandlers() {
-  endingSignals.restore();
+  standingDown = 1;
   ignoredSignals.restore();
 }
 

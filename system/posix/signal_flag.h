@@ -21,7 +21,10 @@ const sigset_t& endingSignalSet();
 // ignores SIGPIPE, so that a closed standard output only loses text, and
 // SIGXFSZ, so that a write past the file-size limit fails with error 61.
 void catchEndingSignals();
-// Puts back the handlers that catchEndingSignals() replaced.
+// Gives the ending signals back the actions they had before
+// catchEndingSignals(): from then on, a signal that comes acts as it would
+// have without the run (it ends the process, or is ignored where it was
+// ignored), and no wait or file call hears of it.
 void restoreEndingSignalHandlers();
 // Called by the handler once the signal is stored, for a wait that the
 // signal cannot cut short by itself (a libcups call goes on through EINTR);

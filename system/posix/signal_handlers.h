@@ -27,6 +27,14 @@ class SignalHandlers {
     installed_ = true;
   }
 
+  // Puts back the old action of `signal` alone, when it is one of the set.
+  // Async-signal-safe: a handler calls it for the signal it was called for.
+  void restoreOne(int signal) const {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (signals_[i] == signal) sigaction(signal, &saved_[i], nullptr);
+    }
+  }
+
   void restore() {
     if (!installed_) return;
     for (std::size_t i = 0; i < N; ++i) {

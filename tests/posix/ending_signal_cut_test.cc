@@ -82,3 +82,41 @@ TEST(EndingSignalCut, CutsACallShortForAnEndingSignalOnly) {
 
 }  // namespace
 }  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+// Once the run's handlers are put back, an ending signal acts as it did
+// before the run: it ends the process by that signal, or is ignored where
+// it was ignored. Each case in a process of its own.
+TEST(EndingSignals, ActAsBeforeTheRunOnceRestored) {
+  EXPECT_EXIT(
+      {
+        catchEndingSignals();
+        restoreEndingSignalHandlers();
+        ::raise(SIGTERM);
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGUSR1, SIG_IGN);
+        catchEndingSignals();
+        restoreEndingSignalHandlers();
+        ::raise(SIGUSR1);
+        std::_Exit(pendingSignal() == 0 ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(
+      {
+        catchEndingSignals();
+        restoreEndingSignalHandlers();
+        catchEndingSignals();  // a second run in the same process catches them again
+        ::raise(SIGTERM);
+        std::_Exit(pendingSignal() == SIGTERM ? 5 : 6);
+      },
+      testing::ExitedWithCode(5), "");
+}
+
+}  // namespace
+}  // namespace rr::test
