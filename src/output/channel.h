@@ -14,8 +14,6 @@
 
 namespace rr {
 
-class Utf8TextFile;
-
 enum class OutputChannel { Screen, Printer, File };
 
 class Channel {

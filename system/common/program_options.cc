@@ -5,11 +5,11 @@
 // that no environment variable (POSIXLY_CORRECT) changes the result.
 #include <getopt.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/program_options.h"
 
 namespace rr {
@@ -52,10 +52,8 @@ std::size_t wordAt(int index) { return static_cast<std::size_t>(index); }
 
 // The encoding that `word` names, in any letter case of its ASCII letters.
 std::optional<FileEncoding> encodingNamed(std::string_view word) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  const auto is = [&](std::string_view name) { return std::ranges::equal(word, name, {}, lower); };
-  if (is("cp437")) return FileEncoding::CodePage;
-  if (is("utf-8")) return FileEncoding::Utf8;
+  if (sameNameButForCase(word, "cp437")) return FileEncoding::CodePage;
+  if (sameNameButForCase(word, "utf-8")) return FileEncoding::Utf8;
   return std::nullopt;
 }
 

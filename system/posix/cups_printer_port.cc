@@ -42,11 +42,9 @@ bool CupsPrinterPort::find() {
   const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
   const NamedQueue named = namedQueue(commandLine_);
-  // A variable set but empty names no queue to ask for.
-  const bool emptyName = named.named() && named.name.empty();
   wait_.startRequest();
   ConnectEnd connected = ConnectEnd::Connected;
-  if (!emptyName) service->job = connectToPrintService(wait_, &connected);
+  if (!named.namedEmpty()) service->job = connectToPrintService(wait_, &connected);
   if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp(named);
   if (service->job) service->destination = findDestination(service->job.get(), named);
   if (!service->destination) {
@@ -69,10 +67,10 @@ bool CupsPrinterPort::find() {
 // when the question got no answer.
 bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswered,
                                     const std::string& failure) {
-  const bool emptyName = named.named() && named.name.empty();
-  if (emptyName || (named.named() && (serviceAnswered || named.source == NamedQueue::Source::CommandLine))) {
+  if (named.namedEmpty() ||
+      (named.named() && (serviceAnswered || named.source == NamedQueue::Source::CommandLine))) {
     report_.printer = named.name;
-    if (emptyName) {
+    if (named.namedEmpty()) {
       report_.systemMessage = named.namedBy + " is set but empty, so it names no queue";
     } else if (serviceAnswered && failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";

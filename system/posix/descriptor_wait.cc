@@ -3,24 +3,15 @@
 #include <poll.h>
 #include <sys/select.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "posix/signal_flag.h"
+#include "posix/timespec_of.h"
 
 namespace rr {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-timespec timespecOf(Clock::duration left) {
-  left = std::max(left, Clock::duration::zero());
-  const auto whole = std::chrono::duration_cast<std::chrono::seconds>(left);
-  timespec time{};
-  time.tv_sec = whole.count();
-  time.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(left - whole).count();
-  return time;
-}
 
 }  // namespace
 

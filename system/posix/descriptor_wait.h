@@ -3,8 +3,6 @@
 // the mark is read and let through only inside pselect().
 #pragma once
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <csignal>
 #include <optional>

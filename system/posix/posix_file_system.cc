@@ -53,11 +53,7 @@ auto retried(Call call) {
 
 // The descriptor, or -1 with errno set.
 int openFile(const std::string& name, int flags) {
-  for (;;) {
-    giveWayToEndingSignal();
-    const int fd = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
-    if (fd >= 0 || errno != EINTR) return fd;
-  }
+  return retried([&] { return ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode); });
 }
 
 int openOrFail(const std::string& name, int flags) {
@@ -132,8 +128,8 @@ class PosixOutputFile : public OutputFile {
 
   // Throws when the file's status cannot be looked at, or when it is one
   // that the reports must not go to.
-  void lookAt(const OwnStreams& ownStreams) {
-    look_ = rr::lookAt(fd_);
+  void examine(const OwnStreams& ownStreams) {
+    look_ = lookAt(fd_);
     if (!look_.known) {
       errno = look_.error;
       failWithErrno();
@@ -222,7 +218,7 @@ std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string&
   const std::string path = withResolvedFolder(name);
   refuseSystemFolder(path);
   auto file = std::make_unique<PosixOutputFile>(openOutput(path), path);
-  file->lookAt(ownStreams_);
+  file->examine(ownStreams_);
   return file;
 }
 
@@ -240,11 +236,7 @@ std::vector<std::string> PosixFileSystem::namesInOtherCase(const std::string& na
 }
 
 void PosixFileSystem::enterFolder(const std::string& name) {
-  for (;;) {
-    giveWayToEndingSignal();
-    if (::chdir(name.c_str()) == 0) return;
-    if (errno != EINTR) failWithErrno();
-  }
+  if (retried([&] { return ::chdir(name.c_str()); }) != 0) failWithErrno();
 }
 
 }  // namespace rr

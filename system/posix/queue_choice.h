@@ -19,6 +19,8 @@ struct NamedQueue {
   std::string namedBy;  // "-P", "--printer", "LPDEST", "PRINTER" or the lpoptions file's path
 
   bool named() const { return source != Source::None; }
+  // A variable set but empty: it names no queue to ask for.
+  bool namedEmpty() const { return named() && name.empty(); }
   // The queue's name without its instance, and the instance (empty when none).
   std::string queue() const { return name.substr(0, name.find('/')); }
   std::string instance() const;

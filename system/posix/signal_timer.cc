@@ -4,19 +4,11 @@
 #include <ratio>
 #include <type_traits>
 
+#include "posix/timespec_of.h"
+
 namespace rr {
-namespace {
 
 static_assert(std::is_same_v<SignalTimer::Clock::period, std::nano>, "counts are nanoseconds");
-
-timespec timespecOf(std::chrono::nanoseconds span) {
-  timespec time{};
-  time.tv_sec = span.count() / 1000000000;
-  time.tv_nsec = span.count() % 1000000000;
-  return time;
-}
-
-}  // namespace
 
 int timerSignal(TimerUse use) { return SIGRTMIN + static_cast<int>(use); }
 
