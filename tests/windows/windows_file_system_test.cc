@@ -157,12 +157,15 @@ TEST(WindowsFiles, TheRosterSurvivesANameSwitchedToItWhileTheFileIsOpened) {
   folder.write("OTHER.TXT", "another file");
   std::atomic<bool> stop{false};
   std::atomic<int> switches{0};
+  // A switch that fails (the test holds OUT.TXT) is tried again before the
+  // next, so the name goes to each file in turn, whatever the timing.
   std::thread switcher([&stop, &switches] {
-    for (bool roster = false; !stop; roster = !roster) {
+    for (bool roster = false; !stop;) {
       DeleteFileW(L"OUT.NEW");
       if (CreateHardLinkW(L"OUT.NEW", roster ? L"ROSTER.DAT" : L"OTHER.TXT", nullptr) &&
           MoveFileExW(L"OUT.NEW", L"OUT.TXT", MOVEFILE_REPLACE_EXISTING)) {
         ++switches;
+        roster = !roster;
       }
     }
   });
