@@ -4,8 +4,7 @@
 # listed, so that no test pays for it.
 set(ROSTER_WINE_PREFIX_STAMP ${CMAKE_BINARY_DIR}/wine-prefix/system.reg)
 add_custom_command(OUTPUT ${ROSTER_WINE_PREFIX_STAMP}
-                   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
-                   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --wait
+                   COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/make-wine-prefix.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
                    COMMENT "Making the Wine prefix for the tests")
 add_custom_target(wine_prefix DEPENDS ${ROSTER_WINE_PREFIX_STAMP})
 add_dependencies(roster_tests wine_prefix)
