@@ -16,7 +16,8 @@ class HandleKeyboard : public Keyboard {
   // while a read waits on the pipe waits up to `interruptGrace` for the
   // event, so that it is not taken for answers to the questions that
   // follow. The end of a file, or of a pipe that had ended before the
-  // read, is taken at once.
+  // read, is taken at once. A pipe that cannot be looked into (a Unix
+  // pipe under Wine) counts as waited on when the read took a while.
   explicit HandleKeyboard(void* handle,
                           std::chrono::milliseconds interruptGrace = std::chrono::milliseconds{100})
       : handle_(handle), interruptGrace_(interruptGrace) {}
