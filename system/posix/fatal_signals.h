@@ -12,7 +12,8 @@ namespace rr {
 
 // Installs the handlers (saving the old ones) and the terminate handler.
 void catchFatalSignals();
-// Puts back what catchFatalSignals() replaced.
+// Ends what catchFatalSignals() began: a fault from now on gets the action
+// it had before, and the terminate handler is put back.
 void restoreFatalSignalHandlers();
 
 // The modes to put back on the terminal `fd`: those before raw mode.

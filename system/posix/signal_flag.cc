@@ -76,13 +76,12 @@ static_assert(std::atomic<void (*)()>::is_always_lock_free, "the handler reads i
 
 // The nudge of an EndingSignalCut: armed by the ending signals' handler
 // while a cut lives, disarmed as the cut ends. Its signal is an ending
-// signal like any other real-time signal while no cut lives.
+// signal like any other real-time signal until another ending signal has
+// come; after that it only cuts a call short, and is dropped.
 SignalTimer nudge(TimerUse::EndingSignalNudge);
-SignalHandlers nudgeHandler(std::array{timerSignal(TimerUse::EndingSignalNudge)});
+const int kNudgeSignal = timerSignal(TimerUse::EndingSignalNudge);
 volatile std::sig_atomic_t cutting = 0;
 volatile std::sig_atomic_t nudging = 0;
-
-extern "C" void dropNudge(int /*signal*/) {}
 
 extern "C" void storeSignal(int signal) {
   if (standingDown != 0) {
@@ -92,6 +91,7 @@ extern "C" void storeSignal(int signal) {
     std::raise(signal);
     return;
   }
+  if (signal == kNudgeSignal && caughtSignal != 0) return;  // a nudge: the call is cut short
   caughtSignal = signal;
   if (cutting != 0) {
     nudging = 1;
@@ -125,19 +125,16 @@ void restoreEndingSignalHandlers() {
 // Without a timer the nudge is missing, and only a signal that comes
 // during the call cuts it short.
 EndingSignalCut::EndingSignalCut() {
-  nudgeHandler.install(dropNudge);
   if (nudge.create()) cutting = 1;
 }
 
-// A nudge already sent is taken by its own handler as the disarming call
-// returns, before the ending signals' handler is back.
+// A nudge already sent comes after the signal that armed it, and is dropped.
 EndingSignalCut::~EndingSignalCut() {
   cutting = 0;
   if (nudging != 0) {
     nudge.disarm();
     nudging = 0;
   }
-  nudgeHandler.restore();
 }
 
 }  // namespace rr

@@ -74,7 +74,12 @@ TEST(EndingSignalCut, CutsACallShortForAnEndingSignalOnly) {
           std::fprintf(
               stderr, "end %d after %lld ms", end,
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-          std::_Exit(end == c.expectedEnd && took < c.within && (end != 0 || took >= c.callTakes) ? 0 : 1);
+          // The mark is the signal that came, never the nudge that it armed.
+          const int mark = c.signal == Signal::None ? 0 : SIGTERM;
+          std::_Exit(end == c.expectedEnd && took < c.within && (end != 0 || took >= c.callTakes) &&
+                             pendingSignal() == mark
+                         ? 0
+                         : 1);
         },
         testing::ExitedWithCode(0), "");
   }

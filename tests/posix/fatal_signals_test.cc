@@ -98,5 +98,27 @@ TEST(FatalSignals, PutTheTerminalBackAndDieByTheSameSignal) {
   }
 }
 
+extern "C" void exitSeven(int /*signal*/) { std::_Exit(7); }
+
+// Once the run is over, a fault acts as it did before the run: it reaches
+// the handler that was there, or kills the process by its signal.
+TEST(FatalSignals, ActAsBeforeTheRunOnceRestored) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGSEGV, exitSeven);
+        catchFatalSignals();
+        restoreFatalSignalHandlers();
+        std::raise(SIGSEGV);
+      },
+      testing::ExitedWithCode(7), "");
+  EXPECT_EXIT(
+      {
+        catchFatalSignals();
+        restoreFatalSignalHandlers();
+        std::raise(SIGBUS);
+      },
+      testing::KilledBySignal(SIGBUS), "");
+}
+
 }  // namespace
 }  // namespace rr
