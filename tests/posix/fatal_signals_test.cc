@@ -113,6 +113,7 @@ TEST(FatalSignals, ActAsBeforeTheRunOnceRestored) {
       testing::ExitedWithCode(7), "");
   EXPECT_EXIT(
       {
+        std::signal(SIGBUS, SIG_DFL);  // the sanitizers have a handler of their own
         catchFatalSignals();
         restoreFatalSignalHandlers();
         std::raise(SIGBUS);
