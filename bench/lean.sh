@@ -4,7 +4,8 @@
 # with the answers piped and of 255 short reports and 255 stats sheets to a
 # file; the pselect and signal-mask calls of a short run with the screen on
 # /dev/null (strace); and the time from the start to the first question
-# against a static program that writes one line, the two run by turns (a
+# against a static program that writes one line, the two run by turns on
+# one core (a
 # one-pilot run whose answer is "n": the questions, one pilot's screen,
 # the output file opened and closed). Each figure against its target; with
 # BEFORE, a build of the program to measure beside it.
@@ -38,6 +39,13 @@ waits() {  # program: pselect6 and rt_sigprocmask calls of a short run onto /dev
   awk '$NF == "pselect6" || $NF == "rt_sigprocmask" { s += $4 } END { print s + 0 }' "$work/calls"
 }
 
+# The pairs are timed on one core, the last one this shell may use, so that
+# neither program of a pair pays for a move to another core.
+one_core=()
+if command -v taskset >/dev/null; then
+  one_core=(taskset -c "$(taskset -cp $$ | sed 's/.*[,-]//; s/.*: //')")
+fi
+
 measure() {  # label, program
   local one short long calls figures
   echo "$1 ($2):"
@@ -49,7 +57,7 @@ measure() {  # label, program
   verdict "255 short reports to a file" "$(millions "$short")" "at most 5.0 M" $((short <= 5000000))
   verdict "255 stats sheets to a file" "$(millions "$long")" "at most 8.0 M" $((long <= 8000000))
   verdict "pselect and signal-mask calls, screen on /dev/null" "$calls" "at most 10" $((calls <= 10))
-  figures=$(cd "$work/one" && "$build/bench/time-interleaved" "$runs" "$work/no" "$2" -- /dev/null "$build/bench/one-line")
+  figures=$(cd "$work/one" && "${one_core[@]}" "$build/bench/time-interleaved" "$runs" "$work/no" "$2" -- /dev/null "$build/bench/one-line")
   eval "$figures"  # program_ms, floor_ms, ratio, min, max
   verdict "start to the first question against one static line" \
     "${ratio}x (pairs ${min}x to ${max}x; $program_ms ms against $floor_ms ms)" "at most 1.8x" \
