@@ -40,7 +40,7 @@ OwnStreams::OwnStreams(std::span<const DescriptorLook> looks) {
 }
 
 void OwnStreams::refuseAsOutput(int fd, const struct stat& file) const {
-  if (::isatty(fd) == 1) {
+  if (S_ISCHR(file.st_mode) && ::isatty(fd) == 1) {  // a terminal is a character device
     throw terminalRefused();
   }
   if (unseenError_ != 0) {
