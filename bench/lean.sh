@@ -40,7 +40,11 @@ waits() {  # program: pselect6 and rt_sigprocmask calls of a short run onto /dev
 }
 
 # The pairs are timed on one core, the last one this shell may use, so that
-# neither program of a pair pays for a move to another core.
+# neither program of a pair pays for a move to another core; and on copies
+# made side by side in the work folder: the same file starts up to 10%
+# sooner or later by where its pages lie (a fresh copy of the static line
+# took 0.38 ms where the one the build had made took 0.43 ms).
+cp "$build/bench/one-line" "$work/one-line"
 one_core=()
 if command -v taskset >/dev/null; then
   one_core=(taskset -c "$(taskset -cp $$ | sed 's/.*[,-]//; s/.*: //')")
@@ -57,16 +61,25 @@ measure() {  # label, program
   verdict "255 short reports to a file" "$(millions "$short")" "at most 5.0 M" $((short <= 5000000))
   verdict "255 stats sheets to a file" "$(millions "$long")" "at most 8.0 M" $((long <= 8000000))
   verdict "pselect and signal-mask calls, screen on /dev/null" "$calls" "at most 10" $((calls <= 10))
-  figures=$(cd "$work/one" && "${one_core[@]}" "$build/bench/time-interleaved" "$runs" "$work/no" "$2" -- /dev/null "$build/bench/one-line")
+  cp "$2" "$work/timed-$1"
+  figures=$(cd "$work/one" && "${one_core[@]}" "$build/bench/time-interleaved" "$runs" "$work/no" "$work/timed-$1" -- /dev/null "$work/one-line")
   eval "$figures"  # program_ms, floor_ms, ratio, min, max
   verdict "start to the first question against one static line" \
     "${ratio}x (pairs ${min}x to ${max}x; $program_ms ms against $floor_ms ms)" "at most 1.8x" \
     "$(within "$ratio" 1.8)"
+  start_ratio=$ratio
 }
 
 if [ -n "$before" ]; then
   measure before "$before"
+  before_start=$start_ratio
   status=0  # the targets are the program's now, not the earlier build's
 fi
 measure now "$program"
+# A machine whose system calls cost more puts every build higher against
+# the static line: beside an earlier build, the start of the two compared.
+if [ -n "$before" ]; then
+  awk -v n="$start_ratio" -v b="$before_start" \
+    'BEGIN { printf "the start now against the build before: %.3fx its time\n", n / b }'
+fi
 exit $status
