@@ -16,13 +16,16 @@ struct DescriptorLook {
 };
 
 // Looks at `fd` once; the null device is told by its device number, that
-// of /dev/null, asked only for a character device.
+// of /dev/null, asked once and only for a character device.
 DescriptorLook lookAt(int fd);
 
 // Whether a read or write on the file can wait on someone else: on
 // anything but a regular file, a block device or the null device (and on
 // what cannot be told).
 bool canWait(const DescriptorLook& look);
+// Whether the file may be a terminal, and so is worth asking isatty():
+// a character device, or what cannot be told.
+bool mayBeTerminal(const DescriptorLook& look);
 // Whether the file is a pipe or a socket: one ready for writing takes
 // PIPE_BUF bytes without waiting.
 bool isPipe(const DescriptorLook& look);

@@ -39,8 +39,8 @@ OwnStreams::OwnStreams(std::span<const DescriptorLook> looks) {
   }
 }
 
-void OwnStreams::refuseAsOutput(int fd, const struct stat& file) const {
-  if (S_ISCHR(file.st_mode) && ::isatty(fd) == 1) {  // a terminal is a character device
+void OwnStreams::refuseAsOutput(int fd, const DescriptorLook& look) const {
+  if (mayBeTerminal(look) && ::isatty(fd) == 1) {
     throw terminalRefused();
   }
   if (unseenError_ != 0) {
@@ -50,7 +50,7 @@ void OwnStreams::refuseAsOutput(int fd, const struct stat& file) const {
     throw unseen;
   }
   for (const Stream& own : files_) {
-    if (own.device == file.st_dev && own.inode == file.st_ino) {
+    if (own.device == look.file.st_dev && own.inode == look.file.st_ino) {
       throw ownStreamRefused(own.name);
     }
   }

@@ -5,7 +5,6 @@
 // roster's bytes on a screen raw.
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <initializer_list>
@@ -27,10 +26,10 @@ class OwnStreams {
   explicit OwnStreams(std::span<const DescriptorLook> looks);
 
   // Throws the access-denied FileError, with words that say why, when the
-  // open descriptor `fd`, whose status is `file`, is a terminal or one of
-  // the streams. When a stream could not be looked at, the check cannot be
+  // open descriptor `fd`, as `look` found it, is a terminal or one of the
+  // streams. When a stream could not be looked at, the check cannot be
   // made: its failure is thrown instead.
-  void refuseAsOutput(int fd, const struct stat& file) const;
+  void refuseAsOutput(int fd, const DescriptorLook& look) const;
 
  private:
   struct Stream {

@@ -62,7 +62,7 @@ class PosixSystem : public System {
  private:
   PosixSystemSettings settings_;
   std::array<DescriptorLook, 3> standard_;  // descriptors 0, 1 and 2, looked at once
-  TerminalAbilities abilities_ = askTerminalAbilities(0, 1, 2);
+  TerminalAbilities abilities_ = askTerminalAbilities(standard_);
   mutable LocaleGlyphs localeGlyphs_;
   FdStream standardOutput_{1, standard_[1]};
   FdStream standardError_{2, standard_[2]};

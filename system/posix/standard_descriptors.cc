@@ -13,7 +13,7 @@ std::array<DescriptorLook, 3> reserveStandardDescriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
     DescriptorLook& look = looks[static_cast<std::size_t>(fd)];
     look = lookAt(fd);
-    if (look.known || errno != EBADF) continue;
+    if (look.known || look.error != EBADF) continue;
     // The lowest free number is `fd` itself, the ones below being taken.
     const int opened = ::open("/dev/null", O_RDWR);
     if (opened >= 0 && opened != fd) {

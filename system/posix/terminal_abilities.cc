@@ -8,13 +8,19 @@
 
 namespace rr {
 
-TerminalAbilities askTerminalAbilities(int inputFd, int outputFd, int errorFd) {
+namespace {
+
+bool isTerminal(int fd, const DescriptorLook& look) { return mayBeTerminal(look) && isatty(fd) == 1; }
+
+}  // namespace
+
+TerminalAbilities askTerminalAbilities(const std::array<DescriptorLook, 3>& standard) {
   TerminalAbilities abilities;
-  abilities.keysFromTerminal = isatty(inputFd) == 1;
-  abilities.outputIsTerminal = isatty(outputFd) == 1;
+  abilities.keysFromTerminal = isTerminal(0, standard[0]);
+  abilities.outputIsTerminal = isTerminal(1, standard[1]);
   const char* term = std::getenv("TERM");
   abilities.outputDraws = abilities.outputIsTerminal && terminalCanDraw(term ? term : "");
-  abilities.errorIsTerminal = isatty(errorFd) == 1;
+  abilities.errorIsTerminal = isTerminal(2, standard[2]);
   return abilities;
 }
 

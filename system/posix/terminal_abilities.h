@@ -4,6 +4,10 @@
 // asked apart (LocaleGlyphs), only when a terminal or a closing line needs it.
 #pragma once
 
+#include <array>
+
+#include "posix/descriptor_look.h"
+
 namespace rr {
 
 struct TerminalAbilities {
@@ -13,8 +17,8 @@ struct TerminalAbilities {
   bool errorIsTerminal = false;   // standard error is a terminal
 };
 
-// Asks isatty() of each descriptor and the environment for TERM; touches
-// no terminal.
-TerminalAbilities askTerminalAbilities(int inputFd, int outputFd, int errorFd);
+// Asks isatty() of each of descriptors 0, 1 and 2 that their looks leave
+// a terminal possible, and the environment for TERM; touches no terminal.
+TerminalAbilities askTerminalAbilities(const std::array<DescriptorLook, 3>& standard);
 
 }  // namespace rr
