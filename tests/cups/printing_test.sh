@@ -135,6 +135,19 @@ wait_for_pilot_end() {
   fail "the program never finished pilot $count"
 }
 
+# Prints the long layout, fed a key at a time, and stops the queue once
+# the first pilot's sheet is sent. $WORK/first and $WORK/both hold the same
+# run to a file, ended after the first and after the second pilot.
+stop_queue_after_first_pilot() {
+  lpadmin -d rrtest
+  file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/first"
+  file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; declines" >"$WORK/both"
+  start_fed_run
+  printf 'l\np\n\n' >&3
+  wait_for_pilot_end 1
+  cupsdisable rrtest
+}
+
 # What a queue with a driver must get for the file run's bytes on standard
 # input: a UTF-8 text document of their code-page letters, without NUL
 # bytes, without the form feed and line end that close the last sheet, and
@@ -344,13 +357,7 @@ case $CASE in
   queue_stopped_mid_run_keeps_what_was_written)
     # Stopped after the first pilot: a line end of the second pilot, or the
     # end of the run, finds it; the job keeps every line sent before.
-    lpadmin -d rrtest
-    file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/first"
-    file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; declines" >"$WORK/both"
-    start_fed_run
-    printf 'l\np\n\n' >&3
-    wait_for_pilot_end 1
-    cupsdisable rrtest
+    stop_queue_after_first_pilot
     answer_fed_run '\n\n'
     end_fed_run
     expect_error_stop 57
@@ -360,13 +367,7 @@ case $CASE in
     # Stopped after the first pilot, every other one printed: a status
     # check within the second pilot finds it, and the run stops there, not
     # only at its end with every pilot sent.
-    lpadmin -d rrtest
-    file_run "printf 'l\nf\nout.txt\n\n\n'; declines" >"$WORK/first"
-    file_run "printf 'l\nf\nout.txt\n\n\n\n\n'; declines" >"$WORK/both"
-    start_fed_run
-    printf 'l\np\n\n' >&3
-    wait_for_pilot_end 1
-    cupsdisable rrtest
+    stop_queue_after_first_pilot
     sleep 0.3  # the last answer about the queue is older than the interval between checks
     { printf '\n%.0s' {1..40}; declines; } >&3
     end_fed_run
