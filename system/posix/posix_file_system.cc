@@ -134,6 +134,8 @@ class PosixOutputFile : public OutputFile {
       errno = look_.error;
       failWithErrno();
     }
+    canWait_ = canWait(look_);
+    pipe_ = isPipe(look_);
     ownStreams.refuseAsOutput(fd_, look_);
   }
 
@@ -154,11 +156,11 @@ class PosixOutputFile : public OutputFile {
   void append(std::string_view bytes) override {
     while (!bytes.empty()) {
       giveWayToEndingSignal();
-      if (canWait(look_) && !writableNow(fd_)) {
+      if (canWait_ && !writableNow(fd_)) {
         waitForDescriptor(fd_, Direction::Write);
         giveWayToEndingSignal();
       }
-      const std::size_t size = isPipe(look_) ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
+      const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
       const ssize_t written = ::write(fd_, bytes.data(), size);
       if (written < 0 && errno == EINTR) continue;
       if (written < 0) failWithErrno();
@@ -180,6 +182,9 @@ class PosixOutputFile : public OutputFile {
   int fd_;
   std::string path_;
   DescriptorLook look_;
+  // From the look, kept for the writes: each item of a report is one.
+  bool canWait_ = true;
+  bool pipe_ = false;
 };
 
 }  // namespace
