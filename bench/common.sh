@@ -4,7 +4,7 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake --preset release >/dev/null
 cmake --build --preset release --target roster-report make-sample-roster count-items replay-file-calls \
-  time-interleaved one-line >/dev/null
+  time-interleaved one-line make-bench-roster >/dev/null
 build="$root/build/release"
 program="$build/src/roster-report"
 status=0

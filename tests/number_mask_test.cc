@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -210,7 +211,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NonWholePrintStyle, testing::Values(
     PrintStyleCase{0.1F, " .1000000014901161 "},
     PrintStyleCase{0.03125F * 3.0F, " 9.375E-002 "},
     PrintStyleCase{12.5F, " 12.5 "},
-    PrintStyleCase{2.0F, " 2 "}));
+    PrintStyleCase{2.0F, " 2 "},
+    // An exact tie after the 16th digit goes to the even digit.
+    PrintStyleCase{1638401.0F / 16384.0F, " 100.0000610351562 "},
+    // The smallest float and the largest, exact to their 16th digit.
+    PrintStyleCase{std::numeric_limits<float>::denorm_min(), " 1.401298464324817E-045 "},
+    PrintStyleCase{-std::numeric_limits<float>::max(), "-3.402823466385289E+038 "}));
 // clang-format on
 
 TEST(WholePrintStyle, HasSignPositionDigitsAndTrailingBlank) {

@@ -2,47 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 #include "formats/print_style.h"
 
 namespace rr {
 namespace {
 
-constexpr int kSignificantDigits = 16;
-// Below this every whole single-precision value is also exact as a long long.
-constexpr float kLargestPlainWhole = 1e15F;
-
-struct MaskShape {
-  std::size_t width = 0;
-  std::size_t integerPlaces = 0;
-  std::size_t fractionPlaces = 0;
-};
-
-MaskShape shapeOf(std::string_view mask) {
-  const std::size_t point = mask.find('.');
-  if (point == std::string_view::npos) return {mask.size(), mask.size(), 0};
-  return {mask.size(), point, mask.size() - point - 1};
-}
-
-bool isPlainWhole(float value) {
-  return std::isfinite(value) && std::fabs(value) < kLargestPlainWhole && std::trunc(value) == value;
-}
-
-// The reports divide only by non-zero counts, so no value is infinite or NaN;
-// should one ever come, it is shown as 0 rather than read as digits.
-float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0F; }
-
-// A value as a whole number of units of a power of ten: digits x 10^exponent.
-struct ScaledDigits {
-  bool negative = false;
-  std::uint64_t digits = 0;
-  int exponent = 0;
-};
+constexpr std::size_t kSignificantDigits = 16;
 
 constexpr int kLargestPower = 19;
 constexpr std::array<std::uint64_t, kLargestPower + 1> kPowersOfTen = [] {
@@ -61,88 +30,101 @@ int digitCount(std::uint64_t value) {
   return count;
 }
 
-// The 16 significant digits of the exact value, rounded to even on a tie,
-// as the C++ library writes them, and the power of ten of the first one.
-struct SignificantDigits {
+// A value as a whole number of units of a power of ten: digits x 10^exponent.
+struct ScaledDigits {
   bool negative = false;
-  std::string_view digits;  // 16 of them
+  std::uint64_t digits = 0;
   int exponent = 0;
 };
 
-class SignificantText {
+// The exact value of a float, m x 2^k, as a whole number N in limbs of nine
+// decimal digits (the lowest first) times 10^exponent: N is m x 2^k for a
+// whole value, m x 5^-k with the exponent k otherwise. 14 limbs hold the
+// largest, m x 5^149 (112 digits).
+class ExactDecimal {
  public:
-  explicit SignificantText(float value) {
-    const auto result = std::to_chars(text_, text_ + sizeof text_, static_cast<double>(value),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view sci(text_, static_cast<std::size_t>(result.ptr - text_));
-    std::size_t at = 0;
-    if (sci[at] == '-') {
-      digits_.negative = true;
-      ++at;
-    }
-    // "d.ddd...e+XX": the first digit moved onto the point, so the 16 stand together.
-    text_[at + 1] = text_[at];
-    digits_.digits = sci.substr(at + 1, kSignificantDigits);
-    const std::size_t e = sci.find('e');
-    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                    digits_.exponent);
+  ExactDecimal(std::uint32_t mantissa, int binaryExponent)
+      : exponent_(binaryExponent < 0 ? binaryExponent : 0) {
+    limbs_[0] = mantissa;  // below 2^24, one limb
+    for (int k = binaryExponent; k > 0; k -= kTwoStep) multiply(std::uint32_t{1} << std::min(k, kTwoStep));
+    for (int k = -binaryExponent; k > 0; k -= kFiveStep)
+      multiply(kFivePowers[static_cast<std::size_t>(std::min(k, kFiveStep))]);
   }
 
-  const SignificantDigits& digits() const { return digits_; }
+  // The first 16 significant digits, the rest rounded to even on a tie.
+  ScaledDigits significant(bool negative) const {
+    const std::size_t digits =
+        kLimbDigits * (size_ - 1) + static_cast<std::size_t>(digitCount(limbs_[size_ - 1]));
+    if (digits <= kSignificantDigits) return {negative, low(), exponent_};
+    // 17 digits and whether anything beyond them is not 0: the limbs below
+    // `whole` are dropped whole, and `part` digits of limb `whole`.
+    const std::size_t dropped = digits - (kSignificantDigits + 1);
+    const std::size_t whole = dropped / kLimbDigits;
+    const std::size_t part = dropped % kLimbDigits;
+    const std::uint64_t scale = kPowersOfTen[part];
+    std::uint64_t first = limb(whole + 2) * kPowersOfTen[2 * kLimbDigits - part] +
+                          limb(whole + 1) * kPowersOfTen[kLimbDigits - part] + limb(whole) / scale;
+    bool beyond = limb(whole) % scale != 0;
+    for (std::size_t i = 0; i < whole; ++i) beyond = beyond || limbs_[i] != 0;
+    const std::uint64_t last = first % 10;
+    first /= 10;
+    if (last > 5 || (last == 5 && (beyond || first % 2 == 1))) ++first;
+    int exponent = exponent_ + static_cast<int>(dropped) + 1;
+    if (first == kPowersOfTen[kSignificantDigits]) {
+      first /= 10;
+      ++exponent;
+    }
+    return {negative, first, exponent};
+  }
 
  private:
-  char text_[40];
-  SignificantDigits digits_;
+  static constexpr std::size_t kLimbDigits = 9;
+  static constexpr std::uint64_t kLimb = 1'000'000'000;
+  static constexpr int kTwoStep = 29;   // 2^29 times a limb, plus a carry, fits in 64 bits
+  static constexpr int kFiveStep = 13;  // 5^13 too
+  static constexpr std::array<std::uint32_t, kFiveStep + 1> kFivePowers = [] {
+    std::array<std::uint32_t, kFiveStep + 1> powers{};
+    std::uint32_t power = 1;
+    for (std::uint32_t& p : powers) {
+      p = power;
+      power *= 5;
+    }
+    return powers;
+  }();
+
+  void multiply(std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
+      limbs_[i] = static_cast<std::uint32_t>(product % kLimb);
+      carry = product / kLimb;
+    }
+    for (; carry != 0; carry /= kLimb) limbs_[size_++] = static_cast<std::uint32_t>(carry % kLimb);
+  }
+
+  std::uint64_t limb(std::size_t i) const { return i < size_ ? limbs_[i] : 0; }
+  // The whole number, when it has at most 16 digits (two limbs).
+  std::uint64_t low() const { return limb(1) * kLimb + limb(0); }
+
+  std::array<std::uint32_t, 14> limbs_{};
+  std::size_t size_ = 1;
+  int exponent_;
 };
 
-// The same digits as units, for a value the exact routine below declines.
-ScaledDigits scaledThroughText(float value) {
-  const SignificantText text(value);
-  const SignificantDigits& sig = text.digits();
-  ScaledDigits out{sig.negative, 0, sig.exponent - (kSignificantDigits - 1)};
-  std::from_chars(sig.digits.data(), sig.digits.data() + sig.digits.size(), out.digits);
-  return out;
-}
-
-// The 16 significant digits of a normal float with at most 60 binary places
-// after its point: its fraction times ten gives one exact digit at a time,
-// and the 17th digit rounds the 16th, half up. (The C library takes an
-// exact tie to the even digit; no mask shows the difference, see
-// kMostMaskPlaces.) Empty for any other value.
-std::optional<ScaledDigits> exactSignificantDigits(float value) {
-  constexpr int kMostPlaces = 60;  // the fraction times ten still fits in 64 bits
+// The 16 significant digits of the exact value that the float holds, whole
+// or not, from the largest down to the smallest. The reports divide only by
+// non-zero counts, so no value is infinite or NaN; should one ever come, it
+// is shown as 0 rather than read as digits.
+ScaledDigits significantDigits(float value) {
+  if (!std::isfinite(value)) return {};
   std::uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  const auto biasedExponent = static_cast<int>((bits >> 23) & 0xFFU);
-  const int places = 150 - biasedExponent;  // value = mantissa / 2^places
-  if (biasedExponent == 0 || places <= 0 || places > kMostPlaces) return std::nullopt;
-  const std::uint64_t mantissa = (bits & 0x7FFFFFU) | 0x800000U;
-  const std::uint64_t fractionMask = (std::uint64_t{1} << places) - 1;
-  std::uint64_t fraction = mantissa & fractionMask;
-  ScaledDigits out{(bits >> 31) != 0, mantissa >> places, 0};
-  int count = out.digits == 0 ? 0 : digitCount(out.digits);
-  while (count <= kSignificantDigits && fraction != 0) {
-    fraction *= 10;
-    out.digits = out.digits * 10 + (fraction >> places);
-    fraction &= fractionMask;
-    --out.exponent;
-    if (out.digits != 0) ++count;
-  }
-  for (; count < kSignificantDigits; ++count) {
-    out.digits *= 10;
-    --out.exponent;
-  }
-  if (count > kSignificantDigits) {
-    const std::uint64_t dropped = out.digits % 10;
-    out.digits /= 10;
-    ++out.exponent;
-    if (dropped >= 5) ++out.digits;
-    if (out.digits == kPowersOfTen[kSignificantDigits]) {
-      out.digits /= 10;
-      ++out.exponent;
-    }
-  }
-  return out;
+  const bool negative = (bits >> 31) != 0;
+  const auto biased = static_cast<int>((bits >> 23) & 0xFFU);
+  std::uint32_t mantissa = bits & 0x7FFFFFU;
+  if (biased != 0) mantissa |= 0x800000U;
+  if (mantissa == 0) return {};  // zero, of either sign, is no negative value
+  return ExactDecimal(mantissa, std::max(biased, 1) - 150).significant(negative);
 }
 
 // "%" and the print style without its leading blank; a minus stays.
@@ -158,18 +140,20 @@ std::string overflowForm(const std::string& printed) {
 constexpr std::size_t kMostMaskPlaces = 14;
 
 // The digits rounded half up to the mask's fraction places and set in its
-// width, or the overflow form. Made by whole-number arithmetic in one
-// buffer: the reports' numbers go through masks by the thousand.
+// width, or the overflow form. Written from the right into one buffer
+// whose left part is blanks already: the reports' numbers go through masks
+// by the thousand.
 template <typename PrintStyle>
-std::string maskScaled(std::string_view mask, const ScaledDigits& value, PrintStyle printed) {
-  const MaskShape shape = shapeOf(mask);
-  const std::size_t sign = value.negative ? 1 : 0;
-  // An integer part longer than the mask overflows whatever the rounding.
-  const int leading = value.digits == 0 ? 0 : digitCount(value.digits) + value.exponent;
-  if (static_cast<std::size_t>(std::max(leading, 1)) + sign > shape.integerPlaces ||
-      shape.integerPlaces + shape.fractionPlaces > kMostMaskPlaces)
-    return overflowForm(printed());
-  const int shift = value.exponent + static_cast<int>(shape.fractionPlaces);
+std::string maskScaled(NumberMask mask, const ScaledDigits& value, PrintStyle printed) {
+  const int sign = value.negative ? 1 : 0;
+  // An integer part longer than the mask overflows whatever the rounding:
+  // the digits fit below 10^room.
+  const int room = static_cast<int>(mask.integerPlaces()) - sign - value.exponent;
+  const bool fits = static_cast<int>(mask.integerPlaces()) > sign &&
+                    (value.digits == 0 || room > kLargestPower ||
+                     (room >= 0 && value.digits < kPowersOfTen[static_cast<std::size_t>(room)]));
+  if (!fits || mask.integerPlaces() + mask.fractionPlaces() > kMostMaskPlaces) return overflowForm(printed());
+  const int shift = value.exponent + static_cast<int>(mask.fractionPlaces());
   std::uint64_t units = 0;  // of the last fraction place
   if (shift >= 0) {
     units = value.digits * kPowersOfTen[static_cast<std::size_t>(shift)];
@@ -177,73 +161,69 @@ std::string maskScaled(std::string_view mask, const ScaledDigits& value, PrintSt
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(-shift)];
     units = value.digits / scale + (value.digits % scale >= scale / 10 * 5 ? 1 : 0);
   }
-  const std::uint64_t placeScale = kPowersOfTen[shape.fractionPlaces];
-  const std::uint64_t integer = units / placeScale;
-  const auto integerCount = static_cast<std::size_t>(digitCount(integer));
-  if (integerCount + sign > shape.integerPlaces) return overflowForm(printed());  // the carry added a digit
 
-  char text[kMostMaskPlaces + 2];  // a minus, the digits and the point
-  const std::size_t length = integerCount + sign + (shape.fractionPlaces > 0 ? shape.fractionPlaces + 1 : 0);
-  const std::size_t width = std::max(shape.width, length);
-  std::memset(text, ' ', width - length);
-  char* at = text + (width - length);
-  if (value.negative) *at++ = '-';
-  at = std::to_chars(at, text + width, integer).ptr;
-  if (shape.fractionPlaces > 0) {
-    *at++ = '.';
-    std::uint64_t fraction = units % placeScale;
-    for (std::size_t place = shape.fractionPlaces; place-- > 0; fraction /= 10)
-      at[place] = static_cast<char>('0' + fraction % 10);
-  }
-  return std::string(text, width);
+  constexpr std::size_t kRoom = kMostMaskPlaces + 3;  // a minus, a carried digit and the point
+  char text[kRoom];
+  std::memset(text, ' ', kRoom);
+  char* at = text + kRoom;
+  for (std::size_t place = 0; place < mask.fractionPlaces(); ++place, units /= 10)
+    *--at = static_cast<char>('0' + units % 10);
+  if (mask.fractionPlaces() > 0) *--at = '.';
+  do {
+    *--at = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (value.negative) *--at = '-';
+  const auto length = static_cast<std::size_t>(text + kRoom - at);
+  if (length > mask.width()) return overflowForm(printed());  // the carry added a digit
+  return std::string(text + kRoom - mask.width(), mask.width());
 }
 
 std::uint64_t magnitudeOf(long long value) {
   return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
 }
 
-std::string withoutTrailingZeros(std::string_view digits) {
-  while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
-  return std::string(digits);
+// The digits without their trailing zeros, the exponent raised to match.
+ScaledDigits withoutTrailingZeros(ScaledDigits value) {
+  while (value.digits != 0 && value.digits % 10 == 0) {
+    value.digits /= 10;
+    ++value.exponent;
+  }
+  return value;
 }
 
 // "3.90625E-003": the first digit, the rest after a point, the exponent in three digits.
-std::string exponentForm(const SignificantDigits& sig) {
-  const std::string digits = withoutTrailingZeros(sig.digits);
+std::string exponentForm(const std::string& digits, int power) {
   std::string text = digits.substr(0, 1);
   if (digits.size() > 1) text += "." + digits.substr(1);
-  std::string exponent = std::to_string(std::abs(sig.exponent));
+  std::string exponent = std::to_string(std::abs(power));
   exponent.insert(0, exponent.size() < 3 ? 3 - exponent.size() : 0, '0');
-  return text + "E" + (sig.exponent < 0 ? "-" : "+") + exponent;
+  return text + "E" + (power < 0 ? "-" : "+") + exponent;
 }
 
 }  // namespace
 
-std::string formatMask(std::string_view mask, long long value) {
+std::string formatMask(NumberMask mask, long long value) {
   return maskScaled(mask, {value < 0, magnitudeOf(value), 0}, [value] { return printStyle(value); });
 }
 
-std::string formatMask(std::string_view mask, float value) {
-  value = finiteOrZero(value);
-  if (isPlainWhole(value)) return formatMask(mask, static_cast<long long>(value));
-  std::optional<ScaledDigits> digits = exactSignificantDigits(value);
-  if (!digits) digits = scaledThroughText(value);
-  return maskScaled(mask, *digits, [value] { return printStyle(value); });
+std::string formatMask(NumberMask mask, float value) {
+  return maskScaled(mask, significantDigits(value), [value] { return printStyle(value); });
 }
 
 std::string printStyle(float value) {
-  value = finiteOrZero(value);
-  if (isPlainWhole(value)) return printStyle(static_cast<long long>(value));
-  const SignificantText text(value);
-  const SignificantDigits& sig = text.digits();
+  const ScaledDigits sig = withoutTrailingZeros(significantDigits(value));
+  if (sig.digits == 0) return printStyle(0LL);
   const std::string sign = sig.negative ? "-" : " ";
-  if (sig.exponent < -1 || sig.exponent >= kSignificantDigits) return sign + exponentForm(sig) + " ";
+  const std::string digits = std::to_string(sig.digits);
+  const int power = static_cast<int>(digits.size()) - 1 + sig.exponent;  // of the first digit
+  if (power < -1 || power >= static_cast<int>(kSignificantDigits))
+    return sign + exponentForm(digits, power) + " ";
   // Positional: the integer digits (none below 1), then the fraction's.
-  const int integerDigits = sig.exponent + 1;  // 0 below 1
-  const auto integerCount = static_cast<std::size_t>(integerDigits);
-  const std::string fraction = withoutTrailingZeros(sig.digits.substr(integerCount));
-  return sign + std::string(sig.digits.substr(0, integerCount)) + (fraction.empty() ? "" : "." + fraction) +
-         " ";
+  if (sig.exponent >= 0)
+    return sign + digits + std::string(static_cast<std::size_t>(sig.exponent), '0') + " ";
+  const std::size_t integerCount = digits.size() - static_cast<std::size_t>(-sig.exponent);
+  return sign + digits.substr(0, integerCount) + "." + digits.substr(integerCount) + " ";
 }
 
 }  // namespace rr

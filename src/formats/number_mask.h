@@ -1,23 +1,53 @@
 // Numbers through a mask of "#" with at most one ".": "###", "##.##".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace rr {
 
+// A mask's shape: its width, the places before its point (all of them when
+// it has none) and after it. Made from the mask's text where it is written,
+// so that a report's masks are read when the program is compiled.
+class NumberMask {
+ public:
+  // Implicit, so that a mask is written as its text: formatMask("##.##", v).
+  constexpr NumberMask(const char* text)
+      : NumberMask(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  constexpr explicit NumberMask(std::string_view text)
+      : width_(text.size()), integerPlaces_(text.size()), fractionPlaces_(0) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '.') {
+        integerPlaces_ = i;
+        fractionPlaces_ = text.size() - i - 1;
+        return;
+      }
+    }
+  }
+
+  constexpr std::size_t width() const { return width_; }
+  constexpr std::size_t integerPlaces() const { return integerPlaces_; }
+  constexpr std::size_t fractionPlaces() const { return fractionPlaces_; }
+
+ private:
+  std::size_t width_;
+  std::size_t integerPlaces_;
+  std::size_t fractionPlaces_;
+};
+
 // The text of the value through the mask: right-aligned in the mask's
 // width, rounded half up to its fraction digits. A value whose integer part
 // does not fit gives the overflow form: "%" and the value's print style
 // without its leading blank, "%1000 ".
-std::string formatMask(std::string_view mask, long long value);
+std::string formatMask(NumberMask mask, long long value);
 // A single-precision value is taken at the exact value that it holds: a
 // whole one as a whole number, any other by its 16 significant digits.
-std::string formatMask(std::string_view mask, float value);
-inline std::string formatMask(std::string_view mask, int value) {
+std::string formatMask(NumberMask mask, float value);
+inline std::string formatMask(NumberMask mask, int value) {
   return formatMask(mask, static_cast<long long>(value));
 }
-inline std::string formatMask(std::string_view mask, long value) {
+inline std::string formatMask(NumberMask mask, long value) {
   return formatMask(mask, static_cast<long long>(value));
 }
 
