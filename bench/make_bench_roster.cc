@@ -51,7 +51,8 @@ rr::sample::PilotBuilder pilot(Draw& draw) {
       .joined(draw.between(0, 35))
       .frenchUnitMissions(draw.between(0, 9))
       .boardsOfInquiry(draw.between(0, 3));
-  for (int i = 0; i < kDecorationBytes; ++i) pilot.byte(rr::record::kDecorations.position + i, draw.between(0, 2));
+  for (int i = 0; i < kDecorationBytes; ++i)
+    pilot.byte(rr::record::kDecorations.position + i, draw.between(0, 2));
   pilot.points(draw.between(0, 65535))
       .personal(draw.between(0, 80), draw.between(1, 2), 0)
       .unit(draw.between(0, 900), draw.between(1, 2), 0)

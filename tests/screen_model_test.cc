@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,9 +153,8 @@ TEST(ScreenModel, WritingATextIsWritingItsBytes) {
   }
 }
 
-// A short item is tested whole, in words that overlap: a byte that is not
-// printable ASCII, at any place of an item of any short length, still acts
-// as it does alone.
+// A byte that is not printable ASCII, at any place of an item of any short
+// length, acts as it does alone.
 TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
   for (std::size_t length = 1; length <= 17; ++length) {
     for (std::size_t place = 0; place < length; ++place) {
@@ -175,6 +176,37 @@ TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
       }
     }
   }
+}
+
+// The rows changed since the display was last shown the screen, which a
+// terminal's refresh looks at alone.
+TEST(ScreenModel, MarksTheRowsItChangesUntilShown) {
+  const auto rows = [](std::initializer_list<int> list) {
+    std::uint32_t bits = 0;
+    for (const int row : list) bits |= std::uint32_t{1} << row;
+    return bits;
+  };
+  constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << ScreenModel::kRows) - 1;
+  ScreenModel screen;
+  EXPECT_EQ(screen.changedRows(), 0U);
+  screen.write("Next pilot");
+  screen.newLine();
+  screen.write("\x1f\x1fx");  // two rows down, then a character
+  EXPECT_EQ(screen.changedRows(), rows({0, 3}));
+  screen.present();
+  EXPECT_EQ(screen.changedRows(), 0U);
+  screen.write("\x1e\x1c\t");  // cursor moves change no cell; a tab's blanks do
+  EXPECT_EQ(screen.changedRows(), rows({2}));
+  screen.present();
+  screen.eraseBack();
+  EXPECT_EQ(screen.changedRows(), rows({2}));
+  screen.finish();
+  EXPECT_EQ(screen.changedRows(), 0U);
+  screen.clear();
+  EXPECT_EQ(screen.changedRows(), kEveryRow);
+  screen.present();
+  for (int line = 0; line < ScreenModel::kTextRows; ++line) screen.newLine();  // the last one scrolls
+  EXPECT_EQ(screen.changedRows(), kEveryRow);
 }
 
 TEST(ScreenModel, EraseBackGoesOverAWrap) {

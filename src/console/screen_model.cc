@@ -1,7 +1,6 @@
 #include "console/screen_model.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "console/cp437.h"
 #include "console/text_characters.h"
@@ -17,67 +16,10 @@ DisplaySink& nullSink() {
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
 
-// True when each byte of the word is printable ASCII. Below 32 borrows
-// into a byte's top bit; above 126 has it set or carries into it.
-template <typename Word>
-bool allPrintableAscii(Word word) {
-  constexpr Word kOnes = static_cast<Word>(~Word{0} / 0xFF);
-  constexpr Word kTopBits = static_cast<Word>(kOnes * 0x80);
-  const Word belowBlank = static_cast<Word>((word - kOnes * ' ') & ~word);
-  const Word aboveTilde = static_cast<Word>((word + kOnes) | word);
-  return ((belowBlank | aboveTilde) & kTopBits) == 0;
-}
+// A row's bit in the marks of rows changed.
+std::uint32_t rowBit(int row) { return std::uint32_t{1} << row; }
 
-template <typename Word>
-Word loadWord(const char* bytes) {
-  Word word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
-// Copies one word of bytes into the cells when all of it is printable ASCII.
-template <typename Word>
-bool copyPrintableWord(const char* from, std::uint8_t* to) {
-  const Word word = loadWord<Word>(from);
-  if (!allPrintableAscii(word)) return false;
-  std::memcpy(to, &word, sizeof word);
-  return true;
-}
-
-// Copies the bytes into the cells when every one is printable ASCII, as
-// most items on the screen are, testing and copying them in words of eight
-// or four bytes, the last word overlapping the one before. False at the
-// first word that is not; the words copied before it hold what writing the
-// bytes one run at a time puts there anyway.
-bool copyWholeRun(std::string_view bytes, std::uint8_t* to) {
-  const char* from = bytes.data();
-  const std::size_t size = bytes.size();
-  constexpr std::size_t kLong = sizeof(std::uint64_t);
-  constexpr std::size_t kShort = sizeof(std::uint32_t);
-  if (size >= kLong) {
-    for (std::size_t at = 0; at + kLong < size; at += kLong)
-      if (!copyPrintableWord<std::uint64_t>(from + at, to + at)) return false;
-    return copyPrintableWord<std::uint64_t>(from + size - kLong, to + size - kLong);
-  }
-  if (size >= kShort) {
-    return copyPrintableWord<std::uint32_t>(from, to) &&
-           copyPrintableWord<std::uint32_t>(from + size - kShort, to + size - kShort);
-  }
-  for (std::size_t at = 0; at < size; ++at)
-    if (!isPrintableAscii(static_cast<unsigned char>(from[at]))) return false;
-  std::memcpy(to, from, size);
-  return true;
-}
-
-// How many of the first `most` bytes, from the first, are printable ASCII:
-// most screen text is.
-std::size_t printableAsciiAhead(const char* bytes, std::size_t most) {
-  std::size_t count = 0;
-  while (count + sizeof(std::uint64_t) <= most && allPrintableAscii(loadWord<std::uint64_t>(bytes + count)))
-    count += sizeof(std::uint64_t);
-  while (count < most && isPrintableAscii(static_cast<unsigned char>(bytes[count]))) ++count;
-  return count;
-}
+constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << ScreenModel::kRows) - 1;
 
 }  // namespace
 
@@ -103,43 +45,33 @@ void ScreenModel::put(std::uint8_t byte) {
   }
 }
 
-// Printable ASCII goes in as runs up to the end of the line, each run copied
-// into the cells and handed to the display at once; every other byte goes
-// through put(). Most items are one such run, tested whole first.
+// Printable ASCII goes into the cells as it is tested, a byte at a time,
+// up to the end of the line, and joins the run handed to the display; every
+// other byte goes through put().
 void ScreenModel::write(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (bytes.size() <= static_cast<std::size_t>(kColumns - col_) &&
-      copyWholeRun(bytes, &cells_[index(row_, col_)])) {
-    advanceOver(static_cast<int>(bytes.size()));
-    return;
-  }
-  writeRuns(bytes);
-}
-
-void ScreenModel::writeRuns(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
-    const std::size_t run = printableAsciiAhead(bytes.data(), room);
+    std::uint8_t* cells = &cells_[index(row_, col_)];
+    std::size_t run = 0;
+    for (; run < room; ++run) {
+      const auto byte = static_cast<std::uint8_t>(bytes[run]);
+      if (!isPrintableAscii(byte)) break;
+      cells[run] = byte;
+    }
     if (run == 0) {
       put(static_cast<std::uint8_t>(bytes.front()));
-      bytes.remove_prefix(1);
-      continue;
+      run = 1;
+    } else {
+      advanceOver(static_cast<int>(run));
     }
-    showCharacters(bytes.substr(0, run));
     bytes.remove_prefix(run);
   }
-}
-
-// Printable ASCII that fits on the rest of the line. The display gets it
-// with the rest of the run, before the next thing that it is told.
-void ScreenModel::showCharacters(std::string_view bytes) {
-  std::memcpy(&cells_[index(row_, col_)], bytes.data(), bytes.size());
-  advanceOver(static_cast<int>(bytes.size()));
 }
 
 // Moves the cursor past printable ASCII just put in the cells; the text joins
 // the run.
 void ScreenModel::advanceOver(int characters) {
+  changedRows_ |= rowBit(row_);
   if (runFrom_ == kNoRun) runFrom_ = col_;
   col_ += characters;
   if (col_ == kColumns) newLine();
@@ -155,6 +87,7 @@ void ScreenModel::passRun() {
 
 void ScreenModel::showCharacter(std::uint8_t byte) {
   cells_[index(row_, col_)] = byte;
+  changedRows_ |= rowBit(row_);
   sink_->glyph(byte);
   if (++col_ == kColumns) newLine();
 }
@@ -180,6 +113,7 @@ void ScreenModel::advanceLine() {
   const auto textEnd = cells_.begin() + std::ptrdiff_t{kTextRows} * kColumns;
   std::copy(cells_.begin() + kColumns, textEnd, cells_.begin());
   std::fill(textEnd - kColumns, textEnd, kBlank);
+  changedRows_ = kEveryRow;
 }
 
 // Past the last column the cursor goes on at the start of the next line.
@@ -204,6 +138,7 @@ void ScreenModel::clear() {
   cells_.fill(kBlank);
   row_ = 0;
   col_ = 0;
+  changedRows_ = kEveryRow;
   sink_->cleared();
 }
 
@@ -213,17 +148,20 @@ void ScreenModel::eraseBack() {
   cursorLeft();
   const std::uint8_t erased = cells_[index(row_, col_)];
   cells_[index(row_, col_)] = kBlank;
+  changedRows_ |= rowBit(row_);
   sink_->erased(erased);
 }
 
 void ScreenModel::present() {
   passRun();
   sink_->present(*this);
+  changedRows_ = 0;
 }
 
 void ScreenModel::finish() {
   passRun();
   sink_->finish(*this);
+  changedRows_ = 0;
 }
 
 std::string ScreenModel::rowBytes(int row) const {

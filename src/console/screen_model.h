@@ -32,6 +32,10 @@ class ScreenModel : public Screen {
   int cursorRow() const { return row_; }  // 0-based
   int cursorColumn() const override { return col_; }
   std::uint8_t cell(int row, int column) const { return cells_[index(row, column)]; }
+  // The rows whose cells changed since the display was last shown the
+  // screen (present() or finish()), a bit each, row 0 the lowest: a
+  // display that keeps what it showed looks at these rows alone.
+  std::uint32_t changedRows() const { return changedRows_; }
   // One row's bytes, 80 of them.
   std::string rowBytes(int row) const;
   // The first line below every line that shows text and below the cursor
@@ -43,10 +47,7 @@ class ScreenModel : public Screen {
   static std::size_t index(int row, int column) {
     return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
-  // write() for bytes that are not one run of printable ASCII on the line.
-  void writeRuns(std::string_view bytes);
   void showCharacter(std::uint8_t byte);
-  void showCharacters(std::string_view bytes);
   void advanceOver(int characters);
   // Hands the display the printable ASCII written since the last event, as
   // it stands in the cells: one call a line rather than one an item.
@@ -63,6 +64,7 @@ class ScreenModel : public Screen {
   // begins; kNoRun when there is none.
   static constexpr int kNoRun = -1;
   int runFrom_ = kNoRun;
+  std::uint32_t changedRows_ = 0;
   DisplaySink* sink_;
 };
 

@@ -48,6 +48,7 @@ void TerminalRenderer::appendGlyph(std::string& bytes, std::uint8_t shown) const
 
 std::string TerminalRenderer::refresh(const ScreenModel& model) {
   std::string bytes;
+  const bool wasDrawn = drawn_;
   if (!drawn_) {
     // Resets the attributes, goes home and blanks the whole terminal (also
     // beyond 80x25).
@@ -58,8 +59,15 @@ std::string TerminalRenderer::refresh(const ScreenModel& model) {
     drawn_ = true;
     everDrawn_ = true;
   }
+  const int top = top_;
+  const int left = left_;
   follow(model);
-  for (int row = 0; row < viewRows(); ++row) drawRow(bytes, row, modelRow(model, row));
+  // What the terminal shows is the model as last drawn but for the rows
+  // changed since, unless the view moved or everything is drawn anew.
+  const std::uint32_t changed = wasDrawn && top == top_ && left == left_ ? model.changedRows() >> top_ : ~0U;
+  for (int row = 0; row < viewRows(); ++row) {
+    if ((changed >> row & 1U) != 0) drawRow(bytes, row, modelRow(model, row));
+  }
   if (hasNotice()) drawRow(bytes, noticeRow(), notice());
 
   const int row = model.cursorRow() - top_;

@@ -2,8 +2,8 @@
 // its top-left 80x25 cells. Pure: it composes the bytes and hands them to a
 // TextStream in one write per refresh; it never asks the terminal anything.
 //
-// A refresh compares the model's cells with what the renderer drew before
-// and sends only the cells that changed (positioned with CUP and CUF, runs
+// A refresh compares the cells of the rows that the model marks as changed
+// with what the renderer drew before and sends only the cells that changed (positioned with CUP and CUF, runs
 // of blanks at the end of a line with EL), then puts the terminal's cursor
 // where the model's cursor is and sends a BEL for each bell since the last
 // refresh. The first refresh, and the one after repaintAll() or resize(),

@@ -17,4 +17,9 @@ int errorNumberFor(FileFailure failure) {
   return kFileOther;
 }
 
+void stopForFile(const FileError& failure, Location location, const std::string& name) {
+  stopRun(errorNumberFor(failure.failure), location,
+          FailureDetail{name, failure.systemMessage, {}, failure.hint});
+}
+
 }  // namespace rr

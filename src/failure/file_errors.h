@@ -11,15 +11,19 @@ namespace rr {
 
 int errorNumberFor(FileFailure failure);
 
+// Ends the run at `location` for a failure of the file `name`, naming the
+// file and giving the system's message (and the file system's hint, when
+// it has one).
+[[noreturn]] void stopForFile(const FileError& failure, Location location, const std::string& name);
+
 // Runs a file operation on the file `name`; a failure ends the run at
-// `location`, naming the file and giving the system's message (and the
-// file system's hint, when it has one).
+// `location` (stopForFile).
 template <typename Operation>
 decltype(auto) guardFile(Location location, const std::string& name, Operation&& operation) {
   try {
     return std::forward<Operation>(operation)();
   } catch (const FileError& e) {
-    stopRun(errorNumberFor(e.failure), location, FailureDetail{name, e.systemMessage, {}, e.hint});
+    stopForFile(e, location, name);
   }
 }
 

@@ -20,32 +20,27 @@ constexpr std::array<char, kHighestColumn> kBlanks = [] {
 
 }  // namespace
 
-// An item longer than a whole line that starts a line runs on from there:
-// ending the line first would only add an empty line.
-void Channel::writeText(std::string_view text) {
-  fit(text.size());
-  writeBytes(text);
-}
-
 void Channel::writeFormFeed() {
-  fit(kFormFeed.size());
+  if (lineWidth_ > 0) fit(kFormFeed.size());
   writeFormFeedByte();
 }
 
+// An item longer than a whole line that starts a line runs on from there:
+// ending the line first would only add an empty line.
 void Channel::fit(std::size_t size) {
-  const int width = lineWidth();
-  if (width > 0) {
-    const int at = column();
-    if (at > 0 && at + static_cast<long long>(size) > width) endLine();
-  }
+  const int at = column();
+  if (at > 0 && at + static_cast<long long>(size) > lineWidth_) endLine();
 }
 
 void Channel::moveToColumn(int n) {
   int target = (n < 1 || n > kHighestColumn) ? 0 : n - 1;
-  if (lineWidth() > 0) target %= lineWidth();
-  if (column() > target) endLine();
-  if (column() < target)
-    writeBytes(std::string_view(kBlanks.data(), static_cast<std::size_t>(target - column())));
+  if (lineWidth_ > 0) target %= lineWidth_;
+  int at = column();
+  if (at > target) {
+    endLine();
+    at = column();
+  }
+  if (at < target) writeBytes(std::string_view(kBlanks.data(), static_cast<std::size_t>(target - at)));
 }
 
 void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
@@ -118,10 +113,16 @@ void FileChannel::close() {
   guardFile(kAtOutputFileClose, name_, [&] { file->close(); });
 }
 
+// Each item is a write of its own: a frame of no more than the call, the
+// failure's handling kept apart from it.
 void FileChannel::writeBytes(std::string_view bytes) {
   if (!file_) return;
-  guardFile(kAtOutputFileWrite, name_, [&] { file_->append(bytes); });
   column_ += static_cast<int>(bytes.size());
+  try {
+    file_->append(bytes);
+  } catch (const FileError& failure) {
+    stopWriting(failure);
+  }
 }
 
 void FileChannel::endLine() {
@@ -133,8 +134,16 @@ void FileChannel::writeFormFeedByte() { writeLayout(kFormFeed); }
 
 void FileChannel::writeLayout(std::string_view bytes) {
   if (!file_) return;
-  guardFile(kAtOutputFileWrite, name_, [&] { file_->appendLayout(bytes); });
   column_ += static_cast<int>(bytes.size());
+  try {
+    file_->appendLayout(bytes);
+  } catch (const FileError& failure) {
+    stopWriting(failure);
+  }
+}
+
+void FileChannel::stopWriting(const FileError& failure) const {
+  stopForFile(failure, kAtOutputFileWrite, name_);
 }
 
 Channel& Outputs::channel(OutputChannel which) {

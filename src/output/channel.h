@@ -22,7 +22,10 @@ class Channel {
 
   // One item: on a channel with a line width, an item that does not fit on
   // the rest of the line starts a new line first.
-  void writeText(std::string_view text);
+  void writeText(std::string_view text) {
+    if (lineWidth_ > 0) fit(text.size());
+    writeBytes(text);
+  }
   void writeNumber(long long value) { writeText(printStyle(value)); }
   // The form feed that ends a stats sheet: an item of one byte, as a text
   // of it would be, which a printer with a driver takes as a page's end
@@ -39,7 +42,6 @@ class Channel {
   // channel's life and needed at every item, so it is held here rather
   // than asked of the channel each time.
   explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
-  int lineWidth() const { return lineWidth_; }
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
   // The form feed's byte, after the fit check; as a text by default.
@@ -48,7 +50,8 @@ class Channel {
   static constexpr std::string_view kFormFeed = "\f";
 
  private:
-  // Ends the line first when an item of `size` bytes does not fit on it.
+  // On a channel with a line width: ends the line first when an item of
+  // `size` bytes does not fit on it.
   void fit(std::size_t size);
 
   int lineWidth_;
@@ -127,6 +130,8 @@ class FileChannel : public Channel {
   // The line end's or the form feed's bytes: the report's own layout, which
   // a UTF-8 file tells apart from a name's bytes.
   void writeLayout(std::string_view bytes);
+  // Ends the run on a failure of a write to the file.
+  [[noreturn]] void stopWriting(const FileError& failure) const;
 
   std::unique_ptr<OutputFile> file_;
   std::string name_;
