@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Benchmark of what the program costs beyond its work: instructions
-# (callgrind, which the machine's load does not move) of a one-pilot run
-# with the answers piped and of 255 short reports and 255 stats sheets to a
-# file; the pselect and signal-mask calls of a short run with the screen on
-# /dev/null (strace); and the time from the start to the first question
+# Benchmark of the program's own work beside the rules' work: instructions
+# (callgrind, which the machine's load does not move), answers through a
+# pipe, the screen to /dev/null, on two rosters of 255 pilots: the sample's
+# dozen over and over, and make-bench-roster's, whose fields are drawn over
+# their whole ranges. It measures one-pilot runs, 255 short reports and 255
+# stats sheets to a file, and in the long run of the drawn roster the masks,
+# the screen model (with its display and stream) and the file path above
+# the write itself, an item at a time; the pselect and signal-mask calls of
+# a short run (strace); and the time from the start to the first question
 # against a static program that writes one line, the two run by turns on
-# one core (a
-# one-pilot run whose answer is "n": the questions, one pilot's screen,
-# the output file opened and closed). Each figure against its target; with
-# BEFORE, a build of the program to measure beside it.
+# one core (a one-pilot run whose answer is "n": the questions, one pilot's
+# screen, the output file opened and closed). Each figure against its
+# target; with BEFORE, a build of the program to measure beside it.
 #   bench/lean.sh [RUNS [BEFORE]]   (default 201 runs)
 set -euo pipefail
 runs="${1:-201}"
@@ -19,49 +22,74 @@ command -v strace >/dev/null || { echo "strace is missing (apt-get install strac
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/roster-lean-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/one" "$work/all"
+mkdir "$work/one" "$work/sample" "$work/drawn"
 "$build/tools/make-sample-roster" "$work/one/ROSTER.DAT" --pilots 1
-"$build/tools/make-sample-roster" "$work/all/ROSTER.DAT" --pilots 255
+"$build/tools/make-sample-roster" "$work/sample/ROSTER.DAT" --pilots 255
+"$build/bench/make-bench-roster" "$work/drawn/ROSTER.DAT"
 printf 's\nf\nout.txt\n' > "$work/short"
 printf 'l\nf\nout.txt\n' > "$work/long"
 printf 's\nf\nout.txt\nn\n' > "$work/no"
 
 # Instructions of one run of PROGRAM in FOLDER, the answers from FILE
-# through a pipe, the screen to /dev/null.
-instructions() {  # program, folder, answers file
-  (cd "$2" && cat "$3" | valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+# through a pipe, the screen to /dev/null; callgrind's further options
+# after them.
+instructions() {  # program, folder, answers file, [callgrind options]
+  (cd "$2" && cat "$3" | valgrind --tool=callgrind --callgrind-out-file="$work/profile" "${@:4}" "$1" 2>&1 >/dev/null |
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
 }
 millions() { awk -v n="$1" 'BEGIN { printf "%.2f M", n / 1e6 }'; }
+ratio() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.0f", n / d }'; }
+
+# The file path above the write: the output file channel's calls, less the
+# C library's write, over the items written.
+file_path() {  # program
+  local total writes items
+  total=$(instructions "$1" "$work/drawn" "$work/long" '--toggle-collect=rr::FileChannel::*')
+  writes=$(callgrind_annotate --inclusive=yes "$work/profile" | awk '/sysv\/linux\/write.c:write / { gsub(",", "", $1); print $1 }')
+  items=$(cd "$work/drawn" && "$build/bench/count-items" "$(cat "$work/long")")
+  ratio $((total - ${writes:-0})) "$items"
+}
 
 waits() {  # program: pselect6 and rt_sigprocmask calls of a short run onto /dev/null
-  (cd "$work/all" && strace -f -c -o "$work/calls" -e trace=pselect6,rt_sigprocmask "$1" <"$work/short" >/dev/null)
+  (cd "$work/sample" && strace -f -c -o "$work/calls" -e trace=pselect6,rt_sigprocmask "$1" <"$work/short" >/dev/null)
   awk '$NF == "pselect6" || $NF == "rt_sigprocmask" { s += $4 } END { print s + 0 }' "$work/calls"
 }
 
 # The pairs are timed on one core, the last one this shell may use, so that
 # neither program of a pair pays for a move to another core; and on copies
 # made side by side in the work folder: the same file starts up to 10%
-# sooner or later by where its pages lie (a fresh copy of the static line
-# took 0.38 ms where the one the build had made took 0.43 ms).
+# sooner or later by where its pages lie.
 cp "$build/bench/one-line" "$work/one-line"
 one_core=()
 if command -v taskset >/dev/null; then
   one_core=(taskset -c "$(taskset -cp $$ | sed 's/.*[,-]//; s/.*: //')")
 fi
 
+within_count() { [ "$1" -le "$2" ] && echo 1 || echo 0; }
+
 measure() {  # label, program
-  local one short long calls figures
-  echo "$1 ($2):"
-  one=$(instructions "$2" "$work/one" "$work/short")
-  short=$(instructions "$2" "$work/all" "$work/short")
-  long=$(instructions "$2" "$work/all" "$work/long")
-  calls=$(waits "$2")
-  verdict "a one-pilot run, answers piped" "$(millions "$one")" "at most 0.35 M" $((one <= 350000))
-  verdict "255 short reports to a file" "$(millions "$short")" "at most 5.0 M" $((short <= 5000000))
-  verdict "255 stats sheets to a file" "$(millions "$long")" "at most 8.0 M" $((long <= 8000000))
-  verdict "pselect and signal-mask calls, screen on /dev/null" "$calls" "at most 10" $((calls <= 10))
-  cp "$2" "$work/timed-$1"
+  local p=$2 n figures
+  echo "$1 ($p):"
+  n=$(instructions "$p" "$work/one" "$work/short")
+  verdict "a one-pilot run, short layout" "$(millions "$n")" "at most 0.25 M" "$(within_count "$n" 250000)"
+  n=$(instructions "$p" "$work/one" "$work/long")
+  verdict "a one-pilot run, long layout" "$(millions "$n")" "at most 0.25 M" "$(within_count "$n" 250000)"
+  for roster in drawn sample; do
+    n=$(instructions "$p" "$work/$roster" "$work/short")
+    verdict "255 short reports to a file ($roster roster)" "$(millions "$n")" "at most 3.5 M" "$(within_count "$n" 3500000)"
+    n=$(instructions "$p" "$work/$roster" "$work/long")
+    verdict "255 stats sheets to a file ($roster roster)" "$(millions "$n")" "at most 6.0 M" "$(within_count "$n" 6000000)"
+  done
+  n=$(instructions "$p" "$work/drawn" "$work/long" '--toggle-collect=rr::formatMask*')
+  verdict "the masks of a long run (drawn roster)" "$(millions "$n")" "at most 0.9 M" "$(within_count "$n" 900000)"
+  n=$(instructions "$p" "$work/drawn" "$work/long" '--toggle-collect=rr::ScreenModel::*')
+  verdict "the screen model of a long run, standard output no terminal" "$(millions "$n")" "at most 1.0 M" \
+    "$(within_count "$n" 1000000)"
+  n=$(file_path "$p")
+  verdict "the file path above the write, an item" "$n" "at most 40" "$(within_count "$n" 40)"
+  n=$(waits "$p")
+  verdict "pselect and signal-mask calls, screen on /dev/null" "$n" "at most 10" "$(within_count "$n" 10)"
+  cp "$p" "$work/timed-$1"
   figures=$(cd "$work/one" && "${one_core[@]}" "$build/bench/time-interleaved" "$runs" "$work/no" "$work/timed-$1" -- /dev/null "$work/one-line")
   eval "$figures"  # program_ms, floor_ms, ratio, min, max
   verdict "start to the first question against one static line" \

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -116,10 +117,11 @@ std::string withResolvedFolder(const std::string& name) {
 
 // A file that can wait on its reader (a FIFO) is waited on in pselect(),
 // which an ending signal ends whenever it comes, and written in pieces that
-// it takes whole once ready. Its status is looked at once, when it is
+// it takes whole once ready; a write that cannot wait (a regular file, the
+// null device) is the write alone. Its status is looked at once, when it is
 // opened: every check of it (its kind, its identity) is made on that look,
 // and a look that fails ends the run rather than let a check be skipped.
-class PosixOutputFile : public OutputFile {
+class PosixOutputFile final : public OutputFile {
  public:
   PosixOutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~PosixOutputFile() override {
@@ -135,7 +137,7 @@ class PosixOutputFile : public OutputFile {
       failWithErrno();
     }
     canWait_ = canWait(look_);
-    pipe_ = isPipe(look_);
+    if (isPipe(look_)) largestWrite_ = PIPE_BUF;
     ownStreams.refuseAsOutput(fd_, look_);
   }
 
@@ -154,20 +156,18 @@ class PosixOutputFile : public OutputFile {
   }
 
   void append(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      giveWayToEndingSignal();
-      if (canWait_ && !writableNow(fd_)) {
-        waitForDescriptor(fd_, Direction::Write);
-        giveWayToEndingSignal();
+    if (bytes.empty()) return;
+    do {
+      if (canWait_) waitUntilWritable();
+      const ssize_t written = ::write(fd_, bytes.data(), std::min(bytes.size(), largestWrite_));
+      if (written <= 0) {
+        if (written < 0 && errno == EINTR) continue;
+        failToWrite(written);
       }
-      const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
-      const ssize_t written = ::write(fd_, bytes.data(), size);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) failWithErrno();
-      if (written == 0) throw FileError{FileFailure::DiskFull};
       bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    } while (!bytes.empty());
   }
+  void appendLayout(std::string_view bytes) override { append(bytes); }
 
   void close() override {
     if (fd_ < 0) return;
@@ -182,9 +182,25 @@ class PosixOutputFile : public OutputFile {
   int fd_;
   std::string path_;
   DescriptorLook look_;
+  // Ends the run on an ending signal that came, or that comes while the
+  // file's reader keeps it from taking bytes. Apart from append(), whose
+  // frame stays that of a write.
+  [[gnu::noinline]] void waitUntilWritable() {
+    giveWayToEndingSignal();
+    if (writableNow(fd_)) return;
+    waitForDescriptor(fd_, Direction::Write);
+    giveWayToEndingSignal();
+  }
+
+  [[noreturn, gnu::noinline]] static void failToWrite(ssize_t written) {
+    if (written == 0) throw FileError{FileFailure::DiskFull};
+    failWithErrno();
+  }
+
   // From the look, kept for the writes: each item of a report is one.
   bool canWait_ = true;
-  bool pipe_ = false;
+  // A pipe takes a piece of at most PIPE_BUF bytes whole.
+  std::size_t largestWrite_ = SIZE_MAX;
 };
 
 }  // namespace
