@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kPilots = 255;
+constexpr std::size_t kPilots = 255;
 constexpr int kDecorationBytes = 9;
 constexpr int kAceBytes = 25;
 
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   }
   Draw draw;
   std::vector<rr::sample::PilotBuilder> pilots;
-  for (int i = 0; i < kPilots; ++i) pilots.push_back(pilot(draw));
+  pilots.reserve(kPilots);
+  for (std::size_t i = 0; i < kPilots; ++i) pilots.push_back(pilot(draw));
   std::ofstream file(argv[1], std::ios::binary);
   file << rr::sample::rosterBytes(pilots);
   if (!file.flush()) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Benchmark of a print run: a 255-pilot roster, the long layout, printed
+# Benchmark of a print run: the drawn roster of make-bench-roster (255
+# pilots whose fields span their ranges), the long layout, printed
 # through the private print service of the printing tests (needs cupsd and
 # its clients, as root) on two queues: a raw one, which gets the bytes as
 # they are, and one with the PDF driver of cups-filters, which gets them as
@@ -25,7 +26,7 @@ print_service_add_pdf_queue bench-text
 work=$PRINT_DIR/work
 mkdir "$work"
 cd "$work"
-"$build/tools/make-sample-roster" ROSTER.DAT --pilots 255
+"$build/bench/make-bench-roster" ROSTER.DAT
 printf 'l\np\n' > answers.print
 printf 'l\nf\nout.txt\n' > answers.file
 log=$PRINT_DIR/log/access_log

@@ -16,7 +16,7 @@ class FakeFindablePrinter : public FindablePrinterPort {
     ++finds;
     return present_;
   }
-  void send(std::uint8_t byte) override { port.send(byte); }
+  void send(std::string_view bytes) override { port.send(bytes); }
   PrinterStatus status() override { return port.status(); }
   void finish() override { port.finish(); }
   PrinterReport report() const override { return port.report(); }
@@ -45,12 +45,12 @@ TEST(PreferredPrinterPort, ChoosesOnceAtTheFirstByte) {
     FakeFindablePrinter preferred(present);
     FakePrinterPort fallback;
     PreferredPrinterPort printer(preferred, fallback);
-    printer.send('A');
-    printer.send('B');
+    printer.send("A");
+    printer.send("B");
     FakePrinterPort& chosen = present ? preferred.port : fallback;
     FakePrinterPort& other = present ? fallback : preferred.port;
     chosen.failAt(0, PrinterStatus{true, false, false});
-    printer.send('C');
+    printer.send("C");
     EXPECT_TRUE(printer.status().outOfPaper);
     printer.finish();
     EXPECT_EQ(preferred.finds, 1);
@@ -74,7 +74,7 @@ TEST(PreferredPrinterPort, AReportTellsWhyThePreferredPrinterWasPassedOver) {
   fallback.reported = {"/dev/lp0", "No such file or directory", "", 0};
   PreferredPrinterPort printer(missing, fallback);
   EXPECT_EQ(printer.report().printer, "");  // nothing chosen before the first byte
-  printer.send('x');
+  printer.send("x");
   const PrinterReport report = printer.report();
   EXPECT_EQ(report.printer, "/dev/lp0");
   EXPECT_EQ(report.systemMessage, "No such file or directory");
@@ -83,7 +83,7 @@ TEST(PreferredPrinterPort, AReportTellsWhyThePreferredPrinterWasPassedOver) {
   FakeFindablePrinter present(true);
   present.port.reported = {"office", "", "the queue is stopped", 3};
   PreferredPrinterPort chosen(present, fallback);
-  chosen.send('x');
+  chosen.send("x");
   EXPECT_EQ(chosen.report().printer, "office");
   EXPECT_EQ(chosen.report().cause, "the queue is stopped");
   EXPECT_EQ(chosen.report().job, 3);

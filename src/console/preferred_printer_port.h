@@ -19,7 +19,7 @@ class PreferredPrinterPort : public PrinterPort {
   PreferredPrinterPort(FindablePrinterPort& preferred, PrinterPort& fallback)
       : preferred_(preferred), fallback_(fallback) {}
 
-  void send(std::uint8_t byte) override { chosen().send(byte); }
+  void send(std::string_view bytes) override { chosen().send(bytes); }
   void sendLayout(std::uint8_t byte) override { chosen().sendLayout(byte); }
   PrinterStatus status() override;
   void confirm() override;

@@ -13,16 +13,20 @@ namespace {
 
 constexpr std::size_t kSignificantDigits = 16;
 
-constexpr int kLargestPower = 19;
-constexpr std::array<std::uint64_t, kLargestPower + 1> kPowersOfTen = [] {
-  std::array<std::uint64_t, kLargestPower + 1> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
+// base^0 to base^(Count - 1), made by the compiler.
+template <typename Number, std::size_t Count>
+constexpr std::array<Number, Count> powersOf(Number base) {
+  std::array<Number, Count> powers{};
+  Number power = 1;
+  for (Number& p : powers) {
     p = power;
-    power *= 10;
+    power = static_cast<Number>(power * base);
   }
   return powers;
-}();
+}
+
+constexpr int kLargestPower = 19;
+constexpr auto kPowersOfTen = powersOf<std::uint64_t, kLargestPower + 1>(10);
 
 int digitCount(std::uint64_t value) {
   int count = 1;
@@ -82,15 +86,7 @@ class ExactDecimal {
   static constexpr std::uint64_t kLimb = 1'000'000'000;
   static constexpr int kTwoStep = 29;   // 2^29 times a limb, plus a carry, fits in 64 bits
   static constexpr int kFiveStep = 13;  // 5^13 too
-  static constexpr std::array<std::uint32_t, kFiveStep + 1> kFivePowers = [] {
-    std::array<std::uint32_t, kFiveStep + 1> powers{};
-    std::uint32_t power = 1;
-    for (std::uint32_t& p : powers) {
-      p = power;
-      power *= 5;
-    }
-    return powers;
-  }();
+  static constexpr auto kFivePowers = powersOf<std::uint32_t, kFiveStep + 1>(5);
 
   void multiply(std::uint32_t factor) {
     std::uint64_t carry = 0;

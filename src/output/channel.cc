@@ -45,10 +45,16 @@ void Channel::moveToColumn(int n) {
 
 void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
 
+// A byte in the line's last column ends the line by itself: an item goes to
+// the port in pieces that end there.
 void PrinterChannel::writeBytes(std::string_view bytes) {
-  for (const char byte : bytes) {
-    send(static_cast<std::uint8_t>(byte));
-    countColumn();
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, static_cast<std::size_t>(kWidth - column_));
+    port_.send(piece);
+    testStatus();
+    column_ += static_cast<int>(piece.size());
+    bytes.remove_prefix(piece.size());
+    if (column_ == kWidth) endLine();
   }
 }
 
@@ -65,11 +71,6 @@ void PrinterChannel::countColumn() {
 void PrinterChannel::endLine() {
   for (const char byte : kLineEnd) sendLayout(static_cast<std::uint8_t>(byte));
   column_ = 0;
-}
-
-void PrinterChannel::send(std::uint8_t byte) {
-  port_.send(byte);
-  testStatus();
 }
 
 void PrinterChannel::sendLayout(std::uint8_t byte) {

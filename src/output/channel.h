@@ -75,7 +75,9 @@ class ScreenChannel : public Channel {
   Screen& screen_;
 };
 
-// The printer port, one byte at a time, its status tested after every byte.
+// The printer port, an item's bytes at once up to the line's end, its status
+// tested after them: the port sends nothing after a byte whose status ends
+// the printing, so the run stops there as if each byte had been tested.
 class PrinterChannel : public Channel {
  public:
   static constexpr int kWidth = 80;
@@ -92,7 +94,6 @@ class PrinterChannel : public Channel {
   void writeFormFeedByte() override;
 
  private:
-  void send(std::uint8_t byte);
   void sendLayout(std::uint8_t byte);
   void countColumn();
   void testStatus();

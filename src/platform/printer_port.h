@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rr {
 
@@ -11,6 +12,9 @@ struct PrinterStatus {
   bool fault = false;     // the error line is set, or the printer is not selected
   bool timedOut = false;  // no port, or the byte was not taken in time
   int interruptedBy = 0;  // an ending signal came while the port waited: the run ends by it
+
+  // Whether the run's printing ends here.
+  bool endsPrinting() const { return outOfPaper || fault || timedOut || interruptedBy != 0; }
 };
 
 // What a port tells about the printer behind it, for the lines on standard
@@ -25,15 +29,19 @@ struct PrinterReport {
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
-  // Sends one byte of the report's text. The port is opened by the first
-  // byte, never before.
-  virtual void send(std::uint8_t byte) = 0;
+  // Sends bytes of the report's text, an item's at once, in order: up to
+  // and with the first byte after which the status ends the printing
+  // (endsPrinting()); the bytes after it are not sent. The port is opened
+  // by the first byte, never before.
+  virtual void send(std::string_view bytes) = 0;
   // Sends a byte of the report's own layout: the CR and LF of a line end,
   // the FF that ends a stats sheet. A port that prints the bytes as they
   // are takes it as any other byte; one whose printer reads a text
   // document breaks the line or the page there, where the same byte sent
   // as text (from a pilot's name) shows as its glyph.
-  virtual void sendLayout(std::uint8_t byte) { send(byte); }
+  virtual void sendLayout(std::uint8_t byte) {
+    send(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+  }
   // The port's status after the last byte sent.
   virtual PrinterStatus status() = 0;
   // At the end of the run's printing: brings status() up to date on

@@ -100,19 +100,27 @@ bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
   return true;
 }
 
-// The line goes to the job at the report's own line end.
-void CupsPrinterPort::take(std::uint8_t byte, bool layout) {
+// The line goes to the job at the report's own line end. The status
+// changes only when the service is asked or written to: at the job's start
+// (whose first byte alone is taken when the queue's answer ends the
+// printing) and at a line's end, so the rest of an item is taken whole.
+void CupsPrinterPort::take(std::string_view bytes, bool layout) {
   const PrintServiceWait::Call call(wait_);
   if (!jobTried_) startJob();
-  if (!documentOpen_) return;
+  if (!documentOpen_ || bytes.empty()) return;
+  if (status_.endsPrinting()) bytes = bytes.substr(0, 1);
   if (service_->raw) {
-    pending_.push_back(static_cast<char>(byte));
-  } else if (layout) {
-    text_.addLayout(byte, pending_);
+    pending_ += bytes;
   } else {
-    text_.add(byte, pending_);
+    for (const char byte : bytes) {
+      if (layout) {
+        text_.addLayout(static_cast<std::uint8_t>(byte), pending_);
+      } else {
+        text_.add(static_cast<std::uint8_t>(byte), pending_);
+      }
+    }
   }
-  if (layout && byte == kLineFeed) {
+  if (layout && bytes.back() == static_cast<char>(kLineFeed)) {
     lineEnded();
   } else if (pending_.size() >= kLongestPending) {
     writePending();

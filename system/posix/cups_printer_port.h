@@ -43,8 +43,10 @@ class CupsPrinterPort : public FindablePrinterPort {
   // also when such a name does not lead to a queue: that is then an
   // error, not a reason to print elsewhere.
   bool find() override;
-  void send(std::uint8_t byte) override { take(byte, false); }
-  void sendLayout(std::uint8_t byte) override { take(byte, true); }
+  void send(std::string_view bytes) override { take(bytes, false); }
+  void sendLayout(std::uint8_t byte) override {
+    take(std::string_view(reinterpret_cast<const char*>(&byte), 1), true);
+  }
   PrinterStatus status() override { return status_; }
   // Hands what was sent to the job, asks the service about it and, when
   // all is well, closes the document and waits for the service to take it.
@@ -60,7 +62,7 @@ class CupsPrinterPort : public FindablePrinterPort {
 
   bool noDestination(const NamedQueue& named, bool serviceAnswered, const std::string& failure);
   bool nameNotLookedUp(const NamedQueue& named);
-  void take(std::uint8_t byte, bool layout);
+  void take(std::string_view bytes, bool layout);
   void startJob();
   void lineEnded();
   bool writePending();

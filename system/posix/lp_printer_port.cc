@@ -15,12 +15,17 @@ namespace rr {
 
 LpPrinterPort::~LpPrinterPort() { finish(); }
 
-void LpPrinterPort::send(std::uint8_t byte) {
-  if (!open() || !writeWithinTimeout(byte)) {
-    if (status_.interruptedBy == 0) status_.timedOut = true;
-    return;
+// Each byte goes out on its own and the port's lines are read after it: a
+// printer out of paper or at fault takes no byte after the one that told.
+void LpPrinterPort::send(std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (!open() || !writeWithinTimeout(static_cast<std::uint8_t>(byte))) {
+      if (status_.interruptedBy == 0) status_.timedOut = true;
+      return;
+    }
+    readLineStatus();
+    if (status_.endsPrinting()) return;
   }
-  readLineStatus();
 }
 
 bool LpPrinterPort::open() {

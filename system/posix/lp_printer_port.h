@@ -14,7 +14,7 @@ class LpPrinterPort : public PrinterPort {
       : device_(std::move(device)), timeoutMilliseconds_(timeoutMilliseconds) {}
   ~LpPrinterPort() override;
 
-  void send(std::uint8_t byte) override;
+  void send(std::string_view bytes) override;
   PrinterStatus status() override { return status_; }
   void finish() override;
   PrinterReport report() const override;

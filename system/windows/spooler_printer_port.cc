@@ -31,6 +31,14 @@ SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, Raw
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
+// Byte by byte, up to one after which the status ends the printing.
+void SpoolerPrinterPort::send(std::string_view bytes) {
+  for (const char byte : bytes) {
+    take(static_cast<std::uint8_t>(byte), false);
+    if (status_.endsPrinting()) return;
+  }
+}
+
 // The line goes to the job at the report's own line end.
 void SpoolerPrinterPort::take(std::uint8_t byte, bool layout) {
   if (!jobTried_) startJob();

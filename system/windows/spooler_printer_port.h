@@ -36,7 +36,7 @@ class SpoolerPrinterPort : public PrinterPort {
                      std::optional<NamedPrinter> named = {});
   ~SpoolerPrinterPort() override;
 
-  void send(std::uint8_t byte) override { take(byte, false); }
+  void send(std::string_view bytes) override;
   void sendLayout(std::uint8_t byte) override { take(byte, true); }
   PrinterStatus status() override { return status_; }
   // Hands over what is pending and asks the spooler once more, so that a

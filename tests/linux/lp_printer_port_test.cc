@@ -50,7 +50,7 @@ TEST(LpPrinterPort, StatusLinesStandForPaperOutAndFaults) {
 TEST(LpPrinterPort, AReportNamesTheDeviceAndWhy) {
   TempFolder folder;
   LpPrinterPort missing(folder.path() + "/lp0");
-  missing.send('x');
+  missing.send("x");
   EXPECT_TRUE(missing.status().timedOut);
   EXPECT_EQ(missing.report().printer, folder.path() + "/lp0");
   EXPECT_EQ(missing.report().systemMessage, "No such file or directory");
@@ -58,7 +58,7 @@ TEST(LpPrinterPort, AReportNamesTheDeviceAndWhy) {
   // A port whose printer is not there: a pipe that nobody reads.
   ASSERT_EQ(::mkfifo("LP1", 0600), 0);
   LpPrinterPort unread("LP1");
-  unread.send('x');
+  unread.send("x");
   EXPECT_TRUE(unread.status().timedOut);
   EXPECT_EQ(unread.report().systemMessage, "No such device or address");
 }
@@ -71,7 +71,7 @@ TEST(LpPrinterPort, AStalledPrinterIsSaidToTakeNoByte) {
   const int capacity = ::fcntl(reader, F_SETPIPE_SZ, 4096);
   ASSERT_GT(capacity, 0);
   LpPrinterPort stalled("LP0", 10);
-  for (int i = 0; i <= capacity && !stalled.status().timedOut; ++i) stalled.send('x');
+  for (int i = 0; i <= capacity && !stalled.status().timedOut; ++i) stalled.send("x");
   EXPECT_TRUE(stalled.status().timedOut);
   EXPECT_EQ(stalled.report().systemMessage, "");
   EXPECT_EQ(stalled.report().cause, "it took no byte within 1 s");
@@ -109,7 +109,7 @@ TEST(LpPrinterPort, AnEndingSignalEndsTheWaitForAPortThatTakesNoByte) {
             ::pthread_kill(waiting, SIGINT);
           });
           LpPrinterPort port("LP0", 20000);
-          port.send('x');
+          port.send("x");
           interrupter.join();
           const PrinterStatus status = port.status();
           std::fprintf(stderr, "interruptedBy %d timedOut %d", status.interruptedBy, status.timedOut);

@@ -13,9 +13,13 @@ Key ScriptedKeyboard::readKey() {
   }
 }
 
-void FakePrinterPort::send(std::uint8_t byte) {
-  text_.add(byte, document_);
-  keep(byte);
+// Up to the byte after which the status ends the printing, as a port does.
+void FakePrinterPort::send(std::string_view bytes) {
+  for (const char byte : bytes) {
+    text_.add(static_cast<std::uint8_t>(byte), document_);
+    keep(static_cast<std::uint8_t>(byte));
+    if (status_.endsPrinting()) return;
+  }
 }
 
 void FakePrinterPort::sendLayout(std::uint8_t byte) {

@@ -48,7 +48,7 @@ class ScriptedKeyboard : public Keyboard {
 // the report's layout told apart from its text.
 class FakePrinterPort : public PrinterPort {
  public:
-  void send(std::uint8_t byte) override;
+  void send(std::string_view bytes) override;
   void sendLayout(std::uint8_t byte) override;
   PrinterStatus status() override { return status_; }
   void finish() override {

@@ -100,14 +100,14 @@ void sendText(PrinterPort& port, const std::string& text) {
     if (c == '\r' || c == '\n' || c == '\f') {
       port.sendLayout(byte);
     } else {
-      port.send(byte);
+      port.send(std::string_view(&c, 1));
     }
   }
 }
 
 // A pilot's name, its CR, LF and FF text like any other byte.
 void sendName(PrinterPort& port, const std::string& name) {
-  for (const char c : name) port.send(static_cast<std::uint8_t>(c));
+  for (const char c : name) port.send(std::string_view(&c, 1));
 }
 
 TEST(SpoolerPrinting, OneJobMadeByTheFirstByteGetsTheLinesAndIsFinishedOnce) {
@@ -138,7 +138,7 @@ TEST(SpoolerPrinting, TheStatusIsAskedAtTheStartAtMostEvery200MsAndBeforeTheEnd)
   FakeSpooler spooler;
   long now = 1000;
   SpoolerPrinterPort port = portOn(spooler, [&] { return now; });
-  port.send('x');
+  port.send("x");
   EXPECT_EQ(spooler.reports, 1);
   for (int line = 0; line < 10; ++line) {
     now += 50;
@@ -158,7 +158,7 @@ TEST(SpoolerPrinting, NoDefaultPrinterIsNotAnsweringAtTheFirstByte) {
   FakeSpooler spooler;
   spooler.hasDefaultPrinter = false;
   SpoolerPrinterPort port = portOn(spooler);
-  port.send('x');
+  port.send("x");
   EXPECT_TRUE(port.status().timedOut);
   EXPECT_TRUE(spooler.writes.empty());
   port.finish();
@@ -169,7 +169,7 @@ TEST(SpoolerPrinting, ARefusedJobIsAFaultUnlessThePrinterTellsWhy) {
   FakeSpooler refused;
   refused.acceptsJobs = false;
   SpoolerPrinterPort port = portOn(refused);
-  port.send('x');
+  port.send("x");
   EXPECT_EQ(describe(port.status()), describe(PrinterStatus{false, true, false}));
   EXPECT_EQ(refused.calls.back(), "end");
 
@@ -177,7 +177,7 @@ TEST(SpoolerPrinting, ARefusedJobIsAFaultUnlessThePrinterTellsWhy) {
   outOfPaper.acceptsJobs = false;
   outOfPaper.next.printerStatus = PRINTER_STATUS_PAPER_OUT;
   SpoolerPrinterPort second = portOn(outOfPaper);
-  second.send('x');
+  second.send("x");
   EXPECT_EQ(describe(second.status()), describe(PrinterStatus{true, false, false}));
 }
 
@@ -253,7 +253,7 @@ TEST(SpoolerPrinting, NoDefaultPrinterIsToldInTheReport) {
   FakeSpooler spooler;
   spooler.hasDefaultPrinter = false;
   SpoolerPrinterPort port = portOn(spooler);
-  port.send('x');
+  port.send("x");
   EXPECT_EQ(port.report().cause, "the Windows print spooler has no default printer, or it cannot be opened");
 }
 
@@ -271,7 +271,7 @@ TEST(SpoolerPrinting, ThePrinterOfDashPOverTheDefault) {
   FakeSpooler lacking;
   SpoolerPrinterPort unknown(lacking, lacking.pages, RawPrinting::ForTextDrivers, {},
                              NamedPrinter{"nosuch", "--printer"});
-  unknown.send('x');
+  unknown.send("x");
   EXPECT_EQ(describe(unknown.status()), "not-answering");
   unknown.finish();
   EXPECT_EQ(lacking.calls, (std::vector<std::string>{"open nosuch"}));
@@ -361,7 +361,7 @@ TEST(SpoolerPrinting, ADriverThatRefusesTheDocumentIsAFault) {
   spooler.driver = "Microsoft Print To PDF";
   spooler.pages.opens = false;
   SpoolerPrinterPort port = portOn(spooler);
-  port.send('x');
+  port.send("x");
   EXPECT_EQ(describe(port.status()), describe(PrinterStatus{false, true, false}));
   EXPECT_EQ(port.report().cause, "the printer's driver refused the document");
   EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open", "end"}));
@@ -370,7 +370,7 @@ TEST(SpoolerPrinting, ADriverThatRefusesTheDocumentIsAFault) {
   noJob.driver = "Microsoft Print To PDF";
   noJob.pages.job = 0;
   SpoolerPrinterPort second = portOn(noJob);
-  second.send('x');
+  second.send("x");
   EXPECT_TRUE(second.status().fault);
   EXPECT_EQ(noJob.pages.ends, 1);
 }
