@@ -20,7 +20,7 @@ class PreferredPrinterPort : public PrinterPort {
       : preferred_(preferred), fallback_(fallback) {}
 
   void send(std::string_view bytes) override { chosen().send(bytes); }
-  void sendLayout(std::uint8_t byte) override { chosen().sendLayout(byte); }
+  void sendLayout(std::string_view bytes) override { chosen().sendLayout(bytes); }
   PrinterStatus status() override;
   void confirm() override;
   void finish() override;

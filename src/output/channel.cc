@@ -59,7 +59,7 @@ void PrinterChannel::writeBytes(std::string_view bytes) {
 }
 
 void PrinterChannel::writeFormFeedByte() {
-  sendLayout(static_cast<std::uint8_t>(kFormFeed.front()));
+  sendLayout(kFormFeed);
   countColumn();
 }
 
@@ -69,12 +69,12 @@ void PrinterChannel::countColumn() {
 }
 
 void PrinterChannel::endLine() {
-  for (const char byte : kLineEnd) sendLayout(static_cast<std::uint8_t>(byte));
+  sendLayout(kLineEnd);
   column_ = 0;
 }
 
-void PrinterChannel::sendLayout(std::uint8_t byte) {
-  port_.sendLayout(byte);
+void PrinterChannel::sendLayout(std::string_view bytes) {
+  port_.sendLayout(bytes);
   testStatus();
 }
 

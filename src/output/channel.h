@@ -94,7 +94,7 @@ class PrinterChannel : public Channel {
   void writeFormFeedByte() override;
 
  private:
-  void sendLayout(std::uint8_t byte);
+  void sendLayout(std::string_view bytes);
   void countColumn();
   void testStatus();
   // Ends the run, naming the printer and what it reported.

@@ -34,14 +34,12 @@ class PrinterPort {
   // (endsPrinting()); the bytes after it are not sent. The port is opened
   // by the first byte, never before.
   virtual void send(std::string_view bytes) = 0;
-  // Sends a byte of the report's own layout: the CR and LF of a line end,
-  // the FF that ends a stats sheet. A port that prints the bytes as they
-  // are takes it as any other byte; one whose printer reads a text
-  // document breaks the line or the page there, where the same byte sent
-  // as text (from a pilot's name) shows as its glyph.
-  virtual void sendLayout(std::uint8_t byte) {
-    send(std::string_view(reinterpret_cast<const char*>(&byte), 1));
-  }
+  // Sends bytes of the report's own layout, as send() does: the CR and LF
+  // of a line end, the FF that ends a stats sheet. A port that prints the
+  // bytes as they are takes them as any other; one whose printer reads a
+  // text document breaks the line or the page there, where the same byte
+  // sent as text (from a pilot's name) shows as its glyph.
+  virtual void sendLayout(std::string_view bytes) { send(bytes); }
   // The port's status after the last byte sent.
   virtual PrinterStatus status() = 0;
   // At the end of the run's printing: brings status() up to date on

@@ -105,8 +105,10 @@ bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
 // (whose first byte alone is taken when the queue's answer ends the
 // printing) and at a line's end, so the rest of an item is taken whole.
 void CupsPrinterPort::take(std::string_view bytes, bool layout) {
-  const PrintServiceWait::Call call(wait_);
-  if (!jobTried_) startJob();
+  if (!jobTried_) {
+    const PrintServiceWait::Call call(wait_);
+    startJob();
+  }
   if (!documentOpen_ || bytes.empty()) return;
   if (status_.endsPrinting()) bytes = bytes.substr(0, 1);
   if (service_->raw) {
@@ -121,8 +123,10 @@ void CupsPrinterPort::take(std::string_view bytes, bool layout) {
     }
   }
   if (layout && bytes.back() == static_cast<char>(kLineFeed)) {
+    const PrintServiceWait::Call call(wait_);
     lineEnded();
   } else if (pending_.size() >= kLongestPending) {
+    const PrintServiceWait::Call call(wait_);
     writePending();
   }
 }

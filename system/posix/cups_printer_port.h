@@ -44,9 +44,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   // error, not a reason to print elsewhere.
   bool find() override;
   void send(std::string_view bytes) override { take(bytes, false); }
-  void sendLayout(std::uint8_t byte) override {
-    take(std::string_view(reinterpret_cast<const char*>(&byte), 1), true);
-  }
+  void sendLayout(std::string_view bytes) override { take(bytes, true); }
   PrinterStatus status() override { return status_; }
   // Hands what was sent to the job, asks the service about it and, when
   // all is well, closes the document and waits for the service to take it.

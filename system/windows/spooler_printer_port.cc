@@ -31,10 +31,14 @@ SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, Raw
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
+void SpoolerPrinterPort::send(std::string_view bytes) { takeAll(bytes, false); }
+
+void SpoolerPrinterPort::sendLayout(std::string_view bytes) { takeAll(bytes, true); }
+
 // Byte by byte, up to one after which the status ends the printing.
-void SpoolerPrinterPort::send(std::string_view bytes) {
+void SpoolerPrinterPort::takeAll(std::string_view bytes, bool layout) {
   for (const char byte : bytes) {
-    take(static_cast<std::uint8_t>(byte), false);
+    take(static_cast<std::uint8_t>(byte), layout);
     if (status_.endsPrinting()) return;
   }
 }

@@ -37,7 +37,7 @@ class SpoolerPrinterPort : public PrinterPort {
   ~SpoolerPrinterPort() override;
 
   void send(std::string_view bytes) override;
-  void sendLayout(std::uint8_t byte) override { take(byte, true); }
+  void sendLayout(std::string_view bytes) override;
   PrinterStatus status() override { return status_; }
   // Hands over what is pending and asks the spooler once more, so that a
   // printer that failed during the run still stops it.
@@ -47,6 +47,7 @@ class SpoolerPrinterPort : public PrinterPort {
 
  private:
   void take(std::uint8_t byte, bool layout);
+  void takeAll(std::string_view bytes, bool layout);
   void startJob();
   bool startDrawing();
   void writePending();

@@ -22,9 +22,12 @@ void FakePrinterPort::send(std::string_view bytes) {
   }
 }
 
-void FakePrinterPort::sendLayout(std::uint8_t byte) {
-  text_.addLayout(byte, document_);
-  keep(byte);
+void FakePrinterPort::sendLayout(std::string_view bytes) {
+  for (const char byte : bytes) {
+    text_.addLayout(static_cast<std::uint8_t>(byte), document_);
+    keep(static_cast<std::uint8_t>(byte));
+    if (status_.endsPrinting()) return;
+  }
 }
 
 void FakePrinterPort::keep(std::uint8_t byte) {

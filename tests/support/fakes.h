@@ -49,7 +49,7 @@ class ScriptedKeyboard : public Keyboard {
 class FakePrinterPort : public PrinterPort {
  public:
   void send(std::string_view bytes) override;
-  void sendLayout(std::uint8_t byte) override;
+  void sendLayout(std::string_view bytes) override;
   PrinterStatus status() override { return status_; }
   void finish() override {
     ++finishes_;

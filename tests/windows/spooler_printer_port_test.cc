@@ -7,6 +7,7 @@
 #include <winspool.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fake_page_printer.h"
@@ -96,11 +97,11 @@ SpoolerPrinterPort portOn(FakeSpooler& spooler, std::function<long()> nowMs = {}
 // report's own layout, every other byte as text.
 void sendText(PrinterPort& port, const std::string& text) {
   for (const char c : text) {
-    const auto byte = static_cast<std::uint8_t>(c);
+    const std::string_view byte(&c, 1);
     if (c == '\r' || c == '\n' || c == '\f') {
       port.sendLayout(byte);
     } else {
-      port.send(std::string_view(&c, 1));
+      port.send(byte);
     }
   }
 }
