@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/screen_model.h"
 #include "failure/run_stop.h"
@@ -115,6 +117,29 @@ TEST(PrinterStatus, FailureEndsTheRunRightAfterTheFailingByte) {
     }
     EXPECT_EQ(port.bytes(), "abcd");
   }
+}
+
+// The port is handed each item at once, in pieces that end at the line's
+// last column, and each line end as one piece of layout.
+TEST(PrinterChannel, HandsThePortAnItemAtOnceUpToTheLineEnd) {
+  class PieceRecorder : public PrinterPort {
+   public:
+    void send(std::string_view bytes) override { pieces.emplace_back(bytes); }
+    void sendLayout(std::string_view bytes) override { pieces.push_back("<" + std::string(bytes) + ">"); }
+    PrinterStatus status() override { return {}; }
+    void finish() override {}
+    std::vector<std::string> pieces;
+  };
+  PieceRecorder port;
+  PrinterChannel printer(port);
+  printer.writeText(std::string(75, 'a'));
+  printer.writeText("bcdef");
+  printer.writeText(std::string(100, 'g'));
+  printer.endLine();
+  const std::vector<std::string> expected = {
+      std::string(75, 'a'), "bcdef", "<\r\n>", std::string(80, 'g'), "<\r\n>",
+      std::string(20, 'g'), "<\r\n>"};
+  EXPECT_EQ(port.pieces, expected);
 }
 
 TEST(ScreenChannel, FitCheckAndWrapFollowTheCursor) {
