@@ -13,8 +13,7 @@ namespace rr {
 class NumberMask {
  public:
   // Implicit, so that a mask is written as its text: formatMask("##.##", v).
-  constexpr NumberMask(const char* text)
-      : NumberMask(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  constexpr NumberMask(const char* text) : NumberMask(std::string_view(text)) {}
   constexpr explicit NumberMask(std::string_view text)
       : width_(text.size()), integerPlaces_(text.size()), fractionPlaces_(0) {
     for (std::size_t i = 0; i < text.size(); ++i) {
