@@ -100,7 +100,7 @@ std::string faultText(const OptionFault& fault) {
     case OptionFault::Kind::UnknownFormat:
       text = "unknown format " + word + " for --export; choose csv or json";
       break;
-    case OptionFault::Kind::PrintingBesideExport:
+    case OptionFault::Kind::BesideExport:
       text = "option " + word + " is for the printed reports and does not go with --export";
       break;
     case OptionFault::Kind::Operand:

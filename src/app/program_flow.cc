@@ -52,8 +52,9 @@ void RosterWalk::run() {
   const int rosterCount = roster_.readRosterCount();
   console_.clearScreen();
   askSettings();
-  forEachPilot(roster_, rosterCount,
-               [this](int, const PilotRecord& record, const PilotView& view) { reportPilot({record, view}); });
+  forEachPilot(roster_, rosterCount, [this](int, const PilotRecord& record, const PilotView& view) {
+    reportPilot({record, view});
+  });
   outputs_.file().close();
   if (settings_.channel == OutputChannel::Printer) outputs_.printer().confirm();
 }

@@ -14,12 +14,30 @@ namespace rr {
 // The columns of the export, in their order: the CSV's header row, and the
 // keys of each JSON object.
 inline constexpr std::string_view kExportColumns[] = {
-    "slot",           "name",           "side",           "rank",
-    "status",         "aircraft",       "squadron",       "aerodrome",
-    "joined",         "last_mission",   "missions",       "points",
-    "unit_aircraft",  "unit_balloons",  "unit_zeppelins", "unit_losses",
-    "personal_aircraft", "personal_balloons", "personal_zeppelins", "friendly_aircraft",
-    "inquiries",      "french_missions", "decorations",   "aces",
+    "slot",
+    "name",
+    "side",
+    "rank",
+    "status",
+    "aircraft",
+    "squadron",
+    "aerodrome",
+    "joined",
+    "last_mission",
+    "missions",
+    "points",
+    "unit_aircraft",
+    "unit_balloons",
+    "unit_zeppelins",
+    "unit_losses",
+    "personal_aircraft",
+    "personal_balloons",
+    "personal_zeppelins",
+    "friendly_aircraft",
+    "inquiries",
+    "french_missions",
+    "decorations",
+    "aces",
 };
 
 // Takes the values of one pilot after another, each under its column's

@@ -27,7 +27,7 @@ struct OptionFault {
     UnwantedArgument,  // "--help=x": the option takes none
     MissingFormat,     // "--export" with nothing after it
     UnknownFormat,     // "--export=xml": the argument names no format the export writes
-    PrintingBesideExport,  // "--export=csv -P office": the option's name, as in "-P" or "--printer"
+    BesideExport,      // "--export=csv -P office": the option's name, as in "-P" or "--printer"
     Operand,           // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;

@@ -22,7 +22,14 @@ constexpr int kOperand = 1;  // what getopt_long returns for a word that is no o
 // so that a fault tells the long form from the short one. A start of a name
 // names one option or none: "--e" could be --encoding or --export, and is
 // none.
-enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding, kLongPrinter, kLongExport };
+enum LongOption : int {
+  kLongHelp = 0x100,
+  kLongVersion,
+  kLongDirectory,
+  kLongEncoding,
+  kLongPrinter,
+  kLongExport
+};
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kLongHelp},
@@ -87,9 +94,9 @@ std::string optionName(int got) {
 }
 
 // The whole command line read: a printing option beside --export is a fault.
-ProgramOptions refusePrintingBesideExport(ProgramOptions options) {
+ProgramOptions refuseBesideExport(ProgramOptions options) {
   if (options.exportFormat && options.printingOption)
-    options.fault = OptionFault{OptionFault::Kind::PrintingBesideExport, *options.printingOption};
+    options.fault = OptionFault{OptionFault::Kind::BesideExport, *options.printingOption};
   return options;
 }
 
@@ -116,7 +123,7 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
       case -1:
         // "--" ends the options; a word after it is an operand.
         if (optind < argc) options.fault = OptionFault{OptionFault::Kind::Operand, argv[wordAt(optind)]};
-        return refusePrintingBesideExport(std::move(options));
+        return refuseBesideExport(std::move(options));
       case kOperand: options.fault = OptionFault{OptionFault::Kind::Operand, optarg}; return options;
       case 'h':
       case kLongHelp: options.answer = ProgramOptions::Answer::Help; return options;
