@@ -173,6 +173,19 @@ TEST(Export, JsonHoldsAnObjectForEachPilot) {
       "]\n");
 }
 
+// The sample roster's export, the files that the Windows program must
+// write too.
+TEST(Export, TheSampleRosterGivesTheCheckedFiles) {
+  for (const auto& [format, name] :
+       {std::pair{"--export=csv", "sample_export.csv"}, std::pair{"--export=json", "sample_export.json"}}) {
+    TempFolder folder;
+    folder.write("ROSTER.DAT", sample::rosterBytes(sample::samplePilots()));
+    Export exported;
+    EXPECT_EQ(exported.run({format}).exitStatus, 0);
+    EXPECT_EQ(exported.out.text, fileBytes(std::string(ROSTER_TEST_DATA_DIR) + "/" + name)) << name;
+  }
+}
+
 // One pilot's value in one column, CSV and JSON, for the cases where the
 // stats sheet shows something other than a table's plain text.
 struct ValueCase {
