@@ -16,24 +16,13 @@
 #include "sample_roster.h"
 #include "support/fakes.h"
 #include "support/native_file_system.h"
+#include "support/options_run.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
 namespace {
 
-struct Options {
-  StringStream out;
-  StringStream err;
-  ScreenModel screen;
-  ScriptedKeyboard keyboard;
-  FakePrinterPort printer;
-  std::unique_ptr<FileSystem> files = makeNativeFileSystem();
-
-  RunOutcome run(std::vector<std::string_view> arguments) {
-    Platform platform{screen, keyboard, printer, *files, out, err};
-    return runMain(parseProgramOptions(arguments), platform, "the printers of this test");
-  }
-};
+using Options = OptionsRun;
 
 const std::string kVersionLine = "roster-report " ROSTER_PROJECT_VERSION;
 

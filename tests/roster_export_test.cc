@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "console/screen_model.h"
 #include "sample_roster.h"
-#include "support/fakes.h"
-#include "support/native_file_system.h"
+#include "support/options_run.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 
@@ -20,19 +17,20 @@ namespace {
 
 using sample::PilotBuilder;
 
-struct Export {
-  StringStream out;
-  StringStream err;
-  ScreenModel screen;
-  ScriptedKeyboard keyboard;
-  FakePrinterPort printer;
-  std::unique_ptr<FileSystem> files = makeNativeFileSystem();
+using Export = OptionsRun;
 
-  RunOutcome run(std::vector<std::string_view> arguments) {
-    Platform platform{screen, keyboard, printer, *files, out, err};
-    return runMain(parseProgramOptions(arguments), platform, "the printers of this test");
-  }
-};
+// The document that --export writes for `roster`: in one write, nothing on
+// standard error.
+std::string exportOf(const std::string& roster, std::string_view format) {
+  TempFolder folder;
+  folder.write("ROSTER.DAT", roster);
+  Export exported;
+  const RunOutcome outcome = exported.run({format});
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
+  EXPECT_EQ(exported.out.writes, 1);
+  EXPECT_EQ(exported.err.text, "");
+  return exported.out.text;
+}
 
 // RFC 4180 read back: fields split at commas, quoted fields with their
 // doubled quotes, rows ended by CR LF.
@@ -125,12 +123,7 @@ const std::string kHeader =
     "personal_zeppelins,friendly_aircraft,inquiries,french_missions,decorations,aces\r\n";
 
 TEST(Export, CsvHoldsAHeaderAndARowForEachPilot) {
-  TempFolder folder;
-  folder.write("ROSTER.DAT", twoPilotRoster());
-  Export exported;
-  const RunOutcome outcome = exported.run({"--export=csv"});
-  EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
-  EXPECT_EQ(exported.out.text,
+  EXPECT_EQ(exportOf(twoPilotRoster(), "--export=csv"),
             kHeader +
                 "1,\"Smith, \"\"Ace\"\"\",allied,Capt.,OK,Sopwith Camel,No. 56 Sqdn.,Cachy,May '17,"
                 "May '18,112,9840,212,19,1,27,31,4,0,1,2,0,"
@@ -139,18 +132,11 @@ TEST(Export, CsvHoldsAHeaderAndARowForEachPilot) {
                 "3,J\u00fcrgen M\u00e4rz,german,Hauptman,DEAD,Airco DH-2,JG 1,Tellancourt,Jul '17,"
                 "Sep '18,6,300,-2,0,0,0,2,1,0,0,0,,\"Iron Cross, 2nd Class; Iron Cross, 1st Class\","
                 "Roderic Dallas\r\n");
-  EXPECT_EQ(exported.out.writes, 1);
-  EXPECT_EQ(exported.err.text, "");
 }
 
 TEST(Export, JsonHoldsAnObjectForEachPilot) {
-  TempFolder folder;
-  folder.write("ROSTER.DAT", twoPilotRoster());
-  Export exported;
-  const RunOutcome outcome = exported.run({"--export=json"});
-  EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
   EXPECT_EQ(
-      exported.out.text,
+      exportOf(twoPilotRoster(), "--export=json"),
       "[\n"
       "{\"slot\":1,\"name\":\"Smith, \\\"Ace\\\"\",\"side\":\"allied\",\"rank\":\"Capt.\","
       "\"status\":\"OK\",\"aircraft\":\"Sopwith Camel\",\"squadron\":\"No. 56 Sqdn.\","
@@ -178,11 +164,9 @@ TEST(Export, JsonHoldsAnObjectForEachPilot) {
 TEST(Export, TheSampleRosterGivesTheCheckedFiles) {
   for (const auto& [format, name] :
        {std::pair{"--export=csv", "sample_export.csv"}, std::pair{"--export=json", "sample_export.json"}}) {
-    TempFolder folder;
-    folder.write("ROSTER.DAT", sample::rosterBytes(sample::samplePilots()));
-    Export exported;
-    EXPECT_EQ(exported.run({format}).exitStatus, 0);
-    EXPECT_EQ(exported.out.text, fileBytes(std::string(ROSTER_TEST_DATA_DIR) + "/" + name)) << name;
+    EXPECT_EQ(exportOf(sample::rosterBytes(sample::samplePilots()), format),
+              fileBytes(std::string(ROSTER_TEST_DATA_DIR) + "/" + name))
+        << name;
   }
 }
 
@@ -201,24 +185,21 @@ class AValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(AValue, IsWrittenInBothFormats) {
   const ValueCase& c = GetParam();
-  TempFolder folder;
-  folder.write("ROSTER.DAT", sample::rosterBytes({c.pilot}));
-  Export csv;
-  ASSERT_EQ(csv.run({"--export=csv"}).exitStatus, 0);
-  const std::vector<std::vector<std::string>> rows = parseCsv(csv.out.text);
-  ASSERT_EQ(rows.size(), 2U) << csv.out.text;
+  const std::string roster = sample::rosterBytes({c.pilot});
+  const std::string csv = exportOf(roster, "--export=csv");
+  const std::vector<std::vector<std::string>> rows = parseCsv(csv);
+  ASSERT_EQ(rows.size(), 2U) << csv;
   const auto column = std::find(rows[0].begin(), rows[0].end(), c.column);
   ASSERT_NE(column, rows[0].end()) << c.column;
   ASSERT_EQ(rows[1].size(), rows[0].size());
   EXPECT_EQ(rows[1][static_cast<std::size_t>(column - rows[0].begin())], c.csv);
 
-  Export json;
-  ASSERT_EQ(json.run({"--export=json"}).exitStatus, 0);
+  const std::string json = exportOf(roster, "--export=json");
   const std::string key = "\"" + c.column + "\":" + c.json;
-  const std::size_t at = json.out.text.find(key);
-  ASSERT_NE(at, std::string::npos) << json.out.text;
-  const char after = json.out.text[at + key.size()];
-  EXPECT_TRUE(after == ',' || after == '}') << json.out.text;
+  const std::size_t at = json.find(key);
+  ASSERT_NE(at, std::string::npos) << json;
+  const char after = json[at + key.size()];
+  EXPECT_TRUE(after == ',' || after == '}') << json;
 }
 
 INSTANTIATE_TEST_SUITE_P(
