@@ -342,5 +342,22 @@ TEST(Export, ADocumentThatCannotBeWrittenIsAWriteError) {
   EXPECT_EQ(outcome.errorLine, "roster-report: write error: Broken pipe\n");
 }
 
+// An ending signal that came while the document was written ends the run
+// by it, as the walk ends by one.
+TEST(Export, AnEndingSignalDuringTheWriteEndsTheRunByIt) {
+  struct SignalledStream : StringStream {
+    int interruptedBy() const override { return 15; }
+  };
+  TempFolder folder;
+  folder.write("ROSTER.DAT", twoPilotRoster());
+  Export exported;
+  SignalledStream out;
+  Platform platform{exported.screen, exported.keyboard, exported.printer, *exported.files, out, exported.err};
+  const RunOutcome outcome =
+      runMain(parseProgramOptions(std::vector<std::string_view>{"--export=json"}), platform, "none");
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.signal, 15);
+}
+
 }  // namespace
 }  // namespace rr::test

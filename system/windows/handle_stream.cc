@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "windows/console_control.h"
 #include "windows/system_message.h"
 #include "windows/wide_text.h"
 #include "windows/windows_console.h"
@@ -21,6 +22,8 @@ bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 HandleStream::HandleStream(void* handle, bool utf8Text)
     : handle_(handle), console_(utf8Text && isConsole(handle)) {}
+
+int HandleStream::interruptedBy() const { return pendingConsoleSignal(); }
 
 void HandleStream::write(std::string_view bytes) {
   if (console_) {

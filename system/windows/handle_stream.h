@@ -14,6 +14,8 @@ class HandleStream : public TextStream {
   explicit HandleStream(void* handle, bool utf8Text = false);
   void write(std::string_view bytes) override;
   std::string failure() const override { return failure_; }
+  // Ctrl-C, Ctrl-Break or the closing of the window, once one has come.
+  int interruptedBy() const override;
 
  private:
   void writeBytes(std::string_view bytes);

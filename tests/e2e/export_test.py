@@ -10,9 +10,11 @@ import io
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 PROGRAM = None
 
@@ -239,6 +241,48 @@ def a_bad_roster_writes_nothing():
                 if data is not None:
                     with open(os.path.join(folder, "ROSTER.DAT"), "rb") as f:
                         check(f.read() == data, "%s: the roster changed" % what)
+
+
+def state_of(pid):
+    """The process's state letter as Linux's /proc tells it; None elsewhere."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return None
+
+
+def an_ending_signal_ends_a_write_nobody_reads():
+    """A full roster's JSON fills a pipe that is never read: SIGTERM, sent to
+    this program alone by its pid, ends the run by that signal."""
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "ROSTER.DAT"), "wb") as f:
+            f.write(roster([PILOTS[0]] * 255))
+        reader, writer = os.pipe()
+        try:
+            program = subprocess.Popen([PROGRAM, "--export=json"], cwd=folder, stdout=writer,
+                                       stderr=subprocess.DEVNULL)
+            os.close(writer)
+            writer = None
+            # The pipe holds 64 KiB, the document some 200: the program
+            # sleeps in its wait for the reader once the pipe is full.
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and state_of(program.pid) not in ("S", None):
+                time.sleep(0.05)
+            time.sleep(0.2)
+            check(program.poll() is None, "the program did not wait for its reader")
+            program.send_signal(signal.SIGTERM)
+            try:
+                status = program.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
+                fail("SIGTERM did not end the write")
+            check(status == -signal.SIGTERM, "exit status %d" % status)
+        finally:
+            os.close(reader)
+            if writer is not None:
+                os.close(writer)
 
 
 if __name__ == "__main__":
