@@ -575,7 +575,7 @@ case $CASE in
     [[ $RUN_STATUS == 0 && -s $WORK/OUT.TXT ]] || fail "a run to a file ended with $RUN_STATUS"
     printer_run "printf 'l\np\n'" -d rrtest
     expect_error_stop 24
-    cat "$WORK/errors.txt";     expect_error_line "roster-report: error 24 at 40: rrtest: no print service answered at $PRINT_SOCKET"
+    expect_error_line "roster-report: error 24 at 40: rrtest: the printer is not answering (no print service answered at $PRINT_SOCKET; "
     ;;
   job_options_reach_the_filters)
     # -n and -o reach the job as lp hands them: two copies of the four
