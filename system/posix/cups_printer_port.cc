@@ -60,19 +60,18 @@ bool CupsPrinterPort::find() {
   return true;
 }
 
-// The question is the one that find() asks first, on a connection of its
-// own that closes at once: the run may wait long for its user before it
-// prints. Only the service's "not found" makes the queue missing; a
-// service that is not there, or does not answer, leaves the run to go on.
+// One question on a connection of its own that closes at once: the run
+// may wait long for its user before it prints. Only the service's "not
+// found" makes the queue missing; a service that is not there, or does
+// not answer, leaves the run to go on.
 PrinterCheck CupsPrinterPort::checkNamedPrinter() {
   if (!commandLine_) return {};
   const PrintServiceWait::Call call(wait_);
   wait_.startRequest();
   PrinterCheck check;
   if (const HttpConnection http = connectToPrintService(wait_)) {
-    const Destination destination = findDestination(http.get(), namedQueue(commandLine_));
-    if (!destination && requestFailure(http.get()).empty() && !wait_.timedOut() &&
-        wait_.interruptedBy() == 0 && serviceSaidNotFound()) {
+    if (serviceLacksQueue(http.get(), namedQueue(commandLine_)) && !wait_.timedOut() &&
+        wait_.interruptedBy() == 0) {
       check.missing = true;
       check.why = "the print service at " + printServiceAddress() + " does not know this queue";
       check.hint = "lpstat -p -d lists its queues and the default";

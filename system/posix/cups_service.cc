@@ -194,6 +194,13 @@ Destination findDestination(http_t* http, const NamedQueue& named) {
       cups().cupsGetNamedDest(http, named.queue().c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
+bool serviceLacksQueue(http_t* http, const NamedQueue& named) {
+  static constexpr const char* kNameAttribute[] = {"printer-name"};
+  const IppMessage answer =
+      ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, localQueueUri(named.queue().c_str()), 0, kNameAttribute);
+  return answer && saysNotFound(answer.get());
+}
+
 bool serviceSaidNotFound() { return cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND; }
 
 // The option's presence is what counts, as libcups itself reads it.

@@ -4,11 +4,10 @@
 
 #include "posix/cups_library.h"
 
-#include "platform/program_options.h"
-
 #include <memory>
 #include <string>
 
+#include "platform/program_options.h"
 #include "posix/print_queue_status.h"
 #include "posix/print_service_wait.h"
 #include "posix/queue_choice.h"
@@ -54,6 +53,13 @@ std::string printServiceAddress();
 // service's default destination when nothing names one. Null when the
 // service has no such destination.
 Destination findDestination(http_t* http, const NamedQueue& named);
+
+// Whether the service answered that it has no queue of this name (its
+// instance, a choice of the user's own, left aside). One
+// Get-Printer-Attributes request on the connection: never the search of
+// every printer there is, on connections of its own, that libcups makes
+// for a destination it does not find. False too when no answer came.
+bool serviceLacksQueue(http_t* http, const NamedQueue& named);
 
 // Whether the service's last answer was that what was asked for is not there.
 bool serviceSaidNotFound();

@@ -580,7 +580,7 @@ case $CASE in
   job_options_reach_the_filters)
     # -n and -o reach the job as lp hands them: two copies of the four
     # sheets, a range of pages, two options in one word; and a raw queue
-    # still gets the bytes of a file run with copies asked for.
+    # still gets the bytes of a file run, whatever options it is handed.
     needs_pdf_queue
     layout_run pdf 1 -n 2
     expect_pages 8 "(letter)"
@@ -593,8 +593,8 @@ case $CASE in
     printer_run "printf 's\np\n'" -n 2 -o job-priority=60
     [[ $RUN_STATUS == 0 ]] || fail "the raw run ended with $RUN_STATUS"
     print_service_wait_printed "$PRINT_DIR/printed-rrtest.4" || exit 1
-    cmp "$PRINT_DIR/printed-rrtest.4" <(cat "$WORK/expected" "$WORK/expected") ||
-      cmp "$PRINT_DIR/printed-rrtest.4" "$WORK/expected" || fail "the raw queue got other bytes"
+    # The test printer's backend is handed the copies and writes the document once.
+    cmp "$PRINT_DIR/printed-rrtest.4" "$WORK/expected" || fail "the raw queue got other bytes"
     ;;
   paper_a4_and_letter_keep_80_columns)
     # 10 characters an inch where 80 columns fit (Letter, Legal), on A4 the
