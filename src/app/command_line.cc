@@ -92,7 +92,8 @@ std::string faultText(const OptionFault& fault, const std::string& detail) {
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
     case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
     case OptionFault::Kind::BadCopies:
-      text = "option '-n' needs a number of copies from 1 to " + std::to_string(kMostCopies) + ", not " + word;
+      text =
+          "option '-n' needs a number of copies from 1 to " + std::to_string(kMostCopies) + ", not " + word;
       break;
     case OptionFault::Kind::MissingJobOption: text = "option " + word + " needs NAME or NAME=VALUE"; break;
     case OptionFault::Kind::JobOptionNotTaken:
@@ -116,8 +117,8 @@ std::string faultText(const OptionFault& fault, const std::string& detail) {
 // "papr: the print service at ... does not know this queue (named by -P;
 // lpstat -p -d lists the queues)": the words after the name are the system's.
 std::string missingPrinterText(const NamedPrinter& printer, const PrinterCheck& check) {
-  return printableText(printer.name) + ": " + printableText(check.why) + " (named by " + printer.option + "; " +
-         printableText(check.hint) + ")";
+  return printableText(printer.name) + ": " + printableText(check.why) + " (named by " + printer.option +
+         "; " + printableText(check.hint) + ")";
 }
 
 }  // namespace

@@ -20,16 +20,16 @@ namespace rr {
 // The first argument that is no option of the program, as it was typed.
 struct OptionFault {
   enum class Kind {
-    UnknownOption,     // "-x", "--colour"
-    MissingFolder,     // "-C" or "--directory" with nothing after it
-    MissingPrinter,    // "-P", "-d" or "--printer" with nothing, or an empty name, after it
-    BadCopies,         // "-n" with nothing, or other than a whole number from 1 to kMostCopies, after it
-    MissingJobOption,  // "-o" with nothing, or an empty word, after it
-    JobOptionNotTaken, // "-o page-ranges=1" where the system's printing cannot take it
-    MissingEncoding,   // "--encoding" with nothing after it
-    UnknownEncoding,   // "--encoding=latin1": the argument names no encoding the program writes
-    UnwantedArgument,  // "--help=x": the option takes none
-    Operand,           // "ROSTER.DAT": the program takes no file names
+    UnknownOption,      // "-x", "--colour"
+    MissingFolder,      // "-C" or "--directory" with nothing after it
+    MissingPrinter,     // "-P", "-d" or "--printer" with nothing, or an empty name, after it
+    BadCopies,          // "-n" with nothing, or other than a whole number from 1 to kMostCopies, after it
+    MissingJobOption,   // "-o" with nothing, or an empty word, after it
+    JobOptionNotTaken,  // "-o page-ranges=1" where the system's printing cannot take it
+    MissingEncoding,    // "--encoding" with nothing after it
+    UnknownEncoding,    // "--encoding=latin1": the argument names no encoding the program writes
+    UnwantedArgument,   // "--help=x": the option takes none
+    Operand,            // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;
   // The word as typed for an unknown option and an operand; the encoding

@@ -285,7 +285,8 @@ JobOptions::JobOptions(const cups_dest_t& destination) {
 }
 
 JobOptions::JobOptions(const JobSettings& settings) {
-  for (const std::string& word : settings.options) count_ = cups().cupsParseOptions(word.c_str(), count_, &options_);
+  for (const std::string& word : settings.options)
+    count_ = cups().cupsParseOptions(word.c_str(), count_, &options_);
   if (settings.copies != 0) set("copies", std::to_string(settings.copies));
 }
 

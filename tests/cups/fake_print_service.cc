@@ -283,7 +283,7 @@ struct IppRequest {
   int jobId = 0;
   std::string printerUri;
   std::string jobAttributes;  // "name=value" lines of the job group
-  std::size_t length = 0;  // of the attributes: what follows is the document
+  std::size_t length = 0;     // of the attributes: what follows is the document
 };
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
