@@ -89,5 +89,6 @@ if(ROSTER_CUPSD)
     no_default_printer_stops_with_24
     dash_p_names_a_printer_of_the_spooler
     a_names_control_bytes_are_drawn_as_letters
+    drawn_job_takes_the_copies_and_the_paper
   )
 endif()
