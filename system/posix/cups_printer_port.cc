@@ -154,8 +154,6 @@ void CupsPrinterPort::startJob() {
   const char* queue = service.destination->name;
   // A queue with a driver lays the text out on its paper so that a line
   // of 80 columns stays one line there.
-  // The command line's options go over the layout's: what the user asks
-  // for by name is what the job gets, as lp would hand it.
   JobOptions options(*service.destination);
   if (!service.raw) {
     const char* media = service.commandLine->get("media");
@@ -173,6 +171,8 @@ void CupsPrinterPort::startJob() {
     }
     for (const auto& [name, value] : textLayoutOptions(paper)) options.set(name, value);
   }
+  // The command line's options go over the layout's: what the user asks
+  // for by name is what the job gets, as lp would hand it.
   options.setAll(*service.commandLine);
   wait_.startRequest();
   service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());

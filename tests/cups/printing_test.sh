@@ -565,6 +565,10 @@ case $CASE in
       done
     done
     expect_no_job
+    # A class of queues is known as a queue is.
+    lpadmin -p rrtest -c rrclass || fail "lpadmin refused the class"
+    printer_run "printf 'l\nf\nout.txt\n'" -P rrclass
+    [[ $RUN_STATUS == 0 && -s $WORK/OUT.TXT ]] || fail "-P rrclass: the run ended with $RUN_STATUS"
     ;;
   named_queue_without_a_service_runs_on)
     # No service answers at the start: the run goes on as ever, to a file,
