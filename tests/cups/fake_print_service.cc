@@ -341,9 +341,9 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
       const std::string value = valueText(tag, message.substr(valueAt, valueLength));
       if (nameLength > 0) {
         if (!request.jobAttributes.empty()) request.jobAttributes += '\n';
-        request.jobAttributes += name + "=" + value;
+        request.jobAttributes.append(name).append("=").append(value);
       } else {
-        request.jobAttributes += "," + value;
+        request.jobAttributes.append(",").append(value);
       }
     }
     at = valueAt + valueLength;
