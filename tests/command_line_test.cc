@@ -148,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--print"}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
         UsageCase{{"-d"}, "roster-report: option '-d' needs the printer's name" + kSeeHelp},
         UsageCase{{"-d", ""}, "roster-report: option '-d' needs the printer's name" + kSeeHelp},
-        UsageCase{{"-n"},
-                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not ''" + kSeeHelp},
+        UsageCase{{"-n"}, "roster-report: option '-n' needs a number of copies from 1 to 9999" + kSeeHelp},
         UsageCase{{"-n", "0"},
                   "roster-report: option '-n' needs a number of copies from 1 to 9999, not '0'" + kSeeHelp},
         UsageCase{

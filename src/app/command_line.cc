@@ -92,8 +92,8 @@ std::string faultText(const OptionFault& fault, const std::string& detail) {
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
     case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
     case OptionFault::Kind::BadCopies:
-      text =
-          "option '-n' needs a number of copies from 1 to " + std::to_string(kMostCopies) + ", not " + word;
+      text = "option '-n' needs a number of copies from 1 to " + std::to_string(kMostCopies);
+      if (!fault.argument.empty()) text += ", not " + word;
       break;
     case OptionFault::Kind::MissingJobOption: text = "option " + word + " needs NAME or NAME=VALUE"; break;
     case OptionFault::Kind::JobOptionNotTaken:

@@ -11,7 +11,7 @@ constexpr int kHundredthsPerInch = 2540;
 constexpr int kPointsPerInch = 72;
 // Pitches in hundredths of a character an inch: the largest letters are 10
 // characters an inch, and a paper too narrow for them takes the pitch, to
-// a hundredth, that just fits (10.31 on A4).
+// a hundredth, that just fits (about 10.3 on A4).
 constexpr long long kWidestPitch = 1000;
 
 // Points from hundredths of a millimetre, rounded down: a margin a little

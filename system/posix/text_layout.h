@@ -28,7 +28,7 @@ inline constexpr PaperArea kPaperNotTold{21000, 29700, 635, 635, 1270, 1270};
 // The job's options for the text filter: cpi, lpi and the page margins in
 // points. The letters are as large as the paper allows: 10 characters an
 // inch where 80 columns fit between the margins (Letter, Legal), else the
-// pitch, to a hundredth, at which they just fit (A4 takes 10.31).
+// pitch, to a hundredth, at which they just fit (A4 takes about 10.3).
 std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& paper);
 
 }  // namespace rr
