@@ -87,11 +87,12 @@ piped_run() {
   RUN_MS=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
 }
 
-# Starts PROGRAM on answers written as the case goes (fd 3): PROGRAM_PID.
+# Starts PROGRAM on answers written as the case goes (fd 3), with the
+# arguments after it: PROGRAM_PID.
 start_fed_run() {
   rm -f "$WORK/answers"
   mkfifo "$WORK/answers"
-  (cd "$WORK/run" && exec env "${RUN_ENV[@]}" "$1" <"$WORK/answers" >screen.txt 2>errors.txt) &
+  (cd "$WORK/run" && exec env "${RUN_ENV[@]}" "$1" "${@:2}" <"$WORK/answers" >screen.txt 2>errors.txt) &
   PROGRAM_PID=$!
   exec 3>"$WORK/answers"
 }
@@ -403,6 +404,17 @@ SCRIPT
     piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\nf\nout.txt\n'" -P fake
     [[ $RUN_STATUS == 0 && -s $WORK/run/OUT.TXT ]] || fail "the run ended with $RUN_STATUS"
     expect_within 2500 "silent at the question"
+    # An ending signal while the question waits ends the run by it at once,
+    # before any question is asked.
+    for signal in TERM INT; do
+      start_service --trickle
+      start_fed_run "$PROGRAM" -P fake
+      wait_until service_misbehaves || fail "SIG$signal: the service was never asked"
+      signal_fed_run $signal
+      [[ $RUN_STATUS == $((128 + $(kill -l $signal))) ]] || fail "SIG$signal: the run ended with $RUN_STATUS"
+      expect_within 1500 "SIG$signal at the question"
+      [[ ! -s $WORK/run/screen.txt ]] || fail "SIG$signal: a question was asked"
+    done
     ;;
   *) fail "no case $CASE" ;;
 esac
