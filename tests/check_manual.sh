@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the manual page against the program, one case per call:
-#   check_manual.sh CASE MANUAL RUN_STOP_HEADER VERSION
-# Exit status 77 (skipped) when man is not installed (Debian package man-db).
+#   check_manual.sh CASE MANUAL RUN_STOP_HEADER VERSION PROGRAM
+# Exit status 77 (skipped) when man or groff is not installed (Debian
+# packages man-db, groff-base).
 set -euo pipefail
-readonly CASE=$1 MANUAL=$2 RUN_STOP=$3 VERSION=$4
+readonly CASE=$1 MANUAL=$2 RUN_STOP=$3 VERSION=$4 PROGRAM=${5:-}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -41,6 +42,14 @@ case $CASE in
   lists_every_error_and_location)
     same_numbers "error numbers" ErrorNumber "Error numbers"
     same_numbers "locations" Location "Locations"
+    ;;
+  lists_every_help_option_as_an_entry)
+    command -v groff >/dev/null || { echo "SKIPPED: groff is not installed (Debian package groff-base)"; exit 77; }
+    work=$(mktemp -d "${TMPDIR:-/tmp}/roster-manual-XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    "$PROGRAM" --help >"$work/help.txt"
+    groff -man -t -Tutf8 -P-cbou -rHY=0 "$MANUAL" >"$work/manual.txt" 2>/dev/null
+    bash "$(dirname "$0")/check_help_in_manual.sh" "$work/help.txt" "$work/manual.txt"
     ;;
   names_the_project_version)
     grep -q "^\.TH ROSTER-REPORT 1 [0-9-]* \"roster-report $VERSION\"" "$MANUAL" ||
