@@ -437,6 +437,58 @@ TEST(ProgramFlow, ASignalAtAPromptEndsTheRunKeepingWhatWasWritten) {
   EXPECT_FALSE(contains(run.transcript(), "Error"));
 }
 
+// An ending signal leaves a line for the terminal that says so and what
+// the output holds by then, as a normal end says where the reports went.
+TEST(ProgramFlow, AnInterruptedRunSaysWhatTheOutputHoldsSoFar) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    int keyIndex;             // the signal comes before this key; -1: at a printed byte
+    std::size_t printedByte;  // after this byte, when keyIndex is -1
+    std::string line;         // FOLDER: the run's folder
+  };
+  ProgramRun first;
+  first.writeRoster(kTwoPilots);
+  first.run("s\np\ny\n\nn\n");
+  const std::size_t firstReport = first.printer().bytes().size();
+  // Keys: s, Enter, f, Enter, o, u, t, Enter (index 7), y, Enter, then the
+  // wait after the first pilot's report (index 10).
+  const Case cases[] = {
+      {"at the first question", "s\nf\nout\n", 0, 0, "roster-report: interrupted; no report written\n"},
+      {"at the file's name", "s\nf\nout\n", 5, 0, "roster-report: interrupted; no report written\n"},
+      {"before the first report", "s\nf\nout\ny\n\n", 8, 0,
+       "roster-report: interrupted; no short reports written; FOLDER/OUT is empty\n"},
+      {"after the first report", "l\nf\nout\ny\n\ny\n\n", 10, 0,
+       "roster-report: interrupted; 1 stats sheet written to FOLDER/OUT\n"},
+      {"in the first printed report", "l\np\ny\n\ny\n\n", -1, 57,
+       "roster-report: interrupted; part of a stats sheet printed on office, job 41\n"},
+      {"in the second printed report", "s\np\ny\n\ny\n\n", -1, firstReport + 3,
+       "roster-report: interrupted; 1 short report and part of the next printed on office, job 41\n"},
+      {"at the first pilot's question", "s\np\ny\n\n", 4, 0,
+       "roster-report: interrupted; no short reports printed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    run.printer().reported = {"office", "", "", 41};
+    if (c.keyIndex >= 0) {
+      run.keyboard().interruptAt(c.keyIndex, 2);
+    } else {
+      run.printer().interruptAt(c.printedByte, 2);
+    }
+    const RunOutcome outcome = run.run(c.keys);
+    std::string line = c.line;
+    if (const std::size_t at = line.find("FOLDER/OUT"); at != std::string::npos) {
+      const std::filesystem::path file = std::filesystem::path(run.folder().path()) / "OUT";
+      line.replace(at, 10, file.lexically_normal().make_preferred().string());
+    }
+    EXPECT_EQ(outcome.signal, 2);
+    EXPECT_EQ(outcome.interruptionLine, line);
+    EXPECT_EQ(outcome.summaryLine, "");
+  }
+}
+
 // The short reports of a whole run on `roster`, as the output file gets them.
 std::string shortReportsOf(const std::string& roster) {
   ProgramRun run;
@@ -448,7 +500,7 @@ std::string shortReportsOf(const std::string& roster) {
 }
 
 // A signal that a file call or the printer's wait gives way to ends the run
-// as one at a prompt does: by that signal, no error stop, no closing line,
+// as one at a prompt does: by that signal, no error stop, no error line,
 // the output file closed with the start of what a whole run writes.
 TEST(ProgramFlow, ASignalDuringAFileCallOrAPrinterWaitEndsTheRun) {
   struct Case {
@@ -614,6 +666,8 @@ TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
       {{1, 0, "error\n", ""}, true, "error\n"},
       {{1, 0, "error\n", ""}, false, "error\n"},
       {{1, 15, "", ""}, true, ""},
+      {{1, 15, "", "", "", "interrupted\n"}, true, "interrupted\n"},
+      {{1, 15, "", "", "", "interrupted\n"}, false, ""},
       {{1, 0, "", "", "lost\n"}, false, "lost\n"},
   };
   for (const Case& c : cases) {

@@ -127,12 +127,13 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
 int runProgram(const ProgramOptions& options, System& system) {
   const auto charset = [&system] { return system.textCharset(); };
   const RunOutcome outcome = runMain(options, system.platform(), system.printing(), charset);
-  if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
   const bool toTerminal = system.standardErrorIsTerminal();
   if (writesClosingLines(outcome, toTerminal)) {
     writeClosingLines(outcome, system.platform().standardError, toTerminal, charset());
   }
+  // After its closing line, a run that a signal ended ends by that signal.
+  if (outcome.signal != 0) system.endBySignal(outcome.signal);
   return outcome.exitStatus;
 }
 

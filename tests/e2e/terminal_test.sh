@@ -349,11 +349,21 @@ case "$case_name" in
     wait_row 1 "Next pilot is Arthur Pemberley"
     keys y Enter
     wait_row 23 "Hit RETURN for next Pilot"
-    keys a b C-c
+    keys a b
+    wait_row 24 "? ab"
+    keys C-c
     expect_status 130
     expect_modes_restored
-    wait_row 23 "Hit RETURN for next Pilot"
+    # Just below the pilot's screen, scrolled up as far as it takes, the line
+    # that says the run was interrupted and what the file holds, then the
+    # prompt.
     wait_row 25 'PROMPT$'
+    last=$(screen | grep -n '^? ab$' | cut -d: -f1)
+    [[ -n $last && "$(row $((last - 1)))" == "Hit RETURN for next Pilot" ]] ||
+      fail "the pilot's screen is gone: [$(screen)]"
+    closing=$(text_down_to_the_prompt $((last + 1)))
+    [[ "$closing" == "roster-report: interrupted; 1 stats sheet written to $dir/work/OUT.TXT" ]] ||
+      fail "no line says what the interrupted run wrote, just below the text: [$closing]"
     [[ -s "$dir/work/OUT.TXT" ]] || fail "OUT.TXT lost what was written before Ctrl-C"
     ;;
 
@@ -369,10 +379,11 @@ case "$case_name" in
       expect_status 129
     fi
     expect_modes_restored
-    # The shell's words for the signal, then its prompt, just below the
-    # text, which stays.
+    # The line that says the run was interrupted, the shell's words for the
+    # signal, then its prompt, just below the text, which stays.
     poll prompt_shown || fail "no prompt after the run"
     wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    wait_row 2 "roster-report: interrupted; no report written"
     ;;
 
   ctrl_z_and_continue)
