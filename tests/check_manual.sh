@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Checks the manual page against the program, one case per call:
 #   check_manual.sh CASE MANUAL RUN_STOP_HEADER VERSION PROGRAM
-# Exit status 77 (skipped) when man or groff is not installed (Debian
-# packages man-db, groff-base).
+# Exit status 77 (skipped) when man is not installed (Debian package man-db).
 set -euo pipefail
 readonly CASE=$1 MANUAL=$2 RUN_STOP=$3 VERSION=$4 PROGRAM=${5:-}
 
@@ -44,11 +43,12 @@ case $CASE in
     same_numbers "locations" Location "Locations"
     ;;
   lists_every_help_option_as_an_entry)
-    command -v groff >/dev/null || { echo "SKIPPED: groff is not installed (Debian package groff-base)"; exit 77; }
+    command -v man >/dev/null || { echo "SKIPPED: man is not installed (Debian package man-db)"; exit 77; }
     work=$(mktemp -d "${TMPDIR:-/tmp}/roster-manual-XXXXXX")
     trap 'rm -rf "$work"' EXIT
     "$PROGRAM" --help >"$work/help.txt"
-    groff -man -t -Tutf8 -P-cbou -rHY=0 "$MANUAL" >"$work/manual.txt" 2>/dev/null
+    # The page as man shows it; into a file, it comes without overstrikes.
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$MANUAL" >"$work/manual.txt" 2>/dev/null
     bash "$(dirname "$0")/check_help_in_manual.sh" "$work/help.txt" "$work/manual.txt"
     ;;
   names_the_project_version)

@@ -567,6 +567,65 @@ TEST(ProgramFlow, APrinterFailureNamesThePrinterAndWhy) {
       "answer f to write to a file)\n");
 }
 
+// Each hint fits its cause: the same error number calls for another hint
+// when a folder is named or the disk takes no file, and a printer that
+// stood in for the usual one is told after why the usual one was not used.
+TEST(ProgramFlow, TheHintFitsTheCause) {
+  struct Case {
+    const char* name;
+    std::optional<FileFailure> createFails;  // else the printer fails at its first byte
+    PrinterReport printer;
+    std::string errorLine;
+  };
+  const Case cases[] = {
+      {"a folder named as the file",
+       FileFailure::IsFolder,
+       {},
+       "roster-report: error 75 at 21: OUT.TXT: access denied (type the name of a file, not of a folder, "
+       "such "
+       "as OUT.TXT)\n"},
+      {"a file that may not be written",
+       FileFailure::AccessDenied,
+       {},
+       "roster-report: error 75 at 21: OUT.TXT: access denied (check the permissions of the file and of its "
+       "folder)\n"},
+      {"a read-only disk",
+       FileFailure::ReadOnlyFileSystem,
+       {},
+       "roster-report: error 70 at 21: OUT.TXT: the disk is write-protected (write the file elsewhere: type "
+       "a "
+       "path into a folder on a disk you may write to)\n"},
+      {"the printer asked for",
+       std::nullopt,
+       {"office", "", "the queue is stopped", 0},
+       "roster-report: error 24 at 40: office: the printer is not answering (the queue is stopped; set up or "
+       "switch on a printer, or answer f to write to a file)\n"},
+      {"no print service, then the port",
+       std::nullopt,
+       {"/dev/lp0", "No such file or directory", "", 0, "", "no print service answered at localhost",
+        "start the print service"},
+       "roster-report: error 24 at 40: no print service answered at localhost (start the print service; then "
+       "/dev/lp0 was tried: No such file or directory)\n"},
+      {"no default printer, then a port that took nothing",
+       std::nullopt,
+       {"/dev/lp0", "", "it took no byte within 5 s", 0, "", "the print service has no default printer", ""},
+       "roster-report: error 24 at 40: the print service has no default printer (set up or switch on a "
+       "printer, or answer f to write to a file; then /dev/lp0 was tried: it took no byte within 5 s)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("ROSTER.DAT", kTwoPilots);
+    run.useFiles(files);
+    if (c.createFails) files.failAt(FileCall::Create, 0, *c.createFails);
+    run.printer().reported = c.printer;
+    run.printer().failAt(0, {false, false, true});
+    const RunOutcome outcome = run.run(c.createFails ? "l\nf\nout.txt\n" : "l\np\ny\n\n");
+    EXPECT_EQ(outcome.errorLine, c.errorLine);
+  }
+}
+
 TEST(ProgramFlow, ANormalEndSaysWhereTheReportsWent) {
   struct Case {
     std::string keys;
