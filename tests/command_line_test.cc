@@ -15,6 +15,7 @@
 #include "console/printable_text.h"
 #include "sample_roster.h"
 #include "support/fakes.h"
+#include "support/memory_file_system.h"
 #include "support/native_file_system.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +50,8 @@ TEST_P(AnOption, AnswersOnStandardOutputAndTouchesNoFile) {
   Options options;
   const RunOutcome outcome = options.run(GetParam().arguments);
   EXPECT_EQ(outcome.exitStatus, 0);
-  EXPECT_EQ(options.out.text.substr(0, options.out.text.find('\n')), GetParam().firstLine);
+  const std::string_view lineEnd = options.files->textLineEnd();
+  EXPECT_EQ(options.out.text.substr(0, options.out.text.find(lineEnd)), GetParam().firstLine);
   EXPECT_EQ(options.out.writes, 1);
   EXPECT_EQ(options.err.text, "");
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
@@ -91,6 +93,30 @@ TEST(Options, HelpEndsByPointingToTheManual) {
   const std::size_t lastLine = text.rfind("\nThe full manual: ");
   ASSERT_NE(lastLine, std::string::npos) << text;
   EXPECT_EQ(text.find('\n', lastLine + 1), text.size() - 1) << text;
+}
+
+// The answers' lines end as this system ends text lines: CR LF on Windows,
+// where Notepad and the console's tools expect them.
+TEST(Options, AnAnswersLinesEndAsTheSystemEndsTextLines) {
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    for (const std::string_view option : {"--help", "--version"}) {
+      Options options;
+      auto files = std::make_unique<MemoryFileSystem>();
+      files->setTextLineEnd(lineEnd);
+      options.files = std::move(files);
+      options.run({option});
+      const std::string& text = options.out.text;
+      EXPECT_TRUE(text.ends_with(lineEnd)) << option;
+      const auto count = [&text](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+      };
+      EXPECT_EQ(count(lineEnd), count("\n")) << option;
+      EXPECT_EQ(count("\r"), lineEnd == "\n" ? 0 : count("\n")) << option;
+      EXPECT_GT(count("\n"), 5U) << option;
+    }
+  }
 }
 
 TEST(Options, AnAnswerThatCannotBeWrittenIsAWriteError) {

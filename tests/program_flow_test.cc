@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -130,6 +131,46 @@ TEST(ProgramFlow, ANamesControlBytesAreLettersInThePrintedDocument) {
     EXPECT_EQ(count(document, "\f"), c.formFeeds) << c.keys;
     EXPECT_EQ(count(document, "\r"), count(document, "\r\n")) << c.keys;
     EXPECT_EQ(count(document, "\n"), count(document, "\r\n")) << c.keys;
+  }
+}
+
+// Letters typed beyond ASCII on a UTF-8 terminal are the code page's bytes:
+// echoed as typed, kept in the answer, a to z alone in capitals, and the
+// file's name in UTF-8, the file system's own; a character that the code
+// page lacks is dropped. Piped answers keep to their bytes as they are.
+// The file holds the same bytes either way.
+TEST(ProgramFlow, LettersTypedBeyondAsciiAreTheCodePagesBytes) {
+  struct Case {
+    const char* name;
+    bool terminal;
+    std::string typedName;
+    std::u8string fileName;
+    std::string echo;  // the prompt's line, as the screen shows it
+  };
+  const Case cases[] = {
+      {"umlaut", true, "b\xc3\xb6lcke.txt", u8"B\u00f6LCKE.TXT",
+       "What is file name for output? b\xc3\xb6lcke.txt\n"},
+      {"accents and a character the code page lacks", true, "r\xc3\xa9sum\xc3\xa9\xe2\x82\xac.txt",
+       u8"R\u00e9SUM\u00e9.TXT", "What is file name for output? r\xc3\xa9sum\xc3\xa9.txt\n"},
+      {"in a folder", true, "\xc3\xa4/b\xc3\xb6lcke.txt", u8"\u00e4/B\u00f6LCKE.TXT",
+       "What is file name for output? \xc3\xa4/b\xc3\xb6lcke.txt\n"},
+      {"piped", false, "b\xc3\xb6lcke.txt", u8"BLCKE.TXT", "What is file name for output? blcke.txt\n"},
+  };
+  std::string contents;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    run.writeRoster(rosterBytes(twoPilots()));
+    std::filesystem::create_directory(std::filesystem::path(run.folder().path()) / u8"\u00e4");
+    if (c.terminal) run.keyboard().decodeAsTerminal();
+    EXPECT_EQ(run.run("s\nf\n" + c.typedName + "\ny\n\nn\n").exitStatus, 0);
+    const std::filesystem::path file = std::filesystem::path(run.folder().path()) / c.fileName;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(contains(run.transcript(), c.echo)) << run.transcript();
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    if (contents.empty()) contents = bytes;
+    EXPECT_EQ(bytes, contents);
   }
 }
 

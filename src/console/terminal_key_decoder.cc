@@ -1,6 +1,7 @@
 #include "console/terminal_key_decoder.h"
 
 #include "console/plain_key.h"
+#include "console/typed_characters.h"
 
 namespace rr {
 namespace {
@@ -123,12 +124,17 @@ void TerminalKeyDecoder::inUtf8(std::uint8_t byte) {
     breakOff(byte);
     return;
   }
-  if (--continuationLeft_ == 0) emit(KeyKind::Ignored);
+  codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+  if (--continuationLeft_ > 0) return;
+  // Alt and a letter is no key of the line, whatever the letter.
+  const std::optional<std::uint8_t> typed = state_ == State::Utf8 ? codePageByteOf(codePoint_) : std::nullopt;
+  emit(typed ? Key{KeyKind::Character, *typed} : Key{KeyKind::Ignored});
 }
 
 bool TerminalKeyDecoder::startUtf8(std::uint8_t byte, State state) {
   continuationLeft_ = continuationsOf(byte);
   if (continuationLeft_ == 0) return false;
+  codePoint_ = byte & (0x7F >> (continuationLeft_ + 1));
   state_ = state;
   return true;
 }

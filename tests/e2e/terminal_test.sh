@@ -300,8 +300,8 @@ case "$case_name" in
     keys Escape
     wait_row 2 "Send output to printer or file (p/f)?"
     # Keys that do nothing: other arrows, Home, function keys, a modifier
-    # form of Left, a character outside 32 to 126.
-    keys f Up Down Right Home End F1 F5 C-Left é Enter
+    # form of Left, a character that the code page lacks.
+    keys f Up Down Right Home End F1 F5 C-Left € Enter
     wait_row 2 "Send output to printer or file (p/f)? f"
     wait_row 3 "What is file name for output?"
     keys out.txt Enter
@@ -341,6 +341,31 @@ case "$case_name" in
       fail "no line says where the report went, just below the text: [$closing]"
     [[ "$(row 1)" == "Next pilot is "* && "$(row 2)" == "Do you wish to print his stats (y/n)? n" ]] ||
       fail "the last pilot's screen is gone: [$(row 1)] [$(row 2)]"
+    ;;
+
+  letters_beyond_ascii_are_the_code_pages)
+    # A letter that the code page has is echoed as typed and kept; the file
+    # is named in UTF-8 with a to z alone in capitals; a character that the
+    # code page lacks (the euro sign) is dropped.
+    start_on_sample
+    keys l Enter f Enter
+    wait_row 3 "What is file name for output?"
+    keys r é s u m é € . t x t
+    wait_row 3 "What is file name for output? résumé.txt"
+    keys BSpace BSpace BSpace BSpace BSpace BSpace b ö l c k e ß . t x t
+    wait_row 3 "What is file name for output? résubölckeß.txt"
+    keys Enter
+    wait_row 1 "Next pilot is Arthur Pemberley"
+    keys y Enter
+    wait_row 23 "Hit RETURN for next Pilot"
+    keys C-c
+    expect_status 130
+    [[ -s "$dir/work/RéSUBöLCKEß.TXT" ]] || fail "no RéSUBöLCKEß.TXT with the report: $(ls "$dir/work")"
+    [[ "$(ls "$dir/work" | wc -l)" == 2 ]] || fail "other files were made: $(ls "$dir/work")"
+    # The same bytes as a piped run's file with the first pilot alone.
+    mkdir "$dir/piped" && cp "$dir/work/ROSTER.DAT" "$dir/piped/"
+    (cd "$dir/piped" && printf 'l\nf\nout.txt\ny\n\n%s' "$(printf 'n\n%.0s' {1..20})" | "$binary" >/dev/null)
+    cmp -s "$dir/work/RéSUBöLCKEß.TXT" "$dir/piped/OUT.TXT" || fail "the file differs from a piped run's"
     ;;
 
   ctrl_c_keeps_the_file_and_restores)
