@@ -75,13 +75,19 @@ INSTANTIATE_TEST_SUITE_P(Options, AnOption,
 TEST(Options, VersionFollowsTheUsualLayoutAndNamesThePrinting) {
   Options options;
   options.run({"--version"});
-  EXPECT_EQ(options.out.text, kVersionLine +
-                                  "\n"
-                                  "Printing: the printers of this test\n"
-                                  "Copyright (C) 2026 The roster-report team.\n"
-                                  "License MIT: <https://opensource.org/licenses/MIT>.\n"
-                                  "This is free software: you are free to change and redistribute it.\n"
-                                  "There is NO WARRANTY, to the extent permitted by law.\n");
+  std::string expected = kVersionLine +
+                         "\n"
+                         "Printing: the printers of this test\n"
+                         "Copyright (C) 2026 The roster-report team.\n"
+                         "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                         "This is free software: you are free to change and redistribute it.\n"
+                         "There is NO WARRANTY, to the extent permitted by law.\n";
+  // Its lines end as the system ends text lines.
+  const std::string_view lineEnd = options.files->textLineEnd();
+  for (std::size_t at = expected.find('\n'); at != std::string::npos;
+       at = expected.find('\n', at + lineEnd.size()))
+    expected.replace(at, 1, lineEnd);
+  EXPECT_EQ(options.out.text, expected);
 }
 
 // The manual's place is the build's to say (the manual page, or the text
