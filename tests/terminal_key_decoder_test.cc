@@ -102,6 +102,7 @@ const Case kCases[] = {
     {"a code-page letter among what it lacks", "\xe2\x82\xac\xc3\xa0\xf0\x9f\x98\x80", "<->\x85<->"},
     {"a glyph of a control byte", "\xe2\x99\xaa" "a", "<->a"},  // the note that byte 13 shows
     {"the no-break space", "\xc2\xa0" "a", "<->a"},
+    {"an overlong letter", "\xe0\x83\xa9\xc1\xa9" "a", "<-><-><->a"},  // e acute in three bytes; 0xC1 leads nothing
     {"a code-page letter cut short", "\xc3\xa0" "\xc3" "a", "\x85<->a"},
 };
 

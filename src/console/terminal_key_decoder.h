@@ -76,6 +76,7 @@ class TerminalKeyDecoder {
   bool sawParameters_ = false;
   int length_ = 0;            // bytes of the open sequence
   int continuationLeft_ = 0;  // UTF-8 bytes still to come
+  int continuations_ = 0;     // that the UTF-8 character's lead byte announced
   char32_t codePoint_ = 0;    // of the UTF-8 character so far
   int quietMs_ = 0;
   bool afterCarriageReturn_ = false;
