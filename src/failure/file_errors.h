@@ -19,7 +19,9 @@ decltype(auto) guardFile(Location location, const std::string& name, Operation&&
   try {
     return std::forward<Operation>(operation)();
   } catch (const FileError& e) {
-    stopRun(errorNumberFor(e.failure), location, FailureDetail{name, e.systemMessage, {}, e.hint});
+    FailureDetail detail{name, e.systemMessage, {}, e.hint};
+    detail.fileFailure = e.failure;
+    stopRun(errorNumberFor(e.failure), location, std::move(detail));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "output/output_file.h"
 
+#include "console/typed_characters.h"
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
 #include "output/utf8_text_file.h"
@@ -13,7 +14,7 @@ std::string outputFileName(std::string_view typed) {
   for (std::size_t i = start; i < name.size(); ++i) {
     if (name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
   }
-  return name;
+  return utf8OfCodePageText(name);
 }
 
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,

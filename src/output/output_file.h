@@ -13,6 +13,9 @@ namespace rr {
 // The typed name with the letters a to z of its last path component turned
 // into A to Z. The folders before it stay as typed: on a file system that
 // tells letter case apart, upper-casing them would name other folders.
+// A code-page letter typed (ö as byte 148) is spelled in UTF-8, the
+// encoding that the file system takes names in: "b\x94lcke.txt" is
+// "BöLCKE.TXT".
 std::string outputFileName(std::string_view typed);
 
 // Creates (or empties) the output file and attaches it to `file`. An empty

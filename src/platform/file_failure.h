@@ -8,6 +8,7 @@ namespace rr {
 
 enum class FileFailure {
   AccessDenied,
+  IsFolder,  // a folder where a file was to be written: access denied, error 75
   PathNotFound,
   TooManyOpenFiles,
   DiskFull,

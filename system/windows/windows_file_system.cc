@@ -62,11 +62,18 @@ HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD dispos
   Handle file(
       CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
-    if (missing != nullptr && GetLastError() == ERROR_FILE_NOT_FOUND) {
+    const DWORD lastError = GetLastError();
+    if (missing != nullptr && lastError == ERROR_FILE_NOT_FOUND) {
       *missing = true;
       return INVALID_HANDLE_VALUE;
     }
-    failWithLastError();
+    // Windows says only that access is denied to a folder opened as a file.
+    const DWORD attributes = GetFileAttributesW(wide->c_str());
+    if (lastError == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      throw FileError{FileFailure::IsFolder, systemMessageFor(lastError)};
+    }
+    throw FileError{fileFailureFor(lastError), systemMessageFor(lastError)};
   }
   // A pipe, a console or a port reached by another spelling: not a file.
   if (GetFileType(file.get()) != FILE_TYPE_DISK)

@@ -231,7 +231,8 @@ case $CASE in
       start_service $mode
       piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
       expect_error_stop 24 "$mode"
-      expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory ($ANSWERED; " "$mode"
+      expect_error_line "roster-report: error 24 at 40: $ANSWERED (" "$mode"
+      expect_error_line "; then /dev/lp0 was tried: No such file or directory)" "$mode"
       expect_within 2500 "$mode"
     done
     ;;
@@ -335,8 +336,8 @@ SCRIPT
     start_service --silent
     piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
     expect_error_stop 24 "silent from the first request"
-    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory ($ANSWERED; " \
-      "silent from the first request"
+    expect_error_line "roster-report: error 24 at 40: $ANSWERED (" "silent from the first request"
+    expect_error_line "; then /dev/lp0 was tried: No such file or directory)" "silent from the first request"
     start_service --silent --from 4
     piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
     expect_error_stop 24 "silent from the first status check"

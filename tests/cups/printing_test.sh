@@ -476,13 +476,17 @@ case $CASE in
     print_service_stop
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
-    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (no print service answered at $PRINT_SOCKET; "
+    # The service missing comes first, with how to start or name one; the
+    # port only as what was tried after it.
+    expect_error_line "roster-report: error 24 at 40: no print service answered at $PRINT_SOCKET (start the print service, "
+    expect_error_line "CUPS_SERVER; then /dev/lp0 was tried: No such file or directory)"
     ;;
   no_default_printer_stops_with_24)
     no_parallel_port
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
-    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (the print service at $PRINT_SOCKET has no default printer; "
+    expect_error_line "roster-report: error 24 at 40: the print service at $PRINT_SOCKET has no default printer ("
+    expect_error_line "; then /dev/lp0 was tried: No such file or directory)"
     expect_no_job
     ;;
   text_queue_long_run_prints_the_letters_a_page_a_sheet)

@@ -25,7 +25,7 @@ TEST(PosixFileSystem, ErrnoValuesMapToFailureKinds) {
   // clang-format off
   const Case cases[] = {
       {EACCES, FileFailure::AccessDenied},       {EPERM, FileFailure::AccessDenied},
-      {EISDIR, FileFailure::AccessDenied},       {ETXTBSY, FileFailure::AccessDenied},
+      {EISDIR, FileFailure::IsFolder},           {ETXTBSY, FileFailure::AccessDenied},
       {EEXIST, FileFailure::AccessDenied},
       {ENOENT, FileFailure::PathNotFound},       {ENOTDIR, FileFailure::PathNotFound},
       {ENAMETOOLONG, FileFailure::PathNotFound}, {ELOOP, FileFailure::PathNotFound},

@@ -113,8 +113,8 @@ TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
        "roster-report: error 76 at 21: nowhere/OUT.TXT: No such file or directory (the folders in the name "
        "must exist)\n"},
       {"AFolderInTheWay", [] { ASSERT_EQ(::mkdir("OUT.TXT", 0755), 0); }, "out.txt",
-       "roster-report: error 75 at 21: OUT.TXT: Is a directory (check the permissions of the file and of its "
-       "folder)\n"},
+       "roster-report: error 75 at 21: OUT.TXT: Is a directory (type the name of a file, not of a folder, "
+       "such as OUT.TXT)\n"},
   };
   for (const Case& c : cases) {
     ProgramRun run;

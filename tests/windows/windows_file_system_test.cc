@@ -251,9 +251,13 @@ TEST(WindowsFiles, FilesHeldByOthersAndFoldersAreAccessDenied) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     ASSERT_TRUE(std::filesystem::create_directory("REPORTS"));
-    EXPECT_EQ(run.run("s\nf\nreports\n").exitStatus, 1);
+    const RunOutcome outcome = run.run("s\nf\nreports\n");
+    EXPECT_EQ(outcome.exitStatus, 1);
     EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
         << run.transcript();
+    // A folder's name asks for a file's.
+    EXPECT_TRUE(outcome.errorLine.ends_with("(type the name of a file, not of a folder, such as OUT.TXT)\n"))
+        << outcome.errorLine;
   }
 }
 
