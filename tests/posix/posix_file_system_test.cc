@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "output/report_file_rules.h"
 #include "posix/posix_file_system.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
@@ -16,6 +17,9 @@
 
 namespace rr {
 namespace {
+
+// The rules that a run judges the output file by, its roster ROSTER.DAT.
+const ReportFileRules kRules("ROSTER.DAT");
 
 TEST(PosixFileSystem, ErrnoValuesMapToFailureKinds) {
   struct Case {
@@ -72,7 +76,7 @@ class OwnStreamFiles : public testing::Test {
   std::string refusal(const std::string& name) {
     PosixFileSystem system = files();
     try {
-      system.createOutputFile(name);
+      system.createOutputFile(name, kRules);
     } catch (const FileError& e) {
       EXPECT_EQ(e.failure, FileFailure::AccessDenied) << name;
       return e.systemMessage;
@@ -157,11 +161,11 @@ TEST_F(OwnStreamFiles, OtherFilesFifosAndTheNullDeviceAreTaken) {
   const int fifoReader = ::open("FIFO", O_RDONLY | O_NONBLOCK);
   const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // standard input, as CI gives it
   PosixFileSystem system(OwnStreams{null, output(), error()});
-  { const std::unique_ptr<OutputFile> opened = system.createOutputFile("OTHER.TXT"); }
+  { const std::unique_ptr<OutputFile> opened = system.createOutputFile("OTHER.TXT", kRules); }
   EXPECT_EQ(folder_.read("OTHER.TXT"), "old contents\n");
   for (const std::string name : {"OTHER.TXT", "NEW.TXT", "FIFO", "NULL"}) {
     std::unique_ptr<OutputFile> file;
-    ASSERT_NO_THROW(file = system.createOutputFile(name)) << name;
+    ASSERT_NO_THROW(file = system.createOutputFile(name, kRules)) << name;
     file->empty();
     file->append("line\r\n");
     file->close();
