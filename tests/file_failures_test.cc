@@ -191,7 +191,6 @@ TEST(OutputFileChecks, TheFileOpenedIsCheckedAndEmptiedOnlyOnceItMayBe) {
   }
 }
 
-
 // OUT.TXT, there already, of another kind than a regular file.
 void anOpenedFile(MemoryFileSystem& files, FileKind kind) {
   files.setFile("OUT.TXT", "");
@@ -219,8 +218,8 @@ TEST(OutputFileChecks, OnlyFilesOfTheirOwnAndTheNullDeviceTakeReports) {
   const std::string leadsIntoDev =
       "the name leads into /dev, where the system keeps its own files (name a file in a folder of your own)";
   const Case cases[] = {
-      {"DanglingLinkIntoTheDevices", "out.txt", [](MemoryFileSystem& files) { files.setLink("OUT.TXT", "dev/REPORT.TXT"); },
-       leadsIntoDev},
+      {"DanglingLinkIntoTheDevices", "out.txt",
+       [](MemoryFileSystem& files) { files.setLink("OUT.TXT", "dev/REPORT.TXT"); }, leadsIntoDev},
       {"LinkToAMemoryDevice", "out.txt",
        [](MemoryFileSystem& files) {
          files.setFile("dev/zero", "");
@@ -241,7 +240,8 @@ TEST(OutputFileChecks, OnlyFilesOfTheirOwnAndTheNullDeviceTakeReports) {
          files.setKind("dev/NULL", FileKind::NullDevice);
        },
        "the name is in /dev, where the system keeps its own files (name a file in a folder of your own)"},
-      {"ADeviceOfTheUsersOwn", "out.txt", [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Device); },
+      {"ADeviceOfTheUsersOwn", "out.txt",
+       [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Device); },
        "the name opens a device, not a file (reports go to a file or the printer)"},
       {"ATerminal", "out.txt", [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Terminal); },
        "the name opens a terminal (reports go to a file or the printer, never to a screen)"},

@@ -12,9 +12,23 @@ constexpr int kPointsPerInch = 72;
 // Pitches in tenths of a character an inch, the largest letters first.
 constexpr int kPitches[] = {100, 120, 150, 170};
 
+// The largest paper that makes sense, in hundredths of a millimetre.
+constexpr long long kLargestPaper = 10'000'000;
+
 // Points from hundredths of a millimetre, rounded down: a margin a little
-// smaller than the printer's leaves the columns a little more room.
-int points(int hundredths) { return std::max(0, hundredths) * kPointsPerInch / kHundredthsPerInch; }
+// smaller than the printer's leaves the columns a little more room. In 64
+// bits, so that no int overflows on the way.
+int points(int hundredths) {
+  return static_cast<int>(std::max(0LL, static_cast<long long>(hundredths)) * kPointsPerInch /
+                          kHundredthsPerInch);
+}
+
+// A side of the paper and its two margins: a size that any printer could
+// take, and margins that leave some of it to print on.
+bool sensibleSide(int size, int before, int after) {
+  return size > 0 && size <= kLargestPaper && before >= 0 && after >= 0 &&
+         static_cast<long long>(before) + after < size;
+}
 
 std::string tenths(int pitch) {
   std::string text = std::to_string(pitch / 10);
@@ -24,10 +38,17 @@ std::string tenths(int pitch) {
 
 }  // namespace
 
+PaperArea sensiblePaper(const PaperArea& told) {
+  const bool sensible =
+      sensibleSide(told.width, told.left, told.right) && sensibleSide(told.length, told.top, told.bottom);
+  return sensible ? told : kPaperNotTold;
+}
+
 // The filter takes (width - left - right) / 72 x cpi columns, whole ones:
 // 80 columns fit where the printable width in points times the pitch in
 // tenths is at least 80 x 72 x 10.
-std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& paper) {
+std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& told) {
+  const PaperArea paper = sensiblePaper(told);
   const int left = points(paper.left);
   const int right = points(paper.right);
   const int printable = std::max(1, points(paper.width) - left - right);

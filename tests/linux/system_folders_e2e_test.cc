@@ -82,7 +82,8 @@ TEST(SystemFolders, ALinkIntoTheDevicesReachesOnlyTheNullDevice) {
   folder.write("ANSWERS", "s\nf\nout.txt\n");
   const std::string devices = "mknod -m 666 /dev/zero c 1 5 && mknod -m 660 /dev/loop7 b 7 7 &&";
   const std::string refused =
-      "roster-report: error 75 at 21: OUT.TXT: the name leads into /dev, where the system keeps its own files "
+      "roster-report: error 75 at 21: OUT.TXT: the name leads into /dev, where the system keeps its own "
+      "files "
       "(name a file in a folder of your own)\n";
   for (const std::string target : {"/dev/REPORT.TXT", "/dev/sub/REPORT.TXT", "/dev/zero", "/dev/loop7"}) {
     SCOPED_TRACE(target);
@@ -115,9 +116,10 @@ TEST(SystemFolders, AFolderSwitchedToTheDevicesWhileRunsStartIsNeverWrittenThrou
   std::thread exchanger([&] {
     while (!done) ::renameat2(AT_FDCWD, "A/sw", AT_FDCWD, "A/other", RENAME_EXCHANGE);
   });
-  inPrivateDevices("mkdir /dev/sub &&",
-                   "for try in $(seq 300); do timeout 20 " + kProgram +
-                       " <ANSWERS >/dev/null 2>>.stderr; echo $? >>.statuses; done; ls -A /dev/sub >.listing");
+  inPrivateDevices(
+      "mkdir /dev/sub &&",
+      "for try in $(seq 300); do timeout 20 " + kProgram +
+          " <ANSWERS >/dev/null 2>>.stderr; echo $? >>.statuses; done; ls -A /dev/sub >.listing");
   done = true;
   exchanger.join();
   EXPECT_EQ(folder.read(".listing"), "") << "a report landed in /dev/sub";

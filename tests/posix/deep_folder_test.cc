@@ -69,7 +69,8 @@ TEST(DeepFolder, ARelativeOutputNameIsWrittenAndNamed) {
   EXPECT_TRUE(bytesOf("OUT.TXT").starts_with("\r\nPILOT NAME")) << bytesOf("OUT.TXT");
   // The full path where the system can tell it, however long; the name as
   // typed where it cannot.
-  EXPECT_TRUE(outcome.summaryLine.starts_with("roster-report: 11 short reports written to ")) << outcome.summaryLine;
+  EXPECT_TRUE(outcome.summaryLine.starts_with("roster-report: 11 short reports written to "))
+      << outcome.summaryLine;
   EXPECT_TRUE(outcome.summaryLine.ends_with("OUT.TXT\n")) << outcome.summaryLine;
 }
 
@@ -80,8 +81,8 @@ TEST(DeepFolder, TheBuiltProgramWritesItsReportThere) {
   const DeepFolder deep;
   ASSERT_TRUE(deep.deeperThanAPath());
   writeRoster();
-  const std::string line = std::string(ROSTER_REPORT_BINARY) + " <" + top + "/ANSWERS >" + top +
-                           "/.stdout 2>" + top + "/.stderr";
+  const std::string line =
+      std::string(ROSTER_REPORT_BINARY) + " <" + top + "/ANSWERS >" + top + "/.stdout 2>" + top + "/.stderr";
   const int status = std::system(line.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << folder.read(".stderr");
   EXPECT_TRUE(bytesOf("OUT.TXT").starts_with("\r\nPILOT NAME")) << bytesOf("OUT.TXT");

@@ -206,8 +206,8 @@ TEST(PosixFileSystem, AFileIsToldByItsDeviceAndInode) {
 // lists them in.
 TEST(PosixFileSystem, NamesInOtherCaseComeSorted) {
   test::TempFolder folder;
-  const std::vector<std::string> names = {"ROSTER.dat", "ROSTEr.DAT", "Roster.Dat", "rOSTER.DAT", "roster.daT",
-                                          "roster.dat"};
+  const std::vector<std::string> names = {"ROSTER.dat", "ROSTEr.DAT", "Roster.Dat",
+                                          "rOSTER.DAT", "roster.daT", "roster.dat"};
   for (auto name = names.rbegin(); name != names.rend(); ++name) folder.write(*name, "");
   folder.write("OTHER.DAT", "");
   EXPECT_EQ(PosixFileSystem().namesInOtherCase("ROSTER.DAT"), names);

@@ -38,7 +38,9 @@ class MemoryFileSystem : public FileSystem {
   void setLink(const std::string& link, const std::string& target) { links_[link] = target; }
   // Names in `folder` ("dev" holds "dev/zero") are in the system's own
   // folder `shownAs` ("/dev").
-  void setSystemFolder(const std::string& folder, std::string shownAs) { systemFolders_[folder] = std::move(shownAs); }
+  void setSystemFolder(const std::string& folder, std::string shownAs) {
+    systemFolders_[folder] = std::move(shownAs);
+  }
   // The file `name` is of this kind when opened (a device, a terminal ...).
   void setKind(const std::string& name, FileKind kind) { kinds_[name] = kind; }
   // At the next create, just before it opens its name, that name is made a
