@@ -313,9 +313,10 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
     const std::size_t valueLength = bigEndian(message, valueAt - 2, 2);
     if (valueAt + valueLength > message.size()) return std::nullopt;
     if (isLayoutOption(name)) {
-      const std::string value = tag == kInteger && valueLength == 4
-                                    ? std::to_string(static_cast<std::int32_t>(bigEndian(message, valueAt, 4)))
-                                    : std::string(message.substr(valueAt, valueLength));
+      const std::string value =
+          tag == kInteger && valueLength == 4
+              ? std::to_string(static_cast<std::int32_t>(bigEndian(message, valueAt, 4)))
+              : std::string(message.substr(valueAt, valueLength));
       request.layout += (request.layout.empty() ? "" : " ") + name + "=" + value;
     }
     if (name == "job-id" && tag == kInteger && valueLength == 4) {
