@@ -240,6 +240,14 @@ expect_80_columns() {
     fail "$queue: the sheet's second line ends at $right points, not at column 79 of $pitch points"
 }
 
+# Where the layout run's second line on its first page ends, in points.
+second_line_end() {
+  local second
+  pdf_words "$PDF" >"$WORK/words"
+  second=$(awk '$1 == 1 { print $2 }' "$WORK/words" | uniq | sed -n 2p)
+  awk -v y="$second" '$1 == 1 && $2 == y { x = $4 } END { print x }' "$WORK/words"
+}
+
 expect_unknown_queue() {
   expect_error_stop 24
   expect_error_line "roster-report: error 24 at 40: ${2:-nosuch}: the print service at $PRINT_SOCKET does not know this queue ($1; "
@@ -561,6 +569,24 @@ case $CASE in
     lpoptions -p pdf -o media=A4 >/dev/null || fail "lpoptions refused the paper"
     layout_run pdf 3
     expect_80_columns pdf A4 6
+    ;;
+  paper_that_makes_no_sense_is_laid_out_as_one_not_told)
+    # A driver whose A4 has its printable area's top at -900000 points: the
+    # service tells a top margin past any int's reach in points, which the
+    # run takes as a paper not told. It prints, four A4 sheets laid out as
+    # an A4 queue's.
+    needs_pdf_queue
+    print_service_add_pdf_queue a4 && lpadmin -p a4 -o media=A4 || fail "lpadmin refused the A4 queue"
+    layout_run a4 1
+    sane=$(second_line_end)
+    sed 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "18 36 577 -900000"|' "$PDF_DRIVER" >"$WORK/absurd.ppd"
+    grep -q '"18 36 577 -900000"' "$WORK/absurd.ppd" || fail "the driver's A4 was not changed"
+    lpadmin -p absurd -E -v "rrtest:$PRINT_DIR/printed-absurd" -P "$WORK/absurd.ppd" -o media=A4 2>/dev/null ||
+      fail "lpadmin refused the queue of the absurd paper"
+    layout_run absurd 2
+    pdfinfo "$PDF" >"$WORK/pdfinfo.txt" 2>&1 || fail "absurd: no PDF came out"
+    [[ $(sed -n 's/^Pages: *//p' "$WORK/pdfinfo.txt") == 4 ]] || fail "absurd: not four pages: $(cat "$WORK/pdfinfo.txt")"
+    [[ $(second_line_end) == "$sane" ]] || fail "absurd: the line ends at $(second_line_end), not at $sane"
     ;;
   text_queue_shows_a_names_control_bytes_as_letters)
     # The name "Ann", CR, "Be", LF, "Carl", FF, "Dora" is one line of
