@@ -1,6 +1,5 @@
 #include "posix/folder_place.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -58,7 +57,7 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
 // Each step opens the folder above the last one, so that the walk goes on
 // at any depth; a folder above that cannot be opened (one that may be
 // passed but not read) is looked at through `..` from the last one opened.
-bool systemFolderOf(int folder, const struct stat& look, std::string_view& systemFolder) {
+bool systemFolderOf(int folder, const struct stat& look, std::string_view& systemFolder, OpenFolder open) {
   systemFolder = systemFolderIs(look);
   Descriptor opened;
   int from = folder;
@@ -66,7 +65,7 @@ bool systemFolderOf(int folder, const struct stat& look, std::string_view& syste
   struct stat below = look;
   while (systemFolder.empty()) {
     struct stat above {};
-    Descriptor next(::openat(from, up.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    Descriptor next(open(from, up.c_str()));
     if (next.get() >= 0) {
       if (::fstat(next.get(), &above) != 0) return false;
       opened = std::move(next);

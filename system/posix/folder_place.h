@@ -30,11 +30,17 @@ class Descriptor {
   int fd_;
 };
 
+// Opens the folder `path` from the open folder `from`: the descriptor, or
+// -1 with errno set. The caller's own open, so that every open on the way
+// gives way as its others do.
+using OpenFolder = int (*)(int from, const char* path);
+
 // The system's own folder ("/dev", "/proc" or "/sys") that the open folder
 // `folder`, as `look` found it, is or lies in, found by going up through
-// `..` to the root; empty when it is none of them. False, with errno set,
-// when a folder on the way cannot be looked at.
-bool systemFolderOf(int folder, const struct stat& look, std::string_view& systemFolder);
+// `..` to the root, each folder above opened by `open`; empty when it is
+// none of them. False, with errno set, when a folder on the way cannot be
+// looked at.
+bool systemFolderOf(int folder, const struct stat& look, std::string_view& systemFolder, OpenFolder open);
 
 // The system's own folder that the absolute path `path` names, or lies
 // in, by its text: for a link whose folder does not exist.

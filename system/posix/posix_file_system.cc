@@ -76,6 +76,10 @@ int openOutputPart(int folder, const std::string& path, int flags) {
   return retried([&] { return ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kNewFileMode); });
 }
 
+int openFolderPart(int folder, const char* path) {
+  return openOutputPart(folder, path, O_RDONLY | O_DIRECTORY);
+}
+
 void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
@@ -120,7 +124,7 @@ struct OpenedPlace {
 };
 
 OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
-  OpenedPlace opened{Descriptor(openOutputPart(from, parts.folder, O_RDONLY | O_DIRECTORY)), {}};
+  OpenedPlace opened{Descriptor(openFolderPart(from, parts.folder.c_str())), {}};
   opened.place.throughLink = throughLink;
   opened.place.lastPart = parts.last;
   if (opened.folder.get() < 0) {
@@ -135,7 +139,8 @@ OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
   }
   struct stat look {};
   std::string_view systemFolder;
-  if (::fstat(opened.folder.get(), &look) != 0 || !systemFolderOf(opened.folder.get(), look, systemFolder))
+  if (::fstat(opened.folder.get(), &look) != 0 ||
+      !systemFolderOf(opened.folder.get(), look, systemFolder, openFolderPart))
     failWithErrno();
   opened.place.systemFolder = std::string(systemFolder);
   struct stat current {};
