@@ -106,15 +106,10 @@ NameParts partsOf(const std::string& name) {
 // the name as typed when that path cannot be told (a folder deeper than a
 // path can be long).
 std::string shownPath(const std::string& name) {
-  const std::size_t slash = name.find_last_of('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
-  const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-  const std::optional<std::string> real = retried([&] { return realFolder(folder); });
+  const NameParts parts = partsOf(name);
+  const std::optional<std::string> real = retried([&] { return realFolder(parts.folder); });
   if (!real) return name;
-  std::string path = *real;
-  if (!path.ends_with('/')) path += '/';
-  return path + last;
+  return *real + (real->ends_with('/') ? "" : "/") + parts.last;
 }
 
 // The folder a name's last part is in, opened once, and what was seen of it.
@@ -157,6 +152,7 @@ std::optional<std::string> linkTarget(int folder, const std::string& last) {
     if (errno == EINVAL || errno == ENOENT) return std::nullopt;
     failWithErrno();
   }
+  if (static_cast<std::size_t>(size) == target.size()) failWith(ENAMETOOLONG);  // cut short
   target.resize(static_cast<std::size_t>(size));
   return target;
 }
