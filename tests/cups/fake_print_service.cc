@@ -317,7 +317,8 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
           tag == kInteger && valueLength == 4
               ? std::to_string(static_cast<std::int32_t>(bigEndian(message, valueAt, 4)))
               : std::string(message.substr(valueAt, valueLength));
-      request.layout += (request.layout.empty() ? "" : " ") + name + "=" + value;
+      if (!request.layout.empty()) request.layout += ' ';
+      request.layout.append(name).append("=").append(value);
     }
     if (name == "job-id" && tag == kInteger && valueLength == 4) {
       request.jobId = static_cast<int>(bigEndian(message, valueAt, 4));

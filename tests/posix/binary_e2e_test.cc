@@ -285,7 +285,9 @@ TEST(Binary, TheRostersOwnNameIsNeverMadeBesideARosterOfOtherCase) {
       {"shadow", "roster-report: error 75 at 21: SHADOW" + shadow},
   };
   for (const auto& [typed, line] : cases) {
-    const Result r = shell(folder, "printf 's\\nf\\n" + typed + "\\n' | " + kProgram);
+    std::string command = "printf 's\\nf\\n";
+    command.append(typed).append("\\n' | ").append(kProgram);
+    const Result r = shell(folder, command);
     EXPECT_EQ(r.status, 1) << typed;
     EXPECT_EQ(r.err, line) << typed;
     EXPECT_FALSE(folder.exists("ROSTER.DAT")) << typed;

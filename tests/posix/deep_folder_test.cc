@@ -77,7 +77,7 @@ TEST(DeepFolder, ARelativeOutputNameIsWrittenAndNamed) {
 TEST(DeepFolder, TheBuiltProgramWritesItsReportThere) {
   const TempFolder folder;
   folder.write("ANSWERS", "s\nf\nout.txt\n");
-  const std::string top = folder.path();
+  const std::string& top = folder.path();
   const DeepFolder deep;
   ASSERT_TRUE(deep.deeperThanAPath());
   writeRoster();
