@@ -246,6 +246,9 @@ TEST(OutputFileChecks, OnlyFilesOfTheirOwnAndTheNullDeviceTakeReports) {
       {"ATerminal", "out.txt", [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Terminal); },
        "the name opens a terminal (reports go to a file or the printer, never to a screen)"},
       {"AFifo", "out.txt", [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Fifo); }, ""},
+      {"AFolderThatLeadsIntoTheDevices", "a/out.txt",
+       [](MemoryFileSystem& files) { files.setFolderLink("a", "dev"); },
+       "the name is in /dev, where the system keeps its own files (name a file in a folder of your own)"},
   };
   for (const Case& c : cases) {
     ProgramRun run;
@@ -267,6 +270,23 @@ TEST(OutputFileChecks, OnlyFilesOfTheirOwnAndTheNullDeviceTakeReports) {
     EXPECT_EQ(files.contents("ROSTER.DAT"), clean.roster) << c.name;
     EXPECT_EQ(files.openOutputFiles(), 0) << c.name;
   }
+}
+
+// The folder is looked at once and the file opened in it: a folder switched
+// to lead into the devices after its look still gets the report, and
+// nothing lands among the devices.
+TEST(OutputFileChecks, AFolderSwitchedAfterItsLookStillTakesTheReport) {
+  const CleanRun& clean = cleanRun();
+  ProgramRun run;
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", clean.roster);
+  files.setSystemFolder("dev", "/dev");
+  files.switchFolderAfterLook("a", "dev");
+  run.useFiles(files);
+  EXPECT_EQ(run.run("l\nf\na/out.txt\n").exitStatus, 0);
+  EXPECT_TRUE(files.switchFired());
+  EXPECT_EQ(files.contents("a/OUT.TXT"), clean.output);
+  EXPECT_FALSE(files.exists("dev/OUT.TXT"));
 }
 
 // The roster found under another letter case (roster.dat) keeps its own

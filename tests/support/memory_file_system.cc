@@ -91,10 +91,18 @@ std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string
     switchFired_ = true;
   }
   if (const auto failure = nextCallFails(FileCall::Create)) throw FileError{*failure};
-  OutputPlace place = placeOf(name, false);
+  // The folder is opened once: what it led to when looked at is where the
+  // file is opened, whatever its name leads to afterwards.
+  const std::string held = inFolderReached(name);
+  OutputPlace place = placeOf(held, false);
   rules.admitPlace(place);
-  const std::string file = reached(name);
-  if (file != name) {
+  if (folderSwitch_) {
+    folderLinks_[folderSwitch_->first] = folderSwitch_->second;
+    folderSwitch_.reset();
+    switchFired_ = true;
+  }
+  const std::string file = reached(held);
+  if (file != held) {
     place = placeOf(file, true);
     rules.admitPlace(place);
   }
@@ -107,6 +115,13 @@ std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string
   const auto kind = kinds_.find(file);
   rules.admitFile(place, OpenedLook{kind == kinds_.end() ? FileKind::Regular : kind->second, {}}, *opened);
   return opened;
+}
+
+std::string MemoryFileSystem::inFolderReached(const std::string& name) const {
+  const std::size_t slash = name.find_last_of('/');
+  if (slash == std::string::npos) return name;
+  const auto link = folderLinks_.find(name.substr(0, slash));
+  return link == folderLinks_.end() ? name : link->second + name.substr(slash);
 }
 
 OutputPlace MemoryFileSystem::placeOf(const std::string& name, bool throughLink) const {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 
@@ -40,6 +41,15 @@ class MemoryFileSystem : public FileSystem {
   // folder `shownAs` ("/dev").
   void setSystemFolder(const std::string& folder, std::string shownAs) {
     systemFolders_[folder] = std::move(shownAs);
+  }
+  // The folder `folder` leads to the folder `target` from now on ("a"
+  // to "dev": "a/zero" is "dev/zero"), for the output file.
+  void setFolderLink(const std::string& folder, const std::string& target) { folderLinks_[folder] = target; }
+  // At the next create, once the folder of its name has been looked at,
+  // that folder is made to lead to `target`, as another process could
+  // switch it between a look at its name and the open.
+  void switchFolderAfterLook(const std::string& folder, const std::string& target) {
+    folderSwitch_ = std::make_pair(folder, target);
   }
   // The file `name` is of this kind when opened (a device, a terminal ...).
   void setKind(const std::string& name, FileKind kind) { kinds_[name] = kind; }
@@ -84,7 +94,7 @@ class MemoryFileSystem : public FileSystem {
   bool failureFired() const { return fired_; }
   // Whether the planned signal has been thrown.
   bool interruptFired() const { return interruptFired_; }
-  // Whether the planned switch of a name at a create has been made.
+  // Whether the planned switch of a name (or a folder) at a create has been made.
   bool switchFired() const { return switchFired_; }
 
  private:
@@ -97,6 +107,8 @@ class MemoryFileSystem : public FileSystem {
   void closed();
   // The file that `name` reaches: a link's target, or the name itself.
   std::string reached(const std::string& name) const;
+  // The name with its folder as that folder leads now.
+  std::string inFolderReached(const std::string& name) const;
   // Where the name's last part is, as a folder opened once shows it.
   OutputPlace placeOf(const std::string& name, bool throughLink) const;
 
@@ -106,6 +118,8 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> links_;
   std::map<std::string, std::string> systemFolders_;
   std::map<std::string, FileKind> kinds_;
+  std::map<std::string, std::string> folderLinks_;
+  std::optional<std::pair<std::string, std::string>> folderSwitch_;
   std::optional<std::string> switchTarget_;
   std::array<int, kFileCallKinds> counts_{};
   std::optional<FileCall> failingCall_;
