@@ -275,9 +275,9 @@ std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::strin
                                                                 const OutputRules& rules) {
   const OutputPlace place = placeOf(name);
   rules.admitPlace(place);
-  rules.admitLook(place, OpenedLook{FileKind::Regular, ownStreamOf(identityOf(name, false), false)});
-  const bool exists = identityOf(name, false).has_value();
-  if (!exists && !rules.mayMake(place)) rules.admitMissing(place);
+  const std::optional<FileIdentity> named = identityOf(name, false);
+  rules.admitLook(place, OpenedLook{FileKind::Regular, ownStreamOf(named, false)});
+  if (!named && !rules.mayMake(place)) rules.admitMissing(place);
   const DWORD disposition = rules.mayMake(place) ? OPEN_ALWAYS : OPEN_EXISTING;
   auto file =
       std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, disposition), name);
