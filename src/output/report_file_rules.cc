@@ -10,6 +10,8 @@ namespace {
   throw FileError{FileFailure::AccessDenied, std::move(words), std::move(hint)};
 }
 
+constexpr const char* kRostersOwnName = "the name is the roster's own, which the next run would read";
+
 // The failure's own words ("access denied"), then why.
 [[noreturn]] void refuseWithCause(std::string cause) {
   throw FileError{FileFailure::AccessDenied, {}, "choose another name", std::move(cause)};
@@ -42,7 +44,7 @@ bool ReportFileRules::mayMake(const OutputPlace& place) const {
 }
 
 void ReportFileRules::admitMissing(const OutputPlace& place) const {
-  if (isRosterName(place)) refuseWithCause("the name is the roster's own, which the next run would read");
+  if (isRosterName(place)) refuseWithCause(kRostersOwnName);
   refuseSystemFolder(place);
 }
 
@@ -64,7 +66,7 @@ void ReportFileRules::admitLook(const OutputPlace& place, const OpenedLook& look
 void ReportFileRules::admitFile(const OutputPlace& place, const OpenedLook& look, OutputFile& opened) const {
   admitLook(place, look);
   if (opened.isFile(rosterName_)) refuseWithCause("the name reaches the roster file, which would be emptied");
-  if (isRosterName(place)) refuseWithCause("the name is the roster's own, which the next run would read");
+  if (isRosterName(place)) refuseWithCause(kRostersOwnName);
 }
 
 }  // namespace rr
