@@ -22,7 +22,9 @@ std::string outputFileName(std::string_view typed);
 // name ends the run with error 64. A name that opens the roster file ends
 // it with error 75 before anything is emptied or written, however the name
 // changes meanwhile, so the roster is never lost; so does a file that
-// cannot be told apart from it.
+// cannot be told apart from it, the roster's own name in the current folder
+// (`rosterFileName`, the name it is read under there), and every file that
+// ReportFileRules refuse.
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
                     const std::string& rosterFileName, FileEncoding encoding = FileEncoding::CodePage);
 

@@ -24,6 +24,7 @@ struct FileError {
   FileFailure failure;
   std::string systemMessage = {};  // the system's words for it ("Permission denied"); may be empty
   std::string hint = {};           // what the user can do, where the usual hint would mislead
+  std::string cause = {};          // why the program refused, told after the failure's own words
 };
 
 }  // namespace rr

@@ -356,6 +356,32 @@ SCRIPT
     expect_within 2500 "silent on the paper"
     ! grep -q 'Create-Job' "$WORK/requests" || fail "silent on the paper: a job was made"
     ;;
+  a_paper_that_makes_no_sense_is_laid_out_as_one_not_told)
+    # A queue with a driver lays the text out on the paper it tells; a
+    # paper whose margins or sizes make no sense (a PPD's top margin of
+    # -900000 points, which the service gives as a margin past any int's
+    # reach in points; a width at the end of the ints) is taken as not
+    # told: the run prints, laid out as for a queue that tells nothing.
+    start_service --driver
+    piped_run "$PROGRAM" "printf 's\np\n'"
+    [[ $RUN_STATUS == 0 ]] || fail "told no paper: the run ended with $RUN_STATUS"
+    untold=$(grep -o 'Create-Job .*' "$WORK/requests")
+    [[ $untold == *cpi=* ]] || fail "told no paper: no layout asked for: $untold"
+    for paper in 21000,29700,635,635,31750000,1270 21000,29700,635,635,29826162,1270 \
+      2147483647,29700,2147483646,0,1270,1270 21000,29700,11000,11000,1270,1270; do
+      start_service --driver --paper "$paper"
+      piped_run "$PROGRAM" "printf 's\np\n'"
+      [[ $RUN_STATUS == 0 ]] || fail "$paper: the run ended with $RUN_STATUS"
+      [[ $(grep -o 'Create-Job .*' "$WORK/requests") == "$untold" ]] ||
+        fail "$paper: laid out as $(grep -o 'Create-Job .*' "$WORK/requests"), not as $untold"
+    done
+    # Told sensibly, the paper is what the layout takes.
+    start_service --driver --paper 21590,27940,0,0,0,0
+    piped_run "$PROGRAM" "printf 's\np\n'"
+    [[ $RUN_STATUS == 0 ]] || fail "Letter: the run ended with $RUN_STATUS"
+    [[ $(grep -o 'Create-Job .*' "$WORK/requests") == *page-top=0* ]] ||
+      fail "Letter without margins: laid out as $(grep -o 'Create-Job .*' "$WORK/requests")"
+    ;;
   hostile_names_reach_standard_error_as_text)
     # The printer's name, its state reasons and the service's status
     # message carry ESC sequences, C1 controls (a lone byte 0x9B, U+009B)

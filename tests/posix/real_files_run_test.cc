@@ -8,8 +8,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <memory>
 
 #include "sample_roster.h"
+#include "support/full_disk.h"
 #include "support/program_run.h"
 
 namespace rr::test {
@@ -105,8 +108,19 @@ TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
     std::string typed;
     std::string line;
   };
+  // A full disk is a file system of its own; a device that fills up at
+  // once (/dev/full) is no file, and reports never go to a device.
+  std::unique_ptr<FullDisk> disk;
   const Case cases[] = {
-      {"DiskFull", [] { ASSERT_EQ(::symlink("/dev/full", "FULL"), 0); }, "full",
+      {"DiskFull",
+       [&] {
+         ASSERT_EQ(::mkdir("DISK", 0755), 0);
+         disk = std::make_unique<FullDisk>("DISK");
+         if (disk->mounted()) {
+           ASSERT_EQ(::symlink("DISK/FULL.TXT", "FULL"), 0);
+         }
+       },
+       "full",
        "roster-report: error 61 at 22: FULL: No space left on device (free some space; the file keeps what "
        "was written)\n"},
       {"AMissingFolder", [] {}, "nowhere/out.txt",
@@ -120,9 +134,15 @@ TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     c.prepare();
+    if (disk && !disk->mounted()) {
+      std::cout << c.name << " left out: a full disk needs root and a mount namespace of its own\n";
+      disk.reset();
+      continue;
+    }
     const RunOutcome outcome = run.run("s\nf\n" + c.typed + "\ny\n\ny\n\n");
     EXPECT_EQ(outcome.exitStatus, 1) << c.name;
     EXPECT_EQ(outcome.errorLine, c.line) << c.name;
+    disk.reset();
   }
 }
 

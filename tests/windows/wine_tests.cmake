@@ -51,6 +51,7 @@ add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   missing_roster_stops_with_5
   empty_file_name_stops_with_64
   roster_and_device_names_stop_with_75
+  roster_of_other_case_keeps_its_name
   missing_folder_stops_with_76
   read_only_roster_in_the_folder_of_dash_c
   slash_question_mark_is_the_help
