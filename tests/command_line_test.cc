@@ -15,25 +15,15 @@
 #include "console/printable_text.h"
 #include "sample_roster.h"
 #include "support/fakes.h"
+#include "support/memory_file_system.h"
 #include "support/native_file_system.h"
+#include "support/options_run.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
 namespace {
 
-struct Options {
-  StringStream out;
-  StringStream err;
-  ScreenModel screen;
-  ScriptedKeyboard keyboard;
-  FakePrinterPort printer;
-  std::unique_ptr<FileSystem> files = makeNativeFileSystem();
-
-  RunOutcome run(std::vector<std::string_view> arguments) {
-    Platform platform{screen, keyboard, printer, *files, out, err};
-    return runMain(parseProgramOptions(arguments), platform, "the printers of this test");
-  }
-};
+using Options = OptionsRun;
 
 const std::string kVersionLine = "roster-report " ROSTER_PROJECT_VERSION;
 
@@ -49,7 +39,8 @@ TEST_P(AnOption, AnswersOnStandardOutputAndTouchesNoFile) {
   Options options;
   const RunOutcome outcome = options.run(GetParam().arguments);
   EXPECT_EQ(outcome.exitStatus, 0);
-  EXPECT_EQ(options.out.text.substr(0, options.out.text.find('\n')), GetParam().firstLine);
+  const std::string_view lineEnd = options.files->textLineEnd();
+  EXPECT_EQ(options.out.text.substr(0, options.out.text.find(lineEnd)), GetParam().firstLine);
   EXPECT_EQ(options.out.writes, 1);
   EXPECT_EQ(options.err.text, "");
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
@@ -73,13 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Options, AnOption,
 TEST(Options, VersionFollowsTheUsualLayoutAndNamesThePrinting) {
   Options options;
   options.run({"--version"});
-  EXPECT_EQ(options.out.text, kVersionLine +
-                                  "\n"
-                                  "Printing: the printers of this test\n"
-                                  "Copyright (C) 2026 The roster-report team.\n"
-                                  "License MIT: <https://opensource.org/licenses/MIT>.\n"
-                                  "This is free software: you are free to change and redistribute it.\n"
-                                  "There is NO WARRANTY, to the extent permitted by law.\n");
+  std::string expected = kVersionLine +
+                         "\n"
+                         "Printing: the printers of this test\n"
+                         "Copyright (C) 2026 The roster-report team.\n"
+                         "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                         "This is free software: you are free to change and redistribute it.\n"
+                         "There is NO WARRANTY, to the extent permitted by law.\n";
+  // Its lines end as the system ends text lines.
+  const std::string_view lineEnd = options.files->textLineEnd();
+  for (std::size_t at = expected.find('\n'); at != std::string::npos;
+       at = expected.find('\n', at + lineEnd.size()))
+    expected.replace(at, 1, lineEnd);
+  EXPECT_EQ(options.out.text, expected);
 }
 
 // The manual's place is the build's to say (the manual page, or the text
@@ -91,6 +88,30 @@ TEST(Options, HelpEndsByPointingToTheManual) {
   const std::size_t lastLine = text.rfind("\nThe full manual: ");
   ASSERT_NE(lastLine, std::string::npos) << text;
   EXPECT_EQ(text.find('\n', lastLine + 1), text.size() - 1) << text;
+}
+
+// The answers' lines end as this system ends text lines: CR LF on Windows,
+// where Notepad and the console's tools expect them.
+TEST(Options, AnAnswersLinesEndAsTheSystemEndsTextLines) {
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    for (const std::string_view option : {"--help", "--version"}) {
+      Options options;
+      auto files = std::make_unique<MemoryFileSystem>();
+      files->setTextLineEnd(lineEnd);
+      options.files = std::move(files);
+      options.run({option});
+      const std::string& text = options.out.text;
+      EXPECT_TRUE(text.ends_with(lineEnd)) << option;
+      const auto count = [&text](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+      };
+      EXPECT_EQ(count(lineEnd), count("\n")) << option;
+      EXPECT_EQ(count("\r"), lineEnd == "\n" ? 0 : count("\n")) << option;
+      EXPECT_GT(count("\n"), 5U) << option;
+    }
+  }
 }
 
 TEST(Options, AnAnswerThatCannotBeWrittenIsAWriteError) {
@@ -146,6 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-P", ""}, "roster-report: option '-P' needs the printer's name" + kSeeHelp},
         UsageCase{{"--printer="}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
         UsageCase{{"--print"}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-d"}, "roster-report: option '-d' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-d", ""}, "roster-report: option '-d' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-n"}, "roster-report: option '-n' needs a number of copies from 1 to 9999" + kSeeHelp},
+        UsageCase{{"-n", "0"},
+                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not '0'" + kSeeHelp},
+        UsageCase{
+            {"-n10000"},
+            "roster-report: option '-n' needs a number of copies from 1 to 9999, not '10000'" + kSeeHelp},
+        UsageCase{
+            {"-n", "99999999999999999999"},
+            "roster-report: option '-n' needs a number of copies from 1 to 9999, not '99999999999999999999'" +
+                kSeeHelp},
+        UsageCase{{"-n", "-2"},
+                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not '-2'" + kSeeHelp},
+        UsageCase{{"-n", "2x"},
+                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not '2x'" + kSeeHelp},
+        UsageCase{{"-o"}, "roster-report: option '-o' needs NAME or NAME=VALUE" + kSeeHelp},
+        UsageCase{{"-o", ""}, "roster-report: option '-o' needs NAME or NAME=VALUE" + kSeeHelp},
         UsageCase{
             {"--encoding=latin1"},
             "roster-report: unknown encoding 'latin1' for --encoding; choose cp437 or utf-8" + kSeeHelp},
@@ -166,7 +205,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "roster-report: unexpected argument '--help'" + kNoOperands + kSeeHelp},
         // What was typed reaches the terminal as text, never as a control sequence.
         UsageCase{{"\x1b[2J"}, "roster-report: unexpected argument '?[2J'" + kNoOperands + kSeeHelp},
-        UsageCase{{"--\x1b]0;x\a"}, "roster-report: unknown option '--?]0;x?'" + kSeeHelp}));
+        UsageCase{{"--\x1b]0;x\a"}, "roster-report: unknown option '--?]0;x?'" + kSeeHelp},
+        // The export's format, and the printing options that do not go with it, in either order.
+        UsageCase{{"--export=xml"},
+                  "roster-report: unknown format 'xml' for --export; choose csv or json" + kSeeHelp},
+        UsageCase{{"--export="},
+                  "roster-report: unknown format '' for --export; choose csv or json" + kSeeHelp},
+        UsageCase{{"--export"}, "roster-report: option '--export' needs a format: csv or json" + kSeeHelp},
+        UsageCase{
+            {"--export=csv", "-P", "office"},
+            "roster-report: option '-P' is for the printed reports and does not go with --export" + kSeeHelp},
+        UsageCase{
+            {"--printer=office", "--export=json"},
+            "roster-report: option '--printer' is for the printed reports and does not go with --export" +
+                kSeeHelp},
+        UsageCase{
+            {"--export=csv", "--encoding=utf-8"},
+            "roster-report: option '--encoding' is for the printed reports and does not go with --export" +
+                kSeeHelp},
+        UsageCase{
+            {"--enc=cp437", "-C", "game", "--export=csv", "-Poffice"},
+            "roster-report: option '--encoding' is for the printed reports and does not go with --export" +
+                kSeeHelp},
+        UsageCase{
+            {"--export=csv", "-d", "office"},
+            "roster-report: option '-d' is for the printed reports and does not go with --export" + kSeeHelp},
+        UsageCase{
+            {"-n", "2", "--export=json"},
+            "roster-report: option '-n' is for the printed reports and does not go with --export" + kSeeHelp},
+        UsageCase{
+            {"--export=csv", "-o", "media=A4"},
+            "roster-report: option '-o' is for the printed reports and does not go with --export" + kSeeHelp},
+        // "--e" could be --encoding or --export.
+        UsageCase{{"--e=csv"}, "roster-report: unknown option '--e=csv'" + kSeeHelp}));
 
 // -C DIR in every spelling: the run takes place in DIR, its roster read
 // there and the output file made there; each -C is taken from the one
@@ -228,6 +299,86 @@ TEST(Options, DashPNamesThePrinter) {
   EXPECT_FALSE(parseProgramOptions(std::vector<std::string_view>{"-C", "game"}).printer);
 }
 
+// -n and -o as lp takes them: the last -n, every -o in its order, the
+// words as typed (the system's printing reads them), -d as -P.
+TEST(Options, DashNAndDashOAskOfTheJob) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    int copies;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {{}, 0, {}},
+      {{"-n", "2"}, 2, {}},
+      {{"-n3", "-n", "0009999"}, 9999, {}},
+      {{"-o", "media=A4", "-osides=two-sided-long-edge"}, 0, {"media=A4", "sides=two-sided-long-edge"}},
+      {{"-o", "media=A4 page-ranges=1-2", "-n", "1", "-o", "nocollate"},
+       1,
+       {"media=A4 page-ranges=1-2", "nocollate"}},
+      {{"-o", "x=$(id);`id`"}, 0, {"x=$(id);`id`"}},
+  };
+  for (const Case& c : cases) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    const std::string words = testing::PrintToString(c.arguments);
+    ASSERT_FALSE(options.fault) << words;
+    EXPECT_EQ(options.job.copies, c.copies) << words;
+    EXPECT_EQ(options.job.options, c.options) << words;
+    EXPECT_EQ(options.job.empty(), c.copies == 0 && c.options.empty()) << words;
+  }
+  const ProgramOptions dashD = parseProgramOptions(std::vector<std::string_view>{"-d", "office", "-n", "2"});
+  ASSERT_TRUE(dashD.printer);
+  EXPECT_EQ(dashD.printer->name, "office");
+  EXPECT_EQ(dashD.printer->option, "-d");
+}
+
+// A printer named on the command line is asked for before the first
+// question: one the system says it lacks stops the run with its words, an
+// ending signal ends it, and nothing named, or no answer, lets it start.
+TEST(Options, ANamedPrinterIsAskedForBeforeTheFirstQuestion) {
+  const std::string roster = sample::rosterBytes({sample::PilotBuilder().name("Anna Erst").missions(3)});
+  struct Case {
+    std::vector<std::string_view> arguments;
+    PrinterCheck checked;
+    int checks;
+    RunOutcome outcome;
+    std::string line;  // on standard error
+    bool runs;         // the questions are asked and the file written
+  };
+  const PrinterCheck lacking{true, "the service does not know this queue", "\x1b[2Jlist them so", 0};
+  const Case cases[] = {
+      {{"-P", "papr"},
+       lacking,
+       1,
+       {kUsageExitStatus, 0},
+       "roster-report: papr: the service does not know this queue (named by -P; ?[2Jlist them so)\n",
+       false},
+      {{"-d", "\x1b]0;x\a"},
+       lacking,
+       1,
+       {kUsageExitStatus, 0},
+       "roster-report: ?]0;x?: the service does not know this queue (named by -d; ?[2Jlist them so)\n",
+       false},
+      {{"-P", "papr"}, {false, "", "", 15}, 1, {1, 15}, "", false},
+      {{"-P", "office"}, {}, 1, {0, 0}, "", true},
+      {{}, lacking, 0, {0, 0}, "", true},
+      {{"-P", "papr", "--help"}, lacking, 0, {0, 0}, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    TempFolder folder;
+    folder.write("ROSTER.DAT", roster);
+    Options options;
+    options.printer.checked = c.checked;
+    options.keyboard.setScript("s\nf\nout.txt\n");
+    const RunOutcome outcome = options.run(c.arguments);
+    EXPECT_EQ(options.printer.checks, c.checks);
+    EXPECT_EQ(outcome.exitStatus, c.outcome.exitStatus);
+    EXPECT_EQ(outcome.signal, c.outcome.signal);
+    EXPECT_EQ(options.err.text, c.line);
+    EXPECT_EQ(folder.exists("OUT.TXT"), c.runs);
+  }
+}
+
 // --encoding in its spellings: only the output file's text changes, the
 // last one given counts.
 TEST(Options, TheEncodingChoosesTheOutputFilesText) {
@@ -255,6 +406,27 @@ TEST(Options, TheEncodingChoosesTheOutputFilesText) {
     const std::string file = folder.read("OUT.TXT");
     EXPECT_EQ(file.find("J\u00fcrgen") != std::string::npos, c.utf8) << file;
     EXPECT_EQ(file.find("J\x81rgen") != std::string::npos, !c.utf8) << file;
+  }
+}
+
+// --export in its spellings, its format in any letter case; the last one counts.
+TEST(Options, TheExportsFormat) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::optional<ExportFormat> format;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--export=csv"}, ExportFormat::Csv},
+      {{"--export", "JSON"}, ExportFormat::Json},
+      {{"--exp=Csv"}, ExportFormat::Csv},
+      {{"--export=csv", "--export=json"}, ExportFormat::Json},
+      {{"-C", "game", "--export=json"}, ExportFormat::Json},
+  };
+  for (const Case& c : cases) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    EXPECT_FALSE(options.fault) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.exportFormat, c.format) << testing::PrintToString(c.arguments);
   }
 }
 

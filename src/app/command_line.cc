@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/roster_export.h"
 #include "app/run_summary.h"
 #include "app/version.h"
 #include "console/printable_text.h"
@@ -22,12 +23,18 @@ constexpr std::string_view kHelp =
     "\n"
     "  -C, --directory=DIR  run in the folder DIR: its ROSTER.DAT is read, and\n"
     "                       the output file's name is taken from there\n"
-    "  -P, --printer=QUEUE  print on QUEUE when you answer p: the print\n"
-    "                       service's queue (the Windows spooler's printer of\n"
-    "                       that name), over PRINTER, LPDEST and the defaults\n"
+    "  -P, --printer=QUEUE  " ROSTER_PRINTER_HELP
+    "\n"
+    "  -d QUEUE             the same as -P QUEUE\n"
+    "  -n COPIES            print COPIES copies of the job (1 to 9999)\n"
+    "  -o NAME[=VALUE]      " ROSTER_JOB_OPTION_HELP
+    "\n"
     "      --encoding=ENC   write the output file in ENC: cp437 (the default),\n"
     "                       the printer's bytes exactly, or utf-8, text for\n"
     "                       today's editors with this system's line ends\n"
+    "      --export=FORMAT  ask nothing and write every pilot, as his stats\n"
+    "                       sheet reads, to standard output as data in UTF-8:\n"
+    "                       FORMAT csv or json\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and the printing this build has,\n"
     "                       and exit\n"
@@ -44,10 +51,20 @@ std::string versionText(std::string_view printing) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-// Writes an answer to an option; a text that did not reach standard output
-// is reported on standard error, as command-line tools do.
+// Writes an answer to an option, its lines ended as this system ends text
+// lines; a text that did not reach standard output is reported on standard
+// error, as command-line tools do.
 RunOutcome answer(Platform& platform, std::string_view text) {
-  platform.standardOutput.write(text);
+  const std::string_view lineEnd = platform.files.textLineEnd();
+  std::string lines;
+  for (const char byte : text) {
+    if (byte == '\n') {
+      lines += lineEnd;
+    } else {
+      lines += byte;
+    }
+  }
+  platform.standardOutput.write(lines);
   const std::string failure = platform.standardOutput.failure();
   if (failure.empty()) return {};
   platform.standardError.write("roster-report: write error: " + failure + "\n");
@@ -78,13 +95,21 @@ std::string typedFolder(const std::vector<std::string>& folders, char separator)
 
 std::string quoted(std::string_view word) { return "'" + printableText(word) + "'"; }
 
-std::string faultText(const OptionFault& fault) {
+std::string faultText(const OptionFault& fault, const std::string& detail) {
   const std::string word = quoted(fault.argument);
   std::string text;
   switch (fault.kind) {
     case OptionFault::Kind::UnknownOption: text = "unknown option " + word; break;
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
     case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
+    case OptionFault::Kind::BadCopies:
+      text = "option '-n' needs a number of copies from 1 to " + std::to_string(kMostCopies);
+      if (!fault.argument.empty()) text += ", not " + word;
+      break;
+    case OptionFault::Kind::MissingJobOption: text = "option " + word + " needs NAME or NAME=VALUE"; break;
+    case OptionFault::Kind::JobOptionNotTaken:
+      text = "option -o " + word + " cannot go to the printer: " + printableText(detail);
+      break;
     case OptionFault::Kind::MissingEncoding:
       text = "option " + word + " needs an encoding: cp437 or utf-8";
       break;
@@ -92,6 +117,13 @@ std::string faultText(const OptionFault& fault) {
       text = "unknown encoding " + word + " for --encoding; choose cp437 or utf-8";
       break;
     case OptionFault::Kind::UnwantedArgument: text = "option " + word + " takes no argument"; break;
+    case OptionFault::Kind::MissingFormat: text = "option " + word + " needs a format: csv or json"; break;
+    case OptionFault::Kind::UnknownFormat:
+      text = "unknown format " + word + " for --export; choose csv or json";
+      break;
+    case OptionFault::Kind::BesideExport:
+      text = "option " + word + " is for the printed reports and does not go with --export";
+      break;
     case OptionFault::Kind::Operand:
       text = "unexpected argument " + word +
              "; it works on ROSTER.DAT in the current folder, or in the one given with -C";
@@ -100,11 +132,18 @@ std::string faultText(const OptionFault& fault) {
   return text + " (see roster-report --help)";
 }
 
+// "papr: the print service at ... does not know this queue (named by -P;
+// lpstat -p -d lists the queues)": the words after the name are the system's.
+std::string missingPrinterText(const NamedPrinter& printer, const PrinterCheck& check) {
+  return printableText(printer.name) + ": " + printableText(check.why) + " (named by " + printer.option +
+         "; " + printableText(check.hint) + ")";
+}
+
 }  // namespace
 
 RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
                    const std::function<TextCharset()>& charset) {
-  if (options.fault) return usageError(platform, charset, faultText(*options.fault));
+  if (options.fault) return usageError(platform, charset, faultText(*options.fault, options.faultDetail));
   if (options.answer == ProgramOptions::Answer::Help) return answer(platform, kHelp);
   if (options.answer == ProgramOptions::Answer::Version) return answer(platform, versionText(printing));
   for (const std::string& folder : options.folders) {
@@ -118,8 +157,15 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
       return {1, interrupted.signal};  // as a run that a signal ended
     }
   }
-  return runRosterReport(platform,
-                         {typedFolder(options.folders, platform.files.folderSeparator()), options.encoding});
+  const RunRequest request{typedFolder(options.folders, platform.files.folderSeparator()), options.encoding};
+  if (options.exportFormat) return runRosterExport(platform, request, *options.exportFormat);
+  if (options.printer) {
+    // Asked before the first question, so that a mistyped queue costs no answers.
+    const PrinterCheck check = platform.printer.checkNamedPrinter();
+    if (check.interruptedBy != 0) return {1, check.interruptedBy};
+    if (check.missing) return usageError(platform, charset, missingPrinterText(*options.printer, check));
+  }
+  return runRosterReport(platform, request);
 }
 
 // The system is asked for the character set only when a line goes to
@@ -127,12 +173,13 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
 int runProgram(const ProgramOptions& options, System& system) {
   const auto charset = [&system] { return system.textCharset(); };
   const RunOutcome outcome = runMain(options, system.platform(), system.printing(), charset);
-  if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
   const bool toTerminal = system.standardErrorIsTerminal();
   if (writesClosingLines(outcome, toTerminal)) {
     writeClosingLines(outcome, system.platform().standardError, toTerminal, charset());
   }
+  // After its closing line, a run that a signal ended ends by that signal.
+  if (outcome.signal != 0) system.endBySignal(outcome.signal);
   return outcome.exitStatus;
 }
 

@@ -36,7 +36,6 @@ class RosterWalk {
 
  private:
   void askSettings();
-  void walkRecord(int pilotNumber, int rosterCount);
   void reportPilot(const Pilot& pilot);
 
   Platform& platform_;
@@ -47,31 +46,18 @@ class RosterWalk {
   RunSettings settings_;
   ShortReportHeaderMark shortReportHeader_;
   int reports_ = 0;
-  RosterExtent rosterRead_;
+  bool writingReport_ = false;  // from a report's first item to its last
 };
 
 void RosterWalk::run() {
   const int rosterCount = roster_.readRosterCount();
   console_.clearScreen();
   askSettings();
-  for (int pilotNumber = 1; pilotNumber <= rosterCount; ++pilotNumber) walkRecord(pilotNumber, rosterCount);
+  forEachPilot(roster_, rosterCount, [this](int, const PilotRecord& record, const PilotView& view) {
+    reportPilot({record, view});
+  });
   outputs_.file().close();
   if (settings_.channel == OutputChannel::Printer) outputs_.printer().confirm();
-}
-
-// A byte missing from the record ends the run; the line on standard error
-// then tells how much of the roster is there.
-void RosterWalk::walkRecord(int pilotNumber, int rosterCount) {
-  const PilotRecord record = roster_.readPilotRecord(pilotNumber);
-  rosterRead_.add(record.size());
-  try {
-    const std::optional<PilotView> view = decodePilot(record);
-    if (view) reportPilot(Pilot{record, *view});
-  } catch (RunStop& stop) {
-    if (stop.error == kRecordTooShort)
-      stop.detail = shortRosterDetail(roster_.shownPath(), rosterCount, rosterRead_);
-    throw;
-  }
 }
 
 void RosterWalk::askSettings() {
@@ -95,11 +81,13 @@ void RosterWalk::reportPilot(const Pilot& pilot) {
   if (console_.askLine(kReportPrompt) == "n") return;
   showScreenSummary(pilot, screen);
   Channel& out = outputs_.channel(settings_.channel);
+  writingReport_ = true;
   if (settings_.layout == ReportLayout::ShortReport) {
     writeShortReport(pilot.view, out, shortReportHeader_);
   } else {
     writeStatsSheet(pilot, out, screen);
   }
+  writingReport_ = false;
   ++reports_;
   screen.writeText("Hit RETURN for next Pilot");
   screen.endLine();
@@ -117,7 +105,7 @@ void RosterWalk::shutDown() {
 }
 
 RunSummary RosterWalk::summary() {
-  RunSummary summary{settings_.layout, settings_.channel, reports_, {}, {}};
+  RunSummary summary{settings_.layout, settings_.channel, reports_, writingReport_, {}, {}};
   if (settings_.channel == OutputChannel::File) {
     summary.filePath = outputs_.file().path();
   } else {
@@ -143,6 +131,7 @@ RunOutcome runRosterReport(Platform& platform, const RunRequest& request) {
   }
   walk.shutDown();
   if (outcome.exitStatus == 0) outcome.summaryLine = summaryLine(walk.summary());
+  if (outcome.signal != 0) outcome.interruptionLine = interruptionLine(walk.summary());
   if (const std::string lost = platform.standardOutput.failure(); !lost.empty() && outcome.signal == 0) {
     outcome.exitStatus = 1;
     outcome.lostOutputLine = lostOutputLine(lost);

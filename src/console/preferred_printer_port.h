@@ -21,11 +21,13 @@ class PreferredPrinterPort : public PrinterPort {
 
   void send(std::string_view bytes) override { chosen().send(bytes); }
   void sendLayout(std::string_view bytes) override { chosen().sendLayout(bytes); }
+  // A printer named on the command line is the preferred one's to know.
+  PrinterCheck checkNamedPrinter() override { return preferred_.checkNamedPrinter(); }
   PrinterStatus status() override;
   void confirm() override;
   void finish() override;
   // The chosen printer's report; after a fallback, with why the preferred
-  // printer was not used.
+  // printer was not used and what would help there.
   PrinterReport report() const override;
 
  private:

@@ -1,10 +1,13 @@
 #include "failure/file_errors.h"
 
+#include <utility>
+
 namespace rr {
 
 int errorNumberFor(FileFailure failure) {
   switch (failure) {
-    case FileFailure::AccessDenied: return kAccessDenied;
+    case FileFailure::AccessDenied:
+    case FileFailure::IsFolder: return kAccessDenied;
     case FileFailure::PathNotFound: return kPathNotFound;
     case FileFailure::TooManyOpenFiles: return kTooManyFiles;
     case FileFailure::DiskFull: return kDiskFull;
@@ -18,8 +21,9 @@ int errorNumberFor(FileFailure failure) {
 }
 
 void stopForFile(const FileError& failure, Location location, const std::string& name) {
-  stopRun(errorNumberFor(failure.failure), location,
-          FailureDetail{name, failure.systemMessage, {}, failure.hint});
+  FailureDetail detail{name, failure.systemMessage, failure.cause, failure.hint};
+  detail.fileFailure = failure.failure;
+  stopRun(errorNumberFor(failure.failure), location, std::move(detail));
 }
 
 }  // namespace rr

@@ -12,8 +12,8 @@ namespace rr {
 int errorNumberFor(FileFailure failure);
 
 // Ends the run at `location` for a failure of the file `name`, naming the
-// file and giving the system's message (and the file system's hint, when
-// it has one).
+// file and giving the system's message (and the file system's hint and
+// cause, when it has them).
 [[noreturn]] void stopForFile(const FileError& failure, Location location, const std::string& name);
 
 // Runs a file operation on the file `name`; a failure ends the run at

@@ -5,6 +5,7 @@
 // that no environment variable (POSIXLY_CORRECT) changes the result.
 #include <getopt.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,13 +16,21 @@
 namespace rr {
 namespace {
 
-constexpr char kShortOptions[] = "-hVC:P:";
+constexpr char kShortOptions[] = "-hVC:P:d:n:o:";
 constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
 
 // The long options answer with values of their own, above every character,
-// so that a fault tells the long form from the short one. No two names
-// begin alike, so a start of a name names one option or none.
-enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding, kLongPrinter };
+// so that a fault tells the long form from the short one. A start of a name
+// names one option or none: "--e" could be --encoding or --export, and is
+// none.
+enum LongOption : int {
+  kLongHelp = 0x100,
+  kLongVersion,
+  kLongDirectory,
+  kLongEncoding,
+  kLongPrinter,
+  kLongExport
+};
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kLongHelp},
@@ -29,6 +38,7 @@ const option kLongOptions[] = {
     {"directory", required_argument, nullptr, kLongDirectory},
     {"printer", required_argument, nullptr, kLongPrinter},
     {"encoding", required_argument, nullptr, kLongEncoding},
+    {"export", required_argument, nullptr, kLongExport},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -40,8 +50,12 @@ OptionFault faultFor(int optionCode, const std::string& word) {
     case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
     case 'P': return {OptionFault::Kind::MissingPrinter, "-P"};
+    case 'd': return {OptionFault::Kind::MissingPrinter, "-d"};
+    case 'n': return {OptionFault::Kind::BadCopies, ""};
+    case 'o': return {OptionFault::Kind::MissingJobOption, "-o"};
     case kLongPrinter: return {OptionFault::Kind::MissingPrinter, "--printer"};
     case kLongEncoding: return {OptionFault::Kind::MissingEncoding, "--encoding"};
+    case kLongExport: return {OptionFault::Kind::MissingFormat, "--export"};
     case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
     case kLongVersion: return {OptionFault::Kind::UnwantedArgument, "--version"};
     default: return {OptionFault::Kind::UnknownOption, std::string("-") + static_cast<char>(optionCode)};
@@ -55,6 +69,51 @@ std::optional<FileEncoding> encodingNamed(std::string_view word) {
   if (sameNameButForCase(word, "cp437")) return FileEncoding::CodePage;
   if (sameNameButForCase(word, "utf-8")) return FileEncoding::Utf8;
   return std::nullopt;
+}
+
+std::optional<ExportFormat> formatNamed(std::string_view word) {
+  if (sameNameButForCase(word, "csv")) return ExportFormat::Csv;
+  if (sameNameButForCase(word, "json")) return ExportFormat::Json;
+  return std::nullopt;
+}
+
+// The options that shape the printed or filed reports. The export writes
+// the roster as UTF-8 data on standard output, so none of them goes with
+// --export: a printing option joins this list.
+constexpr int kPrintingOptions[] = {'P', 'd', 'n', 'o', kLongPrinter, kLongEncoding};
+
+bool isPrintingOption(int got) {
+  for (const int option : kPrintingOptions) {
+    if (option == got) return true;
+  }
+  return false;
+}
+
+// An option by its own name: "-P", "--printer".
+std::string optionName(int got) {
+  for (const option& longOption : kLongOptions) {
+    if (longOption.name && longOption.val == got) return std::string("--") + longOption.name;
+  }
+  return std::string("-") + static_cast<char>(got);
+}
+
+// The whole command line read: a printing option beside --export is a fault.
+ProgramOptions refuseBesideExport(ProgramOptions options) {
+  if (options.exportFormat && options.printingOption)
+    options.fault = OptionFault{OptionFault::Kind::BesideExport, *options.printingOption};
+  return options;
+}
+
+// The number of copies that `word` asks for: digits alone, from 1 to
+// kMostCopies; 0 for anything else. Leading zeros are kept apart from the
+// count so that no word of any length overflows it.
+int copiesIn(std::string_view word) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
+  if (word.size() > 4) return 0;
+  int copies = 0;
+  for (const char digit : word) copies = copies * 10 + (digit - '0');
+  return copies <= kMostCopies ? copies : 0;
 }
 
 }  // namespace
@@ -75,11 +134,12 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
   for (;;) {
     optopt = 0;
     const int got = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    if (isPrintingOption(got) && !options.printingOption) options.printingOption = optionName(got);
     switch (got) {
       case -1:
         // "--" ends the options; a word after it is an operand.
         if (optind < argc) options.fault = OptionFault{OptionFault::Kind::Operand, argv[wordAt(optind)]};
-        return options;
+        return refuseBesideExport(std::move(options));
       case kOperand: options.fault = OptionFault{OptionFault::Kind::Operand, optarg}; return options;
       case 'h':
       case kLongHelp: options.answer = ProgramOptions::Answer::Help; return options;
@@ -88,8 +148,9 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
       case 'C':
       case kLongDirectory: options.folders.emplace_back(optarg); break;
       case 'P':
+      case 'd':
       case kLongPrinter: {
-        const char* option = got == 'P' ? "-P" : "--printer";
+        const char* option = got == 'P' ? "-P" : got == 'd' ? "-d" : "--printer";
         // An empty name names no printer: as a missing one, not a printer to look for.
         if (*optarg == '\0') {
           options.fault = OptionFault{OptionFault::Kind::MissingPrinter, option};
@@ -98,12 +159,33 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
         options.printer = NamedPrinter{optarg, option};
         break;
       }
+      case 'n':
+        options.job.copies = copiesIn(optarg);
+        if (options.job.copies == 0) {
+          options.fault = OptionFault{OptionFault::Kind::BadCopies, optarg};
+          return options;
+        }
+        break;
+      case 'o':
+        if (*optarg == '\0') {
+          options.fault = OptionFault{OptionFault::Kind::MissingJobOption, "-o"};
+          return options;
+        }
+        options.job.options.emplace_back(optarg);
+        break;
       case kLongEncoding:
         if (const std::optional<FileEncoding> encoding = encodingNamed(optarg)) {
           options.encoding = *encoding;
           break;
         }
         options.fault = OptionFault{OptionFault::Kind::UnknownEncoding, optarg};
+        return options;
+      case kLongExport:
+        if (const std::optional<ExportFormat> format = formatNamed(optarg)) {
+          options.exportFormat = *format;
+          break;
+        }
+        options.fault = OptionFault{OptionFault::Kind::UnknownFormat, optarg};
         return options;
       default: options.fault = faultFor(optopt, argv[wordAt(optind - 1)]); return options;
     }

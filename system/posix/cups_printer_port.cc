@@ -25,14 +25,15 @@ struct CupsPrinterPort::Service {
   HttpConnection job;     // carries the document while it is open
   HttpConnection status;  // asks about the queue meanwhile: the other one can ask nothing then
   Destination destination;
+  std::optional<JobOptions> commandLine;  // what -n and -o ask, over the destination's own
   std::string queueUri;
   bool raw = false;  // the queue prints the bytes as they are
   int jobId = 0;
 };
 
 CupsPrinterPort::CupsPrinterPort(std::chrono::milliseconds answerTimeout,
-                                 std::optional<NamedPrinter> commandLine)
-    : wait_(answerTimeout), commandLine_(std::move(commandLine)) {}
+                                 std::optional<NamedPrinter> commandLine, JobSettings job)
+    : wait_(answerTimeout), commandLine_(std::move(commandLine)), job_(std::move(job)) {}
 
 CupsPrinterPort::~CupsPrinterPort() { finish(); }
 
@@ -52,10 +53,32 @@ bool CupsPrinterPort::find() {
                          service->job ? requestFailure(service->job.get()) : std::string());
   }
   service->queueUri = queueUri(*service->destination);
-  service->raw = printsRaw(*service->destination);
+  service->commandLine.emplace(job_);
+  service->raw = printsRaw(*service->destination, *service->commandLine);
   report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
+}
+
+// One question on a connection of its own that closes at once: the run
+// may wait long for its user before it prints. Only the service's "not
+// found" makes the queue missing; a service that is not there, or does
+// not answer, leaves the run to go on.
+PrinterCheck CupsPrinterPort::checkNamedPrinter() {
+  if (!commandLine_) return {};
+  const PrintServiceWait::Call call(wait_);
+  wait_.startRequest();
+  PrinterCheck check;
+  if (const HttpConnection http = connectToPrintService(wait_)) {
+    if (serviceLacksQueue(http.get(), namedQueue(commandLine_)) && !wait_.timedOut() &&
+        wait_.interruptedBy() == 0) {
+      check.missing = true;
+      check.why = "the print service at " + printServiceAddress() + " does not know this queue";
+      check.hint = "lpstat -p -d lists its queues and the default";
+    }
+  }
+  check.interruptedBy = wait_.interruptedBy();
+  return check;
 }
 
 // A queue that -P, the environment or an lpoptions file names is the one
@@ -76,14 +99,22 @@ bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswere
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
       report_.cause = named.namedByWords();
     } else {
-      report_.cause = serviceAnswered ? unanswered(failure) : serviceMissing();
+      if (serviceAnswered) {
+        report_.cause = unanswered(failure);
+      } else {
+        noteServiceMissing();
+      }
     }
     jobTried_ = true;
     status_.timedOut = true;
     noteWaitEnd();
     return true;
   }
-  report_.cause = serviceAnswered ? noDefaultPrinter(failure) : serviceMissing();
+  if (serviceAnswered) {
+    report_.cause = noDefaultPrinter(failure);
+  } else {
+    noteServiceMissing();
+  }
   jobTried_ = wait_.interruptedBy() != 0;
   noteWaitEnd();
   return jobTried_;
@@ -145,8 +176,12 @@ void CupsPrinterPort::startJob() {
   // of 80 columns stays one line there.
   JobOptions options(*service.destination);
   if (!service.raw) {
+    const char* media = service.commandLine->get("media");
+    if (media == nullptr) {
+      media = cups().cupsGetOption("media", service.destination->num_options, service.destination->options);
+    }
     wait_.startRequest();
-    const PaperArea paper = jobPaper(service.job.get(), *service.destination, service.queueUri);
+    const PaperArea paper = jobPaper(service.job.get(), media, service.queueUri);
     // A service that let the question run out, or an ending signal, gets no job.
     if (wait_.timedOut() || wait_.interruptedBy() != 0) {
       status_.timedOut = true;
@@ -156,6 +191,9 @@ void CupsPrinterPort::startJob() {
     }
     for (const auto& [name, value] : textLayoutOptions(paper)) options.set(name, value);
   }
+  // The command line's options go over the layout's: what the user asks
+  // for by name is what the job gets, as lp would hand it.
+  options.setAll(*service.commandLine);
   wait_.startRequest();
   service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
   report_.job = service.jobId;
@@ -226,10 +264,16 @@ void CupsPrinterPort::checkQueue() {
   noteWaitEnd();
 }
 
-std::string CupsPrinterPort::serviceMissing() const {
+void CupsPrinterPort::noteServiceMissing() {
   const std::string address = printServiceAddress();
-  if (address.empty()) return "no print service: libcups is not installed";
-  return "no print service answered at " + address;
+  if (address.empty()) {
+    report_.cause = "no print service: libcups is not installed";
+    report_.hint = "install libcups2 to print through the print service, or answer f to write to a file";
+    return;
+  }
+  report_.cause = "no print service answered at " + address;
+  report_.hint =
+      "start the print service, as with sudo systemctl start cups, or name a running one in CUPS_SERVER";
 }
 
 std::string CupsPrinterPort::notAnswering() const {

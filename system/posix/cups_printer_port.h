@@ -1,6 +1,7 @@
 // The printer through the system print service: the queue that -P names,
 // else the user's default; one job per run, created by the first byte and
-// streamed a line at a time.
+// streamed a line at a time, with the options of -n and -o as lp hands
+// them over.
 //
 // A queue that prints the bytes as they are (one without a driver, or one
 // set to print raw) gets the channel's bytes unchanged. Every other queue
@@ -34,8 +35,10 @@ class CupsPrinterPort : public FindablePrinterPort {
   static constexpr std::chrono::milliseconds kStatusInterval{200};
 
   // answerTimeout bounds every wait for one answer of the service;
-  // commandLine is the queue that -P names, over every default.
-  CupsPrinterPort(std::chrono::milliseconds answerTimeout, std::optional<NamedPrinter> commandLine);
+  // commandLine is the queue that -P names, over every default; job what
+  // -n and -o ask of the job.
+  CupsPrinterPort(std::chrono::milliseconds answerTimeout, std::optional<NamedPrinter> commandLine,
+                  JobSettings job = {});
   ~CupsPrinterPort() override;
 
   // True when the service answers and has the queue that -P, the
@@ -43,6 +46,10 @@ class CupsPrinterPort : public FindablePrinterPort {
   // also when such a name does not lead to a queue: that is then an
   // error, not a reason to print elsewhere.
   bool find() override;
+  // The queue of -P, asked for as lp -d asks: missing only when the service
+  // answers that it does not know it. A service that does not answer in
+  // time is not waited for again by the run's printing.
+  PrinterCheck checkNamedPrinter() override;
   void send(std::string_view bytes) override { take(bytes, false); }
   void sendLayout(std::string_view bytes) override { take(bytes, true); }
   PrinterStatus status() override { return status_; }
@@ -68,8 +75,9 @@ class CupsPrinterPort : public FindablePrinterPort {
   void closeDocument();
   void keepSystemMessage();
   void noteWaitEnd();
+  // Says that no print service answered, and how to start or name one.
+  void noteServiceMissing();
   // Words for the line on standard error: where the service was looked for.
-  std::string serviceMissing() const;
   std::string notAnswering() const;
   std::string unanswered(const std::string& failure) const;
   std::string noDefaultPrinter(const std::string& failure) const;
@@ -77,6 +85,7 @@ class CupsPrinterPort : public FindablePrinterPort {
 
   PrintServiceWait wait_;
   std::optional<NamedPrinter> commandLine_;
+  JobSettings job_;
   std::unique_ptr<Service> service_;
   std::string pending_;  // what was sent since the last line end, as the document holds it
   PrintedText text_;     // the document's text, for a queue that does not print raw

@@ -46,4 +46,6 @@ void FdStream::write(std::string_view bytes) {
   }
 }
 
+int FdStream::interruptedBy() const { return pendingSignal(); }
+
 }  // namespace rr

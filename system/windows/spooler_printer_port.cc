@@ -31,6 +31,12 @@ SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, Raw
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
+PrinterCheck SpoolerPrinterPort::checkNamedPrinter() {
+  if (!named_ || !spooler_.lacksPrinter(named_->name)) return {};
+  return {true, "the Windows print spooler has no printer of this name",
+          "the Printers folder lists them: control printers", 0};
+}
+
 void SpoolerPrinterPort::send(std::string_view bytes) { takeAll(bytes, false); }
 
 void SpoolerPrinterPort::sendLayout(std::string_view bytes) { takeAll(bytes, true); }

@@ -36,6 +36,8 @@ class SpoolerPrinterPort : public PrinterPort {
                      std::optional<NamedPrinter> named = {});
   ~SpoolerPrinterPort() override;
 
+  // The printer that -P names, asked of the spooler before the first question.
+  PrinterCheck checkNamedPrinter() override;
   void send(std::string_view bytes) override;
   void sendLayout(std::string_view bytes) override;
   PrinterStatus status() override { return status_; }

@@ -33,6 +33,10 @@
 //   --driver       the printer has a driver (its make and model is not the
 //                  raw queue's), so that the program asks for its paper
 //                  before it makes the job; the document is then text
+//   --paper W,L,LEFT,RIGHT,TOP,BOTTOM
+//                  the printer's default paper and its margins, in
+//                  hundredths of a millimetre, any int (a nonsense answer
+//                  too); without it the printer tells no paper
 // And where it listens:
 //   --tcp          on a free TCP port of 127.0.0.1 instead of a Unix socket;
 //                  SOCKET is then a file that gets the port's number
@@ -40,8 +44,16 @@
 //   --printer NAME the default printer's name (default "fake")
 //   --log FILE     a line per request as its operation is read: the
 //                  request's number, its operation, and "misbehaving" when
-//                  a mode applies to it
+//                  a mode applies to it; a Create-Job's line ends with the
+//                  text layout it asks for ("cpi=12 lpi=6 page-left=18 ...")
 //   --jobs DIR     each job's document is written to DIR/job-ID as it comes
+//   --attributes FILE  each Create-Job's job attributes, a line each:
+//                  "name=value", an integer in decimal, every other value
+//                  as its bytes, a further value after a comma
+//
+// A Get-Printer-Attributes request for a printer of another name than the
+// default printer's is answered client-error-not-found, as a service that
+// does not know the queue answers it.
 //
 // Requests are numbered from 1 across all connections, in the order their
 // operations are read. The socket appears under its name only once the
@@ -71,6 +83,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -85,6 +98,7 @@ constexpr int kGetPrinterAttributes = 0x000B;
 constexpr int kCupsGetDefault = 0x4001;
 constexpr int kSuccessfulOk = 0x0000;
 constexpr int kNotPossible = 0x0404;
+constexpr int kNotFound = 0x0406;
 constexpr int kOperationNotSupported = 0x0501;
 constexpr std::uint8_t kOperationGroup = 0x01;
 constexpr std::uint8_t kJobGroup = 0x02;
@@ -93,10 +107,14 @@ constexpr std::uint8_t kPrinterGroup = 0x04;
 constexpr std::uint8_t kInteger = 0x21;
 constexpr std::uint8_t kBoolean = 0x22;
 constexpr std::uint8_t kEnum = 0x23;
+constexpr std::uint8_t kRange = 0x33;
 constexpr std::uint8_t kText = 0x41;
 constexpr std::uint8_t kName = 0x42;
 constexpr std::uint8_t kKeyword = 0x44;
 constexpr std::uint8_t kUri = 0x45;
+constexpr std::uint8_t kBeginCollection = 0x34;
+constexpr std::uint8_t kEndCollection = 0x37;
+constexpr std::uint8_t kMemberName = 0x4A;
 constexpr std::uint8_t kCharset = 0x47;
 constexpr std::uint8_t kLanguage = 0x48;
 constexpr int kPrinterIdle = 3;
@@ -131,6 +149,8 @@ struct Settings {
   std::string printer = "fake";
   std::string log;
   std::string jobs;
+  std::string attributes;
+  std::vector<int> paper;  // width, length, left, right, top, bottom; empty when not told
 };
 
 Settings settings;
@@ -143,6 +163,15 @@ void logLine(const std::string& line) {
   const std::lock_guard<std::mutex> lock(logMutex);
   if (FILE* file = std::fopen(settings.log.c_str(), "a")) {
     std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
+  }
+}
+
+void keepAttributes(const std::string& lines) {
+  if (settings.attributes.empty()) return;
+  const std::lock_guard<std::mutex> lock(logMutex);
+  if (FILE* file = std::fopen(settings.attributes.c_str(), "a")) {
+    std::fputs(lines.c_str(), file);
     std::fclose(file);
   }
 }
@@ -262,13 +291,34 @@ struct IppRequest {
   int operation = 0;
   std::uint32_t requestId = 0;
   int jobId = 0;
-  std::size_t length = 0;  // of the attributes: what follows is the document
+  std::string printerUri;
+  std::string jobAttributes;  // "name=value" lines of the job group
+  std::size_t length = 0;     // of the attributes: what follows is the document
+  std::string layout;         // the text filter's options asked for: "cpi=12 lpi=6 ..."
 };
+
+// The options of a job's text layout, in the order the log shows them.
+bool isLayoutOption(std::string_view name) {
+  return name == "cpi" || name == "lpi" || name.starts_with("page-");
+}
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
+}
+
+std::string integerAt(std::string_view bytes, std::size_t at) {
+  return std::to_string(static_cast<std::int32_t>(bigEndian(bytes, at, 4)));
+}
+
+// A value as the attributes file shows it: numbers in decimal, a range
+// as "LOW-HIGH", a boolean as true or false, every other value as its bytes.
+std::string valueText(std::uint8_t tag, std::string_view bytes) {
+  if ((tag == kInteger || tag == kEnum) && bytes.size() == 4) return integerAt(bytes, 0);
+  if (tag == kRange && bytes.size() == 8) return integerAt(bytes, 0) + "-" + integerAt(bytes, 4);
+  if (tag == kBoolean && bytes.size() == 1) return bytes[0] != 0 ? "true" : "false";
+  return std::string(bytes);
 }
 
 // The request, once the message holds all its attributes.
@@ -279,13 +329,16 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
   request.requestId = bigEndian(message, 4, 4);
   std::size_t at = 8;
   std::string name;
+  std::uint8_t group = 0;
   while (at < message.size()) {
     const auto tag = static_cast<std::uint8_t>(message[at]);
     if (tag == kEndOfAttributes) {
+      if (!request.jobAttributes.empty()) request.jobAttributes += '\n';
       request.length = at + 1;
       return request;
     }
     if (tag < 0x10) {  // the start of a group
+      group = tag;
       ++at;
       continue;
     }
@@ -296,8 +349,26 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
     const std::size_t valueAt = at + 3 + nameLength + 2;
     const std::size_t valueLength = bigEndian(message, valueAt - 2, 2);
     if (valueAt + valueLength > message.size()) return std::nullopt;
+    if (isLayoutOption(name)) {
+      const std::string value =
+          tag == kInteger && valueLength == 4
+              ? std::to_string(static_cast<std::int32_t>(bigEndian(message, valueAt, 4)))
+              : std::string(message.substr(valueAt, valueLength));
+      if (!request.layout.empty()) request.layout += ' ';
+      request.layout.append(name).append("=").append(value);
+    }
     if (name == "job-id" && tag == kInteger && valueLength == 4) {
       request.jobId = static_cast<int>(bigEndian(message, valueAt, 4));
+    }
+    if (name == "printer-uri" && tag == kUri) request.printerUri = message.substr(valueAt, valueLength);
+    if (group == kJobGroup) {
+      const std::string value = valueText(tag, message.substr(valueAt, valueLength));
+      if (nameLength > 0) {
+        if (!request.jobAttributes.empty()) request.jobAttributes += '\n';
+        request.jobAttributes.append(name).append("=").append(value);
+      } else {
+        request.jobAttributes.append(",").append(value);
+      }
     }
     at = valueAt + valueLength;
   }
@@ -350,6 +421,25 @@ std::string printerName() {
   return settings.hostile ? settings.printer + std::string(kHostile) : settings.printer;
 }
 
+// media-col-default: the paper's size and the printer's margins on it.
+void addPaper(IppAnswer& answer) {
+  const auto member = [&](std::string_view name, int value) {
+    answer.add(kMemberName, "", name);
+    answer.addInteger(kInteger, "", value);
+  };
+  answer.add(kBeginCollection, "media-col-default", "");
+  answer.add(kMemberName, "", "media-size");
+  answer.add(kBeginCollection, "", "");
+  member("x-dimension", settings.paper[0]);
+  member("y-dimension", settings.paper[1]);
+  answer.add(kEndCollection, "", "");
+  member("media-left-margin", settings.paper[2]);
+  member("media-right-margin", settings.paper[3]);
+  member("media-top-margin", settings.paper[4]);
+  member("media-bottom-margin", settings.paper[5]);
+  answer.add(kEndCollection, "", "");
+}
+
 void addPrinter(IppAnswer& answer) {
   answer.group(kPrinterGroup);
   answer.add(kName, "printer-name", printerName());
@@ -364,6 +454,7 @@ void addPrinter(IppAnswer& answer) {
     answer.add(kKeyword, "printer-state-reasons", "none");
   }
   answer.addBoolean("printer-is-accepting-jobs", true);
+  if (settings.paper.size() == 6) addPaper(answer);
 }
 
 void addJob(IppAnswer& answer, int jobId) {
@@ -373,9 +464,17 @@ void addJob(IppAnswer& answer, int jobId) {
   answer.addInteger(kEnum, "job-state", kJobProcessing);
 }
 
+// Whether the request names a printer that the service does not have.
+bool otherPrinter(const IppRequest& request) {
+  const std::string own = "/printers/" + settings.printer;
+  return request.operation == kGetPrinterAttributes && !request.printerUri.empty() &&
+         !request.printerUri.ends_with(own);
+}
+
 std::string ippAnswer(const IppRequest& request) {
   const bool refused = request.operation == kCreateJob && settings.refuseJobs;
   int status = refused ? kNotPossible : kSuccessfulOk;
+  if (otherPrinter(request)) return IppAnswer(kNotFound, request.requestId).end();
   const bool known = request.operation == kCreateJob || request.operation == kSendDocument ||
                      request.operation == kCancelJob || request.operation == kGetJobAttributes ||
                      request.operation == kGetPrinterAttributes || request.operation == kCupsGetDefault;
@@ -436,11 +535,12 @@ void serve(int fd) {
       misbehaving = number >= settings.from && (settings.to == 0 || number <= settings.to) &&
                     (settings.trickle || settings.endless || settings.silent);
       logLine(std::to_string(number) + " " + operationName(request->operation) +
-              (misbehaving ? " misbehaving" : ""));
+              (misbehaving ? " misbehaving" : "") + (request->layout.empty() ? "" : " " + request->layout));
       if (number == settings.closeAt) std::_Exit(0);
       if (head->expectsContinue() && !(misbehaving && settings.silent)) {
         connection.write("HTTP/1.1 100 Continue\r\n\r\n", misbehaving && settings.trickle);
       }
+      if (request->operation == kCreateJob) keepAttributes(request->jobAttributes);
       if (request->operation == kSendDocument && !settings.jobs.empty()) {
         document = std::fopen((settings.jobs + "/job-" + std::to_string(request->jobId)).c_str(), "wb");
       }
@@ -481,8 +581,8 @@ void serve(int fd) {
   std::fprintf(
       stderr,
       "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
-      "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--tcp] [--printer NAME] [--log FILE] "
-      "[--jobs DIR]\n",
+      "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--driver] [--paper W,L,LEFT,RIGHT,TOP,"
+      "BOTTOM] [--tcp] [--printer NAME] [--log FILE] [--jobs DIR] [--attributes FILE]\n",
       problem);
   std::exit(2);
 }
@@ -523,6 +623,16 @@ Settings parse(int argc, char** argv) {
       parsed.log = value();
     } else if (option == "--jobs") {
       parsed.jobs = value();
+    } else if (option == "--attributes") {
+      parsed.attributes = value();
+    } else if (option == "--paper") {
+      std::string sizes = value();
+      for (char* at = sizes.data(); parsed.paper.size() < 6;) {
+        char* end = nullptr;
+        parsed.paper.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+        if (end == at || (*end != ',' && *end != '\0')) usage("--paper takes six whole numbers");
+        at = *end == ',' ? end + 1 : end;
+      }
     } else {
       usage("unknown option");
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -29,13 +30,21 @@ const PaperCase kPaperCases[] = {
     // 8 inches between margins of a quarter inch: 80 columns at 10 exactly.
     {"Letter",             {21590, 27940, 635, 635, 1270, 1270}, "10", "18", "36"},
     {"Legal",              {21590, 35560, 635, 635, 1270, 1270}, "10", "18", "36"},
-    // 558 points: 77 columns at 10, 93 at 12.
-    {"A4",                 {20990, 29704, 635, 635, 1270, 1270}, "12", "18", "36"},
+    // 558 points (as the service tells A4): 77 columns at 10; 80 from
+    // 10.33, 6.97 points a letter.
+    {"A4",                 {20990, 29704, 635, 635, 1270, 1270}, "10.33", "18", "36"},
     {"A4WithoutMargins",   {21000, 29700, 0, 0, 0, 0},           "10", "0", "0"},
-    {"A5",                 {14800, 21000, 635, 635, 1270, 1270}, "17", "18", "36"},
-    // 261 points: past the usual pitches, the one that just fits, in tenths.
-    {"A6",                 {10500, 14800, 635, 635, 1270, 1270}, "22.1", "18", "36"},
-    {"NotTold",            kPaperNotTold,                        "12", "18", "36"},
+    // 383 points: 15.04; a tenth of a pitch is written as one digit.
+    {"A5",                 {14800, 21000, 635, 635, 1270, 1270}, "15.04", "18", "36"},
+    {"A6",                 {10500, 14800, 635, 635, 1270, 1270}, "22.07", "18", "36"},
+    // 291 points: 19.8, a tenth written as one digit.
+    {"TenthPitch",         {10266, 14800, 0, 0, 0, 0},           "19.8", "0", "0"},
+    // 450 points fit 80 columns at 12.8 exactly: a hair more, for the
+    // filter's floating point; 480 at 12 exactly, a whole pitch as it is.
+    {"ExactFraction",      {15875, 20000, 0, 0, 0, 0},           "12.81", "0", "0"},
+    {"ExactWhole",         {16934, 20000, 0, 0, 0, 0},           "12", "0", "0"},
+    // A4 as drawn, 595 points: 10.31.
+    {"NotTold",            kPaperNotTold,                        "10.31", "18", "36"},
 };
 // clang-format on
 
@@ -57,6 +66,37 @@ TEST_P(TextLayoutCase, Keeps80ColumnsOnALine) {
 
 INSTANTIATE_TEST_SUITE_P(Papers, TextLayoutCase, testing::ValuesIn(kPaperCases),
                          [](const testing::TestParamInfo<PaperCase>& each) { return each.param.name; });
+
+// A paper that makes no sense is taken as not told, laid out for A4 as
+// when the service says nothing: huge or negative margins (a PPD's -900000
+// points), sizes past any int's reach in points, margins that leave
+// nothing to print on. Each one alone, on Letter otherwise.
+TEST(TextLayout, APaperThatMakesNoSenseIsTakenAsNotTold) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr PaperArea kLetter{21590, 27940, 635, 635, 1270, 1270};
+  const std::pair<const char*, PaperArea> cases[] = {
+      {"TopMarginOfMinus900000Points", {21590, 27940, 635, 635, -31750000, 1270}},
+      {"TopMarginPastTheIntOfPoints", {21590, 27940, 635, 635, 29826162, 1270}},
+      {"WidestInt", {kMost, 27940, 635, 635, 1270, 1270}},
+      {"LeftMarginOfTheWidestInt", {kMost, 27940, kMost - 1, 0, 1270, 1270}},
+      {"LongestInt", {21590, kMost, 635, 635, 1270, 1270}},
+      {"MarginsWiderThanThePaper", {21590, 27940, 11000, 11000, 1270, 1270}},
+      {"MarginsSummingPastAnInt", {21590, 27940, kMost, kMost, 1270, 1270}},
+      {"NoWidth", {0, 27940, 635, 635, 1270, 1270}},
+      {"NegativeLength", {21590, -27940, 635, 635, 1270, 1270}},
+      {"NegativeRightMargin", {21590, 27940, 635, -635, 1270, 1270}},
+  };
+  const auto notTold = options(kPaperNotTold);
+  for (const auto& [name, paper] : cases) {
+    const PaperArea sensible = sensiblePaper(paper);
+    EXPECT_EQ(sensible.width, kPaperNotTold.width) << name;
+    EXPECT_EQ(sensible.top, kPaperNotTold.top) << name;
+    EXPECT_EQ(options(paper), notTold) << name;
+  }
+  EXPECT_EQ(options(kLetter).at("cpi"), "10");  // the same paper, told sensibly
+  // The largest paper that makes sense still lays out in whole numbers.
+  EXPECT_EQ(options({10000000, 10000000, 0, 0, 0, 0}).at("page-left"), "0");
+}
 
 }  // namespace
 }  // namespace rr

@@ -53,6 +53,15 @@ case "$case_name" in
     expect_same_file OUT.TXT "$data/long_four_pilots.txt"
     [[ "$(grep -c 'Hit RETURN for next Pilot' .stdout)" == 4 ]] || fail "not four pilots reported: $(tail -c 200 .stdout)"
     ;;
+  export_is_the_linux_bytes)
+    sample
+    for format in csv json; do
+      run '' --export=$format
+      expect_status 0
+      expect_same_file .stdout "$data/sample_export.$format"
+      [[ -s .stderr ]] && fail "--export=$format wrote on standard error: $(cat .stderr)"
+    done
+    ;;
   short_table_is_the_linux_bytes)
     sample
     run 's\nf\nout.txt\n'
@@ -97,12 +106,47 @@ case "$case_name" in
         fail "$name is not said to be a device: $(cat .stderr)"
     done
     ;;
+  roster_of_other_case_keeps_its_name)
+    # A roster copied under another letter case: every case of its name
+    # reaches it, and no second file is made beside it.
+    sample
+    mv ROSTER.DAT roster.dat
+    cp roster.dat roster.before
+    for name in 'roster.dat' 'ROSTER.DAT' 'Roster.Dat'; do
+      run "s\nf\n$name\n"
+      expect_stop 75 21
+    done
+    expect_same_file roster.dat roster.before
+    [[ ! -e ROSTER.DAT ]] || fail "a ROSTER.DAT was made beside roster.dat"
+    ;;
   slash_question_mark_is_the_help)
     run '' '/?'
     expect_status 0
     [[ "$(head -n 1 .stdout | tr -d '\r')" == "Usage: roster-report [OPTION]..." ]] ||
       fail "/? gives no help: $(head -c 200 .stdout) $(cat .stderr)"
     [[ ! -s .stderr ]] || fail "/? writes on standard error: $(cat .stderr)"
+    ;;
+  printing_options_are_the_spoolers_or_a_usage_error)
+    # -n, media= and sides= are the spooler's job settings, and a run to a
+    # file goes on with them; any other -o stops at once, saying what the
+    # spooler takes; a printer that the spooler lacks stops before the
+    # first question, pointing to the Printers folder.
+    sample
+    run 's\nf\nout.txt\n' -n 2 -o media=A4 -o "sides=two-sided-long-edge media=letter"
+    expect_status 0
+    expect_same_file OUT.TXT "$data/short_sample_run.txt"
+    rm OUT.TXT
+    for option in page-ranges=1-2 media=Foolscap "media=A4 fit-to-page"; do
+      run 's\nf\nout.txt\n' -o "$option"
+      expect_status 2
+      grep -qF "roster-report: option -o '$option' cannot go to the printer: the Windows print spooler's job settings take media=A4" .stderr ||
+        fail "-o $option: no usage error: $(cat .stderr)"
+    done
+    run 's\nf\nout.txt\n' -d nosuch
+    expect_status 2
+    grep -qF "roster-report: nosuch: the Windows print spooler has no printer of this name (named by -d; the Printers folder lists them: control printers)" .stderr ||
+      fail "-d nosuch: no usage error: $(cat .stderr)"
+    [[ ! -e OUT.TXT && ! -s .stdout ]] || fail "the run went on past an unknown printer"
     ;;
   missing_folder_stops_with_76)
     sample

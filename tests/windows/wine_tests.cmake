@@ -47,21 +47,26 @@ endfunction()
 add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   long_sheets_are_the_linux_bytes
   short_table_is_the_linux_bytes
+  export_is_the_linux_bytes
   missing_roster_stops_with_5
   empty_file_name_stops_with_64
   roster_and_device_names_stop_with_75
+  roster_of_other_case_keeps_its_name
   missing_folder_stops_with_76
   read_only_roster_in_the_folder_of_dash_c
   slash_question_mark_is_the_help
+  printing_options_are_the_spoolers_or_a_usage_error
 )
 
 # The built program on a console: Wine in a tmux session.
 add_program_cases_under_wine(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
   questions_line_keys_and_a_pilot_screen
   every_pilot_in_the_file_is_the_linux_bytes
+  letters_beyond_ascii_are_the_code_pages
   ctrl_c_keeps_the_file_and_restores
   ctrl_c_ends_a_wait_on_piped_answers_at_once
   the_last_screen_stays_above_the_closing_line
+  export_on_the_console_shows_the_letters
 )
 
 # The ZIP's tree: the program, its documents and the manual that --help names.
@@ -88,5 +93,6 @@ if(ROSTER_CUPSD)
     no_default_printer_stops_with_24
     dash_p_names_a_printer_of_the_spooler
     a_names_control_bytes_are_drawn_as_letters
+    drawn_job_takes_the_copies_and_the_paper
   )
 endif()
