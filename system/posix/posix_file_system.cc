@@ -217,8 +217,8 @@ class PosixOutputFile final : public OutputFile {
       if (canWait_) waitUntilWritable();
       const ssize_t written = ::write(fd_, bytes.data(), std::min(bytes.size(), largestWrite_));
       if (written <= 0) {
-        if (written < 0 && errno == EINTR) continue;
-        failToWrite(written);
+        retryOrFail(written);
+        continue;
       }
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } while (!bytes.empty());
@@ -248,7 +248,10 @@ class PosixOutputFile final : public OutputFile {
     giveWayToEndingSignal();
   }
 
-  [[noreturn, gnu::noinline]] static void failToWrite(ssize_t written) {
+  // Returns when a signal cut the write short, so that it is made again;
+  // ends the run on any other failure.
+  [[gnu::noinline]] static void retryOrFail(ssize_t written) {
+    if (written < 0 && errno == EINTR) return;
     if (written == 0) throw FileError{FileFailure::DiskFull};
     failWithErrno();
   }
