@@ -123,8 +123,11 @@ ScaledDigits significantDigits(float value) {
   return ExactDecimal(mantissa, std::max(biased, 1) - 150).significant(negative);
 }
 
-// "%" and the print style without its leading blank; a minus stays.
-std::string overflowForm(const std::string& printed) {
+// "%" and the print style without its leading blank; a minus stays. Apart
+// from the masks' own text, which it would cost a frame of strings.
+template <typename Value>
+[[gnu::noinline]] std::string overflowForm(Value value) {
+  const std::string printed = printStyle(value);
   return "%" + printed.substr(printed.front() == ' ' ? 1 : 0);
 }
 
@@ -139,8 +142,8 @@ constexpr std::size_t kMostMaskPlaces = 14;
 // width, or the overflow form. Written from the right into one buffer
 // whose left part is blanks already: the reports' numbers go through masks
 // by the thousand.
-template <typename PrintStyle>
-std::string maskScaled(NumberMask mask, const ScaledDigits& value, PrintStyle printed) {
+template <typename Value>
+std::string maskScaled(NumberMask mask, const ScaledDigits& value, Value original) {
   const int sign = value.negative ? 1 : 0;
   // An integer part longer than the mask overflows whatever the rounding:
   // the digits fit below 10^room.
@@ -148,7 +151,7 @@ std::string maskScaled(NumberMask mask, const ScaledDigits& value, PrintStyle pr
   const bool fits = static_cast<int>(mask.integerPlaces()) > sign &&
                     (value.digits == 0 || room > kLargestPower ||
                      (room >= 0 && value.digits < kPowersOfTen[static_cast<std::size_t>(room)]));
-  if (!fits || mask.integerPlaces() + mask.fractionPlaces() > kMostMaskPlaces) return overflowForm(printed());
+  if (!fits || mask.integerPlaces() + mask.fractionPlaces() > kMostMaskPlaces) return overflowForm(original);
   const int shift = value.exponent + static_cast<int>(mask.fractionPlaces());
   std::uint64_t units = 0;  // of the last fraction place
   if (shift >= 0) {
@@ -171,7 +174,7 @@ std::string maskScaled(NumberMask mask, const ScaledDigits& value, PrintStyle pr
   } while (units != 0);
   if (value.negative) *--at = '-';
   const auto length = static_cast<std::size_t>(text + kRoom - at);
-  if (length > mask.width()) return overflowForm(printed());  // the carry added a digit
+  if (length > mask.width()) return overflowForm(original);  // the carry added a digit
   return std::string(text + kRoom - mask.width(), mask.width());
 }
 
@@ -200,11 +203,11 @@ std::string exponentForm(const std::string& digits, int power) {
 }  // namespace
 
 std::string formatMask(NumberMask mask, long long value) {
-  return maskScaled(mask, {value < 0, magnitudeOf(value), 0}, [value] { return printStyle(value); });
+  return maskScaled(mask, {value < 0, magnitudeOf(value), 0}, value);
 }
 
 std::string formatMask(NumberMask mask, float value) {
-  return maskScaled(mask, significantDigits(value), [value] { return printStyle(value); });
+  return maskScaled(mask, significantDigits(value), value);
 }
 
 std::string printStyle(float value) {

@@ -1,7 +1,9 @@
 // Numbers through a mask of "#" with at most one ".": "###", "##.##".
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,15 +16,12 @@ class NumberMask {
  public:
   // Implicit, so that a mask is written as its text: formatMask("##.##", v).
   constexpr NumberMask(const char* text) : NumberMask(std::string_view(text)) {}
-  constexpr explicit NumberMask(std::string_view text)
-      : width_(text.size()), integerPlaces_(text.size()), fractionPlaces_(0) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '.') {
-        integerPlaces_ = i;
-        fractionPlaces_ = text.size() - i - 1;
-        return;
-      }
-    }
+  constexpr explicit NumberMask(std::string_view text) {
+    std::size_t point = 0;
+    while (point < text.size() && text[point] != '.') ++point;
+    width_ = counted(text.size());
+    integerPlaces_ = counted(point);
+    fractionPlaces_ = counted(point < text.size() ? text.size() - point - 1 : 0);
   }
 
   constexpr std::size_t width() const { return width_; }
@@ -30,9 +29,17 @@ class NumberMask {
   constexpr std::size_t fractionPlaces() const { return fractionPlaces_; }
 
  private:
-  std::size_t width_;
-  std::size_t integerPlaces_;
-  std::size_t fractionPlaces_;
+  // A mask longer than this gives the overflow form: no mask of the
+  // reports is near it. Counts of bytes, so that a mask is passed in one
+  // register.
+  static constexpr std::size_t kLongest = 255;
+  static constexpr std::uint8_t counted(std::size_t count) {
+    return static_cast<std::uint8_t>(std::min(count, kLongest));
+  }
+
+  std::uint8_t width_ = 0;
+  std::uint8_t integerPlaces_ = 0;
+  std::uint8_t fractionPlaces_ = 0;
 };
 
 // The text of the value through the mask: right-aligned in the mask's
