@@ -1,6 +1,7 @@
 #include "posix/cups_printer_port.h"
 
 #include "posix/cups_service.h"
+#include "posix/signal_flag.h"
 
 namespace rr {
 namespace {
@@ -21,6 +22,16 @@ bool tellsTrouble(const PrinterStatus& status) {
 
 }  // namespace
 
+// A call of libcups, on the helper thread under the request's deadline;
+// what libcups says of it is kept there too, as libcups keeps it per thread.
+template <typename Call>
+void CupsPrinterPort::ask(Call call) {
+  wait_.run([&] {
+    call();
+    serviceError_ = lastServiceError();
+  });
+}
+
 struct CupsPrinterPort::Service {
   HttpConnection job;     // carries the document while it is open
   HttpConnection status;  // asks about the queue meanwhile: the other one can ask nothing then
@@ -39,14 +50,13 @@ CupsPrinterPort::~CupsPrinterPort() { finish(); }
 // A search cut short by an ending signal keeps this printer, whose status
 // then ends the run by the signal rather than on another printer.
 bool CupsPrinterPort::find() {
-  const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
   const NamedQueue named = namedQueue(commandLine_);
   wait_.startRequest();
   ConnectEnd connected = ConnectEnd::Connected;
   if (!named.namedEmpty()) service->job = connectToPrintService(wait_, &connected);
   if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp(named);
-  if (service->job) service->destination = findDestination(service->job.get(), named);
+  if (service->job) ask([&] { service->destination = findDestination(service->job.get(), named); });
   if (!service->destination) {
     return noDestination(named, service->job != nullptr,
                          service->job ? requestFailure(service->job.get()) : std::string());
@@ -72,7 +82,7 @@ bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswere
     report_.printer = named.name;
     if (named.namedEmpty()) {
       report_.systemMessage = named.namedBy + " is set but empty, so it names no queue";
-    } else if (serviceAnswered && failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
+    } else if (serviceAnswered && failure.empty() && !wait_.timedOut() && saidNotFound(serviceError_)) {
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
       report_.cause = named.namedByWords();
     } else {
@@ -102,7 +112,6 @@ bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
 
 // The line goes to the job at the report's own line end.
 void CupsPrinterPort::take(std::uint8_t byte, bool layout) {
-  const PrintServiceWait::Call call(wait_);
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
   if (service_->raw) {
@@ -121,6 +130,7 @@ void CupsPrinterPort::take(std::uint8_t byte, bool layout) {
 
 void CupsPrinterPort::startJob() {
   jobTried_ = true;
+  catchEveryEndingSignal();  // a job to finish: every ending signal ends the run as SIGTERM does
   if (!service_) {
     status_.timedOut = true;
     return;
@@ -134,7 +144,8 @@ void CupsPrinterPort::startJob() {
   JobOptions options(*service.destination);
   if (!service.raw) {
     wait_.startRequest();
-    const PaperArea paper = jobPaper(service.job.get(), *service.destination, service.queueUri);
+    PaperArea paper = kPaperNotTold;
+    ask([&] { paper = jobPaper(service.job.get(), *service.destination, service.queueUri); });
     // A service that let the question run out, or an ending signal, gets no job.
     if (wait_.timedOut() || wait_.interruptedBy() != 0) {
       status_.timedOut = true;
@@ -145,7 +156,9 @@ void CupsPrinterPort::startJob() {
     for (const auto& [name, value] : textLayoutOptions(paper)) options.set(name, value);
   }
   wait_.startRequest();
-  service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
+  ask([&] {
+    service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
+  });
   report_.job = service.jobId;
   if (service.jobId == 0) {
     keepSystemMessage();
@@ -156,12 +169,14 @@ void CupsPrinterPort::startJob() {
   }
   wait_.startRequest();
   const char* format = service.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
-  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1) !=
-      HTTP_STATUS_CONTINUE) {
+  http_status_t started = HTTP_STATUS_ERROR;
+  ask([&] {
+    started = cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1);
+  });
+  if (started != HTTP_STATUS_CONTINUE) {
     keepSystemMessage();
     report_.cause = unanswered(requestFailure(service.job.get()));
-    if (!wait_.timedOut() && wait_.interruptedBy() == 0)
-      cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
+    ask([&] { cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0); });
     status_.timedOut = true;
     noteWaitEnd();
     return;
@@ -183,8 +198,8 @@ void CupsPrinterPort::lineEnded() {
 bool CupsPrinterPort::writePending() {
   if (pending_.empty()) return true;
   wait_.startRequest();
-  const http_status_t written =
-      cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
+  http_status_t written = HTTP_STATUS_ERROR;
+  ask([&] { written = cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size()); });
   pending_.clear();
   if (written == HTTP_STATUS_CONTINUE) return true;
   keepSystemMessage();
@@ -205,9 +220,9 @@ void CupsPrinterPort::checkQueue() {
     return;
   }
   wait_.startRequest();
-  const PrintQueueReport report =
-      service_->status ? askPrintQueue(service_->status.get(), service_->queueUri, service_->jobId)
-                       : PrintQueueReport{};
+  PrintQueueReport report;
+  if (service_->status)
+    ask([&] { report = askPrintQueue(service_->status.get(), service_->queueUri, service_->jobId); });
   lastAsked_ = PrintServiceWait::Clock::now();
   status_ = printerStatusFromQueue(report);
   report_.cause = report.answered ? queueTrouble(report) : unanswered(report.failure);
@@ -244,7 +259,7 @@ std::string CupsPrinterPort::seconds() const {
 // libcups then tells only of the cut connection.
 void CupsPrinterPort::keepSystemMessage() {
   const bool cut = wait_.timedOut() || wait_.interruptedBy() != 0;
-  report_.systemMessage = cut ? std::string() : lastRequestError(service_->job.get());
+  report_.systemMessage = cut ? std::string() : lastRequestError(service_->job.get(), serviceError_);
 }
 
 // A wait cut short by an ending signal tells only that: the run ends by it.
@@ -255,7 +270,6 @@ void CupsPrinterPort::noteWaitEnd() {
 }
 
 void CupsPrinterPort::confirm() {
-  const PrintServiceWait::Call call(wait_);
   if (!documentOpen_) return;
   if (writePending()) checkQueue();
   if (documentOpen_ && !tellsTrouble(status_)) closeDocument();
@@ -268,7 +282,8 @@ void CupsPrinterPort::closeDocument() {
   documentOpen_ = false;
   text_.finish();
   wait_.startRequest();
-  const ipp_status_t answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
+  ipp_status_t answer = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  ask([&] { answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name); });
   const std::string failure = requestFailure(service_->job.get());
   if (failure.empty() && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
@@ -288,11 +303,11 @@ void CupsPrinterPort::closeDocument() {
 // connections. Otherwise the job gets its document, within the grace that
 // an ending signal leaves.
 void CupsPrinterPort::finish() {
-  const PrintServiceWait::Call call(wait_);
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
     text_.finish();
-    if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
+    if (writePending())
+      ask([&] { cups().cupsFinishDocument(service_->job.get(), service_->destination->name); });
   }
   documentOpen_ = false;
   service_.reset();

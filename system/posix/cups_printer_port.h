@@ -24,6 +24,7 @@
 #include "console/preferred_printer_port.h"
 #include "console/printed_text.h"
 #include "platform/program_options.h"
+#include "posix/cups_service.h"
 #include "posix/print_service_wait.h"
 #include "posix/queue_choice.h"
 
@@ -68,6 +69,8 @@ class CupsPrinterPort : public FindablePrinterPort {
   void closeDocument();
   void keepSystemMessage();
   void noteWaitEnd();
+  template <typename Call>
+  void ask(Call call);
   // Words for the line on standard error: where the service was looked for.
   std::string serviceMissing() const;
   std::string notAnswering() const;
@@ -76,6 +79,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   std::string seconds() const;
 
   PrintServiceWait wait_;
+  ServiceError serviceError_;  // libcups's words on the last request
   std::optional<NamedPrinter> commandLine_;
   std::unique_ptr<Service> service_;
   std::string pending_;  // what was sent since the last line end, as the document holds it

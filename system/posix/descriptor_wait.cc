@@ -15,12 +15,13 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono::milliseconds> timeout) {
+WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono::milliseconds> timeout,
+                          OnEndingSignal onSignal) {
   if (fd >= FD_SETSIZE) return WaitEnd::Ready;  // beyond select(): the call itself waits
   const BlockedSignals blocked(endingSignalSet());
   const Clock::time_point deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
   for (;;) {
-    if (pendingSignal() != 0) return WaitEnd::EndingSignal;
+    if (onSignal == OnEndingSignal::EndWait && pendingSignal() != 0) return WaitEnd::EndingSignal;
     fd_set descriptors;
     FD_ZERO(&descriptors);
     FD_SET(fd, &descriptors);

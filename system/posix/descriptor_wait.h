@@ -33,11 +33,16 @@ enum class WaitEnd {
   Failed,  // pselect() failed; errno says why
 };
 
+// Whether an ending signal ends a wait: not for a wait that the run makes
+// while it already ends by one (the print job's grace, a call made to return).
+enum class OnEndingSignal { EndWait, WaitOn };
+
 // Waits until `fd` is ready for `direction`, an ending signal has come or
 // `timeout` has passed (no timeout: no deadline). Other signals (a resize)
 // do not end the wait, nor move its deadline.
 WaitEnd waitForDescriptor(int fd, Direction direction,
-                          std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+                          std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+                          OnEndingSignal onSignal = OnEndingSignal::EndWait);
 
 // Whether `fd` takes bytes now, without waiting: a poll() that does not
 // wait, the look before a write that might. Only a write that would wait

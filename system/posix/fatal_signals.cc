@@ -18,8 +18,6 @@ constexpr char kScreenReset[] = "\x1b[m\x1b[?25h\r\n";
 volatile std::sig_atomic_t modesFd = -1;
 volatile std::sig_atomic_t screenFd = -1;
 volatile std::sig_atomic_t rescued = 0;
-// Set once the run is over: a fault then gets the action it had before.
-volatile std::sig_atomic_t standingDown = 0;
 termios savedModes{};
 
 // The handler is reset to the default as it is entered (SA_RESETHAND), so
@@ -39,11 +37,7 @@ void rescueTerminal() {
 }
 
 extern "C" void onFatalSignal(int signal) {
-  if (standingDown != 0) {
-    fatalSignals.restoreOne(signal);
-  } else {
-    rescueTerminal();
-  }
+  rescueTerminal();
   std::raise(signal);
 }
 
@@ -55,17 +49,14 @@ extern "C" void onFatalSignal(int signal) {
 }  // namespace
 
 void catchFatalSignals() {
-  standingDown = 0;
   fatalSignals.install(onFatalSignal, static_cast<int>(SA_RESETHAND));
   if (terminateCaught) return;
   previousTerminate = std::set_terminate(onTerminate);
   terminateCaught = true;
 }
 
-// As the ending signals' handler does, the handler stands down rather than
-// the old actions being put back one by one at the end of every run.
 void restoreFatalSignalHandlers() {
-  standingDown = 1;
+  fatalSignals.restore();
   if (!terminateCaught) return;
   std::set_terminate(previousTerminate);
   terminateCaught = false;

@@ -10,7 +10,8 @@
 
 namespace rr {
 
-// Installs the handlers (saving the old ones) and the terminate handler.
+// Installs the handlers (saving the old ones) and the terminate handler;
+// called once the run has a terminal to put back (terminal_signals.h).
 void catchFatalSignals();
 // Ends what catchFatalSignals() began: a fault from now on gets the action
 // it had before, and the terminate handler is put back.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "posix/descriptor_look.h"
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
+#include "posix/helper_thread.h"
 #include "posix/real_folder.h"
 #include "posix/signal_flag.h"
 
@@ -51,15 +53,32 @@ auto retried(Call call) {
   }
 }
 
+// A call that can block and that no pselect() can wait for (a FIFO's open
+// waits for its reader, a slow file system takes its time) runs on the
+// helper thread: an ending signal ends the run at once, whenever it comes,
+// while the call goes on there until the process ends. Nothing else cuts
+// it short: it is never timed. `call` takes copies of what it needs, as it
+// may outlive the caller.
+template <typename Call>
+auto onHelperThread(Call call) {
+  struct Outcome {
+    decltype(call()) result{};
+    int error = 0;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  if (runOnHelper([outcome, call] {
+        outcome->result = call();
+        outcome->error = errno;
+      }) != HelperEnd::Done) {
+    throw RunInterrupted{pendingSignal()};
+  }
+  errno = outcome->error;
+  return outcome->result;
+}
+
 // The descriptor, or -1 with errno set.
 int openFile(const std::string& name, int flags) {
   return retried([&] { return ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode); });
-}
-
-int openOrFail(const std::string& name, int flags) {
-  const int fd = openFile(name, flags);
-  if (fd < 0) failWithErrno();
-  return fd;
 }
 
 // Opens the roster for reading only: a read-only file is read as any
@@ -72,12 +91,13 @@ int openForReading(const std::string& name) {
   failWithErrno();
 }
 
-// A FIFO's open waits for a reader, and no pselect() can wait for one; an
-// open on a slow file system may take its time. Only an ending signal cuts
-// either short: the open is never timed.
 int openOutput(const std::string& name) {
-  const EndingSignalCut cut;
-  return openOrFail(name, O_WRONLY | O_CREAT | O_NOCTTY);
+  const int fd = retried([&] {
+    return onHelperThread(
+        [name] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, kNewFileMode); });
+  });
+  if (fd < 0) failWithErrno();
+  return fd;
 }
 
 void closeOrFail(int fd) {
@@ -107,7 +127,8 @@ std::string withResolvedFolder(const std::string& name) {
   const std::string folder =
       slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
   const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-  const std::optional<std::string> real = retried([&] { return realFolder(folder); });
+  const std::optional<std::string> real =
+      retried([&] { return onHelperThread([folder] { return realFolder(folder); }); });
   if (!real) failWithErrno();
   std::string path = *real;
   if (!path.ends_with('/')) path += '/';

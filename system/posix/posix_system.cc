@@ -26,7 +26,6 @@ class PosixSystem : public System {
   PosixSystem(const PosixSystemSettings& settings, const std::array<DescriptorLook, 3>& standard)
       : settings_(settings), standard_(standard) {
     catchEndingSignals();
-    catchFatalSignals();
     console_.attach(screen_);
   }
   ~PosixSystem() override { restore(); }

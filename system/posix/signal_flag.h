@@ -1,10 +1,19 @@
 // The signals that ask the run to end: every signal whose default action
 // would end the process at once, but for the faults (fatal_signals.h) and
-// the two that the run ignores (SIGPIPE, SIGXFSZ). A timer's own signal
-// (signal_timer.h) is one too while its timer's user has not put a handler
-// of its own in place. The handler stores the signal; the key read, the waits
-// and the file calls act on it, and the run ends by it with the terminal
-// restored. SIGKILL and SIGSTOP cannot be caught.
+// the two that the run ignores (SIGPIPE, SIGXFSZ). The handler only stores
+// the signal; the waits, which let the ending signals through only inside
+// their pselect() (descriptor_wait.h), wake by it, and the key read, the
+// waits and the file calls end the run by it with the terminal restored.
+// SIGKILL and SIGSTOP cannot be caught. A signal ignored when the run
+// starts (nohup, a shell's background job) stays ignored.
+//
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT, which terminals, shells and users
+// send, are caught from the start. The others are caught once the run has
+// something that their own default action would lose: a terminal to put
+// back, or a print job to finish. Until then their default action ends the
+// process by that signal at once, and the output file keeps what was
+// written as it would otherwise; so a run on pipes and files puts no
+// handler in place for signals that nobody sends it.
 #pragma once
 
 #include <csignal>
@@ -17,35 +26,16 @@ int pendingSignal();
 // SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT (where the
 // system has them) and the real-time signals.
 const sigset_t& endingSignalSet();
-// Installs the handlers of the ending signals (saving the old ones) and
+// Catches SIGINT, SIGTERM, SIGHUP and SIGQUIT (saving the old actions), and
 // ignores SIGPIPE, so that a closed standard output only loses text, and
 // SIGXFSZ, so that a write past the file-size limit fails with error 61.
 void catchEndingSignals();
-// Gives the ending signals back the actions they had before
-// catchEndingSignals(): from then on, a signal that comes acts as it would
-// have without the run (it ends the process, or is ignored where it was
-// ignored), and no wait or file call hears of it.
+// Catches every other ending signal too: the run now has a terminal to put
+// back or a print job to finish.
+void catchEveryEndingSignal();
+// Puts back the actions that the ending signals, SIGPIPE and SIGXFSZ had
+// before they were caught: from then on, a signal that comes acts as it
+// would have without the run, and no wait or file call hears of it.
 void restoreEndingSignalHandlers();
-// Called by the handler once the signal is stored, for a wait that the
-// signal cannot cut short by itself (a libcups call goes on through EINTR);
-// null for none. It runs in the handler: it must be async-signal-safe.
-void setEndingSignalListener(void (*listener)());
-
-// While it lives, an ending signal cuts short the call that the caller
-// makes and that no pselect() can wait for (the open of a FIFO that waits
-// for its reader, an open on a slow file system), however long the call
-// would take: the call fails with EINTR, and the caller, which looks at
-// pendingSignal() before each try, ends the run. A signal that comes just
-// before the call would otherwise be missed: so its handler also arms a
-// short repeating nudge (a timer's signal, caught and dropped) that cuts the
-// call short once it has begun. Without an ending signal nothing interrupts
-// the call.
-class EndingSignalCut {
- public:
-  EndingSignalCut();
-  ~EndingSignalCut();
-  EndingSignalCut(const EndingSignalCut&) = delete;
-  EndingSignalCut& operator=(const EndingSignalCut&) = delete;
-};
 
 }  // namespace rr

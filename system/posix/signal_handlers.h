@@ -1,6 +1,9 @@
 // Handlers put in place of a set of signals' actions, and the old actions
-// put back. No SA_RESTART unless asked: a waiting read or select returns when one comes.
-// A set whose size is known only at run time leaves its unused places 0.
+// put back. No SA_RESTART unless asked: a waiting read or select returns
+// when one comes. A signal that is ignored when its handler would be put in
+// place stays ignored, as the parent (nohup, a shell's background job)
+// wants. A set whose size is known only at run time leaves its unused
+// places 0.
 #pragma once
 
 #include <array>
@@ -14,7 +17,7 @@ class SignalHandlers {
  public:
   explicit constexpr SignalHandlers(const std::array<int, N>& signals) : signals_(signals) {}
 
-  // Installs `handler` (or SIG_IGN) for every signal, once.
+  // Installs `handler` for every signal not ignored now, once.
   void install(void (*handler)(int), int flags = 0) {
     if (installed_) return;
     struct sigaction action {};
@@ -22,23 +25,26 @@ class SignalHandlers {
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
     for (std::size_t i = 0; i < N; ++i) {
-      if (signals_[i] != 0) sigaction(signals_[i], &action, &saved_[i]);
+      caught_[i] = signals_[i] != 0 && sigaction(signals_[i], nullptr, &saved_[i]) == 0 &&
+                   saved_[i].sa_handler != SIG_IGN && sigaction(signals_[i], &action, nullptr) == 0;
     }
     installed_ = true;
   }
 
-  // Puts back the old action of `signal` alone, when it is one of the set.
-  // Async-signal-safe: a handler calls it for the signal it was called for.
-  void restoreOne(int signal) const {
-    for (std::size_t i = 0; i < N; ++i) {
-      if (signals_[i] == signal) sigaction(signal, &saved_[i], nullptr);
-    }
+  // Ignores every signal, once.
+  void ignore() {
+    if (installed_) return;
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < N; ++i) caught_[i] = sigaction(signals_[i], &action, &saved_[i]) == 0;
+    installed_ = true;
   }
 
   void restore() {
     if (!installed_) return;
     for (std::size_t i = 0; i < N; ++i) {
-      if (signals_[i] != 0) sigaction(signals_[i], &saved_[i], nullptr);
+      if (caught_[i]) sigaction(signals_[i], &saved_[i], nullptr);
     }
     installed_ = false;
   }
@@ -46,6 +52,7 @@ class SignalHandlers {
  private:
   std::array<int, N> signals_;
   std::array<struct sigaction, N> saved_;  // filled by install(): no clearing of the whole at each start
+  std::array<bool, N> caught_{};
   bool installed_ = false;
 };
 

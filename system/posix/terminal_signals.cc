@@ -1,5 +1,7 @@
 #include "posix/terminal_signals.h"
 
+#include "posix/fatal_signals.h"
+#include "posix/signal_flag.h"
 #include "posix/signal_handlers.h"
 
 namespace rr {
@@ -19,7 +21,11 @@ extern "C" void countSignal(int signal) {
 
 }  // namespace
 
-void catchTerminalSignals() { terminalSignals.install(countSignal); }
+void catchTerminalSignals() {
+  terminalSignals.install(countSignal);
+  catchEveryEndingSignal();
+  catchFatalSignals();
+}
 
 void restoreTerminalSignalHandlers() { terminalSignals.restore(); }
 

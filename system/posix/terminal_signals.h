@@ -5,7 +5,9 @@
 
 namespace rr {
 
-// Installs the counting handlers (once), saving the old ones.
+// Installs the counting handlers (once), saving the old ones; and, as the
+// run now has a terminal to put back, catches every ending signal and the
+// faults (signal_flag.h, fatal_signals.h).
 void catchTerminalSignals();
 // Puts the old handlers back.
 void restoreTerminalSignalHandlers();

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -62,20 +61,19 @@ TEST(PrintServiceWait, CutsAnAnswerThatComesAByteAtATimePastItsDeadline) {
   PrintServiceWait wait(200ms);
   wait.watch(&sockets.run(), socketOf);
   const auto start = std::chrono::steady_clock::now();
-  {
-    const PrintServiceWait::Call call(wait);
-    wait.startRequest();
-    readUntilClosed(sockets.run());
-  }
+  wait.startRequest();
+  wait.run([&] { readUntilClosed(sockets.run()); });
   const auto took = std::chrono::steady_clock::now() - start;
   stop = true;
   service.join();
   EXPECT_TRUE(wait.timedOut());
   EXPECT_LT(took, 1500ms) << "the answer ran on for three seconds";
   // Nothing more is waited for once the service has let a wait run out.
-  const PrintServiceWait::Call call(wait);
   wait.startRequest();
   EXPECT_FALSE(wait.keepWaiting());
+  bool asked = false;
+  wait.run([&] { asked = true; });
+  EXPECT_FALSE(asked) << "the service was asked again";
 }
 
 // A service that says nothing, and ends its side after `limit` should the
@@ -105,10 +103,11 @@ std::chrono::milliseconds msSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Each request has the whole answer timeout, counted from its own start,
-// whether the one before came a moment ago in the same call (the lines of a
-// document) or long ago in another (a pilot printed after a pause at the
-// keys): the wait neither ends early nor cuts a request that is on time,
-// and the request that then stalls is cut one timeout after its start.
+// whether the one before came a moment ago (the lines of a document, each
+// taking a good part of the timeout) or long ago (a pilot printed after a
+// pause at the keys): the wait neither ends early nor cuts a request that
+// is on time, and the request that then stalls is cut one timeout after
+// its start.
 TEST(PrintServiceWait, EveryRequestHasATimeoutOfItsOwn) {
   struct Case {
     const char* name;
@@ -116,27 +115,25 @@ TEST(PrintServiceWait, EveryRequestHasATimeoutOfItsOwn) {
     std::chrono::milliseconds gap;  // between two requests
     bool gapOutsideCall;            // the run waited for the user meanwhile
   };
-  for (const Case c : {Case{"requests in one call, for twice the timeout", 12, 40ms, false},
+  for (const Case c : {Case{"requests one after another, for twice the timeout", 12, 40ms, false},
                        Case{"a pause longer than the timeout between calls", 2, 300ms, true}}) {
     SCOPED_TRACE(c.name);
     SocketPair sockets;
     PrintServiceWait wait(200ms);
     wait.watch(&sockets.run(), socketOf);
-    std::optional<PrintServiceWait::Call> call;
-    call.emplace(wait);
     for (int i = 0; i < c.requestsBefore; ++i) {
       wait.startRequest();
+      wait.run([&] {
+        if (!c.gapOutsideCall) std::this_thread::sleep_for(c.gap);
+      });
       ASSERT_TRUE(wait.keepWaiting()) << "request " << i;
-      if (c.gapOutsideCall) call.reset();
-      std::this_thread::sleep_for(c.gap);
-      if (!call) call.emplace(wait);
+      if (c.gapOutsideCall) std::this_thread::sleep_for(c.gap);
     }
     const SilentService service(sockets, 3000ms);
     const auto start = std::chrono::steady_clock::now();
     wait.startRequest();
-    readUntilClosed(sockets.run());
+    wait.run([&] { readUntilClosed(sockets.run()); });
     const std::chrono::milliseconds took = msSince(start);
-    call.reset();
     EXPECT_TRUE(wait.timedOut());
     EXPECT_GE(took, 150ms) << "the stalled request was cut before its own timeout";
     EXPECT_LT(took, 1500ms) << "the stalled request was never cut";
@@ -155,15 +152,16 @@ TEST(PrintServiceWait, CutsAConnectionMadeAgainAfterTheCut) {
   const SilentService firstService(first, 3000ms);
   const SilentService secondService(second, 3000ms);
   const SilentService thirdService(third, 3000ms);
-  const PrintServiceWait::Call call(wait);
   wait.startRequest();
-  readUntilClosed(connection);
-  for (SocketPair* again : {&second, &third}) {
-    connection = again->run();
-    const auto start = std::chrono::steady_clock::now();
+  wait.run([&] {
     readUntilClosed(connection);
-    EXPECT_LT(msSince(start), 1000ms) << "a connection made again after the cut was never cut";
-  }
+    for (SocketPair* again : {&second, &third}) {
+      connection = again->run();
+      const auto start = std::chrono::steady_clock::now();
+      readUntilClosed(connection);
+      EXPECT_LT(msSince(start), 1000ms) << "a connection made again after the cut was never cut";
+    }
+  });
   EXPECT_TRUE(wait.timedOut());
 }
 
@@ -171,10 +169,8 @@ TEST(PrintServiceWait, LeavesTheConnectionAloneOnceTheCallHasReturned) {
   SocketPair sockets;
   PrintServiceWait wait(50ms);
   wait.watch(&sockets.run(), socketOf);
-  {
-    const PrintServiceWait::Call call(wait);
-    wait.startRequest();
-  }
+  wait.startRequest();
+  wait.run([] {});
   std::this_thread::sleep_for(150ms);  // the deadline passes while the run waits for the user
   ASSERT_EQ(send(sockets.service(), "x", 1, MSG_NOSIGNAL), 1);
   char byte = 0;
@@ -187,11 +183,8 @@ TEST(PrintServiceWait, AConnectionNoLongerWatchedIsNotCut) {
   PrintServiceWait wait(50ms);
   wait.watch(&sockets.run(), socketOf);
   wait.unwatch(&sockets.run());
-  {
-    const PrintServiceWait::Call call(wait);
-    wait.startRequest();
-    std::this_thread::sleep_for(150ms);
-  }
+  wait.startRequest();
+  wait.run([] { std::this_thread::sleep_for(150ms); });
   EXPECT_TRUE(wait.timedOut());
   ASSERT_EQ(send(sockets.service(), "x", 1, MSG_NOSIGNAL), 1);
   char byte = 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -55,21 +56,26 @@ WatchedProgram::~WatchedProgram() {
   ::waitpid(pid_, nullptr, 0);
 }
 
-std::optional<long> WatchedProgram::currentSystemCall() const {
-  // The first field is the number of the call it sleeps in, or "running".
-  std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
-  long number = -1;
-  if (!(file >> number)) return std::nullopt;
-  return number;
+// The first field of the task's syscall file is the number of the call it
+// sleeps in, or "running".
+bool WatchedProgram::threadSleepsIn(const std::string& task, long number) const {
+  std::ifstream file(task + "/syscall");
+  long current = -1;
+  if (!(file >> current) || current != number) return false;
+  std::ifstream stat(task + "/stat");
+  std::string pid, name, state;
+  stat >> pid >> name >> state;
+  return state == "S";
 }
 
 bool WatchedProgram::waitUntilBlockedIn(long number, std::chrono::milliseconds limit) {
+  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
   return pollUntil(limit, [&] {
-    if (currentSystemCall() != number) return false;
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string pid, name, state;
-    stat >> pid >> name >> state;
-    return state == "S";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+      if (threadSleepsIn(task.path().string(), number)) return true;
+    }
+    return false;
   });
 }
 

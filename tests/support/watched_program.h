@@ -23,8 +23,9 @@ class WatchedProgram {
   WatchedProgram(const WatchedProgram&) = delete;
   WatchedProgram& operator=(const WatchedProgram&) = delete;
 
-  // Polls until the child sleeps in system call `number` (a SYS_ value);
-  // false when it has not within `limit`.
+  // Polls until the child, in any of its threads (a call that no wait can
+  // cut short runs on a helper thread), sleeps in system call `number` (a
+  // SYS_ value); false when it has not within `limit`.
   bool waitUntilBlockedIn(long number, std::chrono::milliseconds limit);
   void signal(int number) const;
   // The wait status once the child has ended, or nothing within `limit`.
@@ -32,7 +33,7 @@ class WatchedProgram {
 
  private:
   void start(const std::string& binary, int input, int output);
-  std::optional<long> currentSystemCall() const;
+  bool threadSleepsIn(const std::string& task, long number) const;
 
   pid_t pid_ = -1;
   bool ended_ = false;
