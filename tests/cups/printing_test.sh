@@ -79,13 +79,14 @@ start_fed_run() {
   exec 3>"$WORK/answers"
 }
 
-# Waits until the program waits in poll(), as libcups does for an answer,
+# Waits until the program waits in poll() in any of its threads (libcups
+# runs on a helper thread), as libcups does for an answer,
 # in three looks in a row: a wait for the frozen service lasts, a poll that
 # finds its answer ready does not. A key wait is a pselect() or a read().
 wait_for_service_wait() {
   local i seen=0
   for ((i = 0; i < 100 && seen < 3; i++)); do
-    if [[ $(cut -d' ' -f1 "/proc/$PROGRAM_PID/syscall" 2>/dev/null) == 7 ]]; then
+    if cut -d' ' -f1 "/proc/$PROGRAM_PID"/task/*/syscall 2>/dev/null | grep -qx 7; then
       seen=$((seen + 1))
     else
       seen=0
