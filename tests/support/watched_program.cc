@@ -34,14 +34,17 @@ WatchedProgram::WatchedProgram(const std::string& binary, const std::string& inp
   if (in >= 0) ::close(in);
 }
 
-WatchedProgram::WatchedProgram(const std::string& binary, int input, int output) {
-  start(binary, input, output);
+WatchedProgram::WatchedProgram(const std::string& binary, int input, int output,
+                               const std::vector<int>& ignored) {
+  start(binary, input, output, ignored);
 }
 
-void WatchedProgram::start(const std::string& binary, int input, int output) {
+void WatchedProgram::start(const std::string& binary, int input, int output,
+                           const std::vector<int>& ignored) {
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
+    for (const int signal : ignored) std::signal(signal, SIG_IGN);
     const int null = ::open("/dev/null", O_WRONLY);
     if (input < 0 || null < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(null, 2) < 0)
       _exit(126);

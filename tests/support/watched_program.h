@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rr::test {
 
@@ -16,8 +17,10 @@ class WatchedProgram {
   // file `input` and standard output on the descriptor `output` (the child's
   // standard error goes to /dev/null).
   WatchedProgram(const std::string& binary, const std::string& input, int output);
-  // The same with standard input on the descriptor `input`.
-  WatchedProgram(const std::string& binary, int input, int output);
+  // The same with standard input on the descriptor `input`, and the
+  // signals `ignored` ignored when it starts, as nohup or a shell's
+  // background job leave them.
+  WatchedProgram(const std::string& binary, int input, int output, const std::vector<int>& ignored = {});
   // Kills a child that is still running.
   ~WatchedProgram();
   WatchedProgram(const WatchedProgram&) = delete;
@@ -32,7 +35,7 @@ class WatchedProgram {
   std::optional<int> waitForEnd(std::chrono::milliseconds limit);
 
  private:
-  void start(const std::string& binary, int input, int output);
+  void start(const std::string& binary, int input, int output, const std::vector<int>& ignored = {});
   bool threadSleepsIn(const std::string& task, long number) const;
 
   pid_t pid_ = -1;
