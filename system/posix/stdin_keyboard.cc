@@ -26,11 +26,12 @@ Key StdinKeyboard::readKey() {
 
 // A read that would wait waits in pselect() first: an ending signal that
 // comes at any moment, the one just before the wait included, ends it. A
-// read that answers now (bytes, the end, a file) goes straight on.
+// read that answers now (bytes, the end) goes straight on, and a file is
+// never looked at first.
 bool StdinKeyboard::fill() {
   char bytes[kReadSize];
   for (;;) {
-    if (!readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal) return true;
+    if (mayWait_ && !readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal) return true;
     const ssize_t got = ::read(fd_, bytes, sizeof bytes);
     if (got > 0) {
       keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
