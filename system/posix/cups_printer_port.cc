@@ -7,10 +7,6 @@ namespace rr {
 namespace {
 
 constexpr const char* kJobName = "roster-report";
-constexpr std::uint8_t kLineFeed = 10;
-// A line longer than this (none that the channel writes) is handed over
-// before its end, so that the buffer stays small.
-constexpr std::size_t kLongestPending = 4096;
 // The cause of a fault when the service answers but did not take the document.
 constexpr const char* kRefusedDocument = "the print service refused the document";
 
@@ -63,6 +59,7 @@ bool CupsPrinterPort::find() {
   }
   service->queueUri = queueUri(*service->destination);
   service->raw = printsRaw(*service->destination);
+  lines_.setRaw(service->raw);
   report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
@@ -114,17 +111,10 @@ bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
 void CupsPrinterPort::take(std::uint8_t byte, bool layout) {
   if (!jobTried_) startJob();
   if (!documentOpen_) return;
-  if (service_->raw) {
-    pending_.push_back(static_cast<char>(byte));
-  } else if (layout) {
-    text_.addLayout(byte, pending_);
-  } else {
-    text_.add(byte, pending_);
-  }
-  if (layout && byte == kLineFeed) {
-    lineEnded();
-  } else if (pending_.size() >= kLongestPending) {
-    writePending();
+  switch (lines_.add(byte, layout)) {
+    case JobLines::Due::LineEnd: lineEnded(); break;
+    case JobLines::Due::Long: writePending(); break;
+    case JobLines::Due::None: break;
   }
 }
 
@@ -196,11 +186,12 @@ void CupsPrinterPort::lineEnded() {
 // says about the queue tells why, and a service that still answers has
 // refused the document, a fault.
 bool CupsPrinterPort::writePending() {
-  if (pending_.empty()) return true;
+  const std::string& pending = lines_.pending();
+  if (pending.empty()) return true;
   wait_.startRequest();
   http_status_t written = HTTP_STATUS_ERROR;
-  ask([&] { written = cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size()); });
-  pending_.clear();
+  ask([&] { written = cups().cupsWriteRequestData(service_->job.get(), pending.data(), pending.size()); });
+  lines_.clear();
   if (written == HTTP_STATUS_CONTINUE) return true;
   keepSystemMessage();
   documentOpen_ = false;
@@ -280,7 +271,7 @@ void CupsPrinterPort::confirm() {
 // did not take.
 void CupsPrinterPort::closeDocument() {
   documentOpen_ = false;
-  text_.finish();
+  lines_.finish();
   wait_.startRequest();
   ipp_status_t answer = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   ask([&] { answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name); });
@@ -305,7 +296,7 @@ void CupsPrinterPort::closeDocument() {
 void CupsPrinterPort::finish() {
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
-    text_.finish();
+    lines_.finish();
     if (writePending())
       ask([&] { cups().cupsFinishDocument(service_->job.get(), service_->destination->name); });
   }

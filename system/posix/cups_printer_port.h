@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "console/job_lines.h"
 #include "console/preferred_printer_port.h"
-#include "console/printed_text.h"
 #include "platform/program_options.h"
 #include "posix/cups_service.h"
 #include "posix/print_service_wait.h"
@@ -82,8 +82,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   ServiceError serviceError_;  // libcups's words on the last request
   std::optional<NamedPrinter> commandLine_;
   std::unique_ptr<Service> service_;
-  std::string pending_;  // what was sent since the last line end, as the document holds it
-  PrintedText text_;     // the document's text, for a queue that does not print raw
+  JobLines lines_;  // what was sent since the last line end, as the document holds it
   PrinterStatus status_;
   PrintServiceWait::Clock::time_point lastAsked_;
   PrinterReport report_;

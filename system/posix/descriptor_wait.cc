@@ -2,8 +2,10 @@
 
 #include <poll.h>
 #include <sys/select.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "posix/signal_flag.h"
 #include "posix/timespec_of.h"
@@ -34,6 +36,25 @@ WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono
     if (ready == 0) return WaitEnd::TimedOut;
     if (errno != EINTR) return WaitEnd::Failed;
   }
+}
+
+WriteEnd writeDescriptor(int fd, std::string_view& bytes, bool canWait, bool pipe, WriteWaits waits) {
+  const bool waiting = waits == WriteWaits::UntilEndingSignal;
+  while (!bytes.empty()) {
+    if (waiting && pendingSignal() != 0) return WriteEnd::EndingSignal;
+    if (canWait && !writableNow(fd)) {
+      if (!waiting) return WriteEnd::WouldWait;
+      waitForDescriptor(fd, Direction::Write);
+      continue;
+    }
+    const std::size_t size = (pipe || !waiting) && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
+    const ssize_t written = ::write(fd, bytes.data(), size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return WriteEnd::Failed;
+    if (written == 0) return WriteEnd::NothingTaken;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return WriteEnd::Written;
 }
 
 bool writableNow(int fd) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <optional>
+#include <string_view>
 
 namespace rr {
 
@@ -43,6 +44,28 @@ enum class OnEndingSignal { EndWait, WaitOn };
 WaitEnd waitForDescriptor(int fd, Direction direction,
                           std::optional<std::chrono::milliseconds> timeout = std::nullopt,
                           OnEndingSignal onSignal = OnEndingSignal::EndWait);
+
+enum class WriteEnd {
+  Written,       // every byte
+  EndingSignal,  // one has come, now or before: the rest is left unwritten
+  WouldWait,     // the descriptor takes nothing now, and the caller does not wait
+  Failed,        // write() failed; errno says why
+  NothingTaken,  // write() took no byte
+};
+
+// How a write waits for a descriptor that takes no byte now.
+enum class WriteWaits {
+  UntilEndingSignal,  // in pselect(), which an ending signal ends whenever it comes
+  Never,              // the run is ending: only what the descriptor takes at once
+};
+
+// Writes `bytes` to `fd`, taking off what was written. A descriptor that
+// can wait on its reader (canWait(): a pipe, a terminal) and would wait now
+// is waited on first, so that no write waits on; a pipe (`pipe`), or any
+// descriptor once writes no longer wait, is written in pieces of PIPE_BUF,
+// which it takes whole once ready. A write cut short by a signal is made
+// again.
+WriteEnd writeDescriptor(int fd, std::string_view& bytes, bool canWait, bool pipe, WriteWaits waits);
 
 // Whether `fd` takes bytes now, without waiting: a poll() that does not
 // wait, the look before a write that might. Only a write that would wait

@@ -175,18 +175,12 @@ class PosixOutputFile : public OutputFile {
   }
 
   void append(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      giveWayToEndingSignal();
-      if (canWait_ && !writableNow(fd_)) {
-        waitForDescriptor(fd_, Direction::Write);
-        giveWayToEndingSignal();
-      }
-      const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
-      const ssize_t written = ::write(fd_, bytes.data(), size);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) failWithErrno();
-      if (written == 0) throw FileError{FileFailure::DiskFull};
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+    switch (writeDescriptor(fd_, bytes, canWait_, pipe_, WriteWaits::UntilEndingSignal)) {
+      case WriteEnd::Written: return;
+      case WriteEnd::EndingSignal: throw RunInterrupted{pendingSignal()};
+      case WriteEnd::Failed: failWithErrno();
+      case WriteEnd::NothingTaken:
+      case WriteEnd::WouldWait: throw FileError{FileFailure::DiskFull};
     }
   }
 

@@ -31,7 +31,8 @@ Key StdinKeyboard::readKey() {
 bool StdinKeyboard::fill() {
   char bytes[kReadSize];
   for (;;) {
-    if (mayWait_ && !readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal) return true;
+    if (mayWait_ && !readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal)
+      return true;
     const ssize_t got = ::read(fd_, bytes, sizeof bytes);
     if (got > 0) {
       keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
