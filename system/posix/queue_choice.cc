@@ -15,7 +15,9 @@ constexpr std::size_t kLongestFile = std::size_t{64} * 1024;
 constexpr std::string_view kBlanks = " \t";
 
 // The file's text, up to kLongestFile bytes; empty when it cannot be read.
-// A regular file of the user's, as libcups reads it for the same choice.
+// Opened without waiting, as libcups would read it for the same choice: a
+// FIFO in its place gives what its writer has sent, if anything, and a
+// device no more than kLongestFile bytes.
 std::string fileText(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return {};
