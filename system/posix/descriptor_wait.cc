@@ -49,7 +49,7 @@ WriteEnd writeDescriptor(int fd, std::string_view& bytes, bool canWait, bool pip
     }
     const std::size_t size = (pipe || !waiting) && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
     const ssize_t written = ::write(fd, bytes.data(), size);
-    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EINTR) continue;  // an ending signal is looked at again first
     if (written < 0) return WriteEnd::Failed;
     if (written == 0) return WriteEnd::NothingTaken;
     bytes.remove_prefix(static_cast<std::size_t>(written));

@@ -19,6 +19,7 @@
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
 #include "posix/helper_thread.h"
+#include "posix/interrupted_calls.h"
 #include "posix/real_folder.h"
 #include "posix/signal_flag.h"
 
@@ -38,19 +39,11 @@ void giveWayToEndingSignal() {
   if (const int signal = pendingSignal(); signal != 0) throw RunInterrupted{signal};
 }
 
-bool failed(int result) { return result < 0; }
-bool failed(const std::optional<std::string>& result) { return !result; }
-
 // Makes the call again while a signal that is no ending one cuts it short;
-// an ending one ends the run. The call returns a negative value, or
-// nothing, with errno set when it fails.
+// an ending one ends the run.
 template <typename Call>
 auto retried(Call call) {
-  for (;;) {
-    giveWayToEndingSignal();
-    auto result = call();
-    if (!failed(result) || errno != EINTR) return result;
-  }
+  return madeAgainIfInterrupted(call, giveWayToEndingSignal);
 }
 
 // A call that can block and that no pselect() can wait for (a FIFO's open
@@ -211,10 +204,9 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
   std::size_t total = 0;
   try {
     while (total < into.size()) {
-      giveWayToEndingSignal();
-      const ssize_t got =
-          ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
-      if (got < 0 && errno == EINTR) continue;
+      const ssize_t got = retried([&] {
+        return ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
+      });
       if (got < 0) failWithErrno();
       if (got == 0) break;
       total += static_cast<std::size_t>(got);

@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <strings.h>
-#include <cerrno>
 #include <cstdlib>
+
+#include "posix/interrupted_calls.h"
 
 namespace rr {
 namespace {
@@ -24,8 +25,8 @@ std::string fileText(const std::string& path) {
   std::string text(kLongestFile, '\0');
   std::size_t got = 0;
   while (got < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n =
+        madeAgainIfInterrupted([&] { return ::read(fd, text.data() + got, text.size() - got); });
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }

@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "posix/descriptor_wait.h"
+#include "posix/interrupted_calls.h"
 #include "posix/signal_flag.h"
 
 namespace rr {
@@ -33,13 +32,10 @@ bool StdinKeyboard::fill() {
   for (;;) {
     if (mayWait_ && !readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal)
       return true;
-    const ssize_t got = ::read(fd_, bytes, sizeof bytes);
-    if (got > 0) {
-      keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
-      return true;
-    }
-    if (got < 0 && errno == EINTR) continue;
-    return false;  // the end of input, or input that cannot be read
+    const ssize_t got = madeAgainIfInterrupted([&] { return ::read(fd_, bytes, sizeof bytes); });
+    if (got <= 0) return false;  // the end of input, or input that cannot be read
+    keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
+    return true;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "posix/descriptor_wait.h"
 #include "posix/fatal_signals.h"
+#include "posix/interrupted_calls.h"
 #include "posix/signal_flag.h"
 #include "posix/terminal_signals.h"
 
@@ -77,8 +78,7 @@ void TerminalKeyboard::readAvailable() {
     timeval now{};
     if (select(fd_ + 1, &readable, nullptr, nullptr, &now) <= 0) return;
     char bytes[kReadSize];
-    const ssize_t got = ::read(fd_, bytes, sizeof bytes);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = madeAgainIfInterrupted([&] { return ::read(fd_, bytes, sizeof bytes); });
     if (got <= 0) {
       ended_ = true;
       return;
