@@ -21,9 +21,13 @@ using Clock = std::chrono::steady_clock;
 // destroyed: the thread may still be in a call when the process exits.
 class Helper {
  public:
+  // A child made by fork() has no helper thread: it starts one of its own
+  // when it first needs one.
   static Helper* get() {
-    static Helper* const helper = start();
-    return helper;
+    static const bool forkHandled = ::pthread_atfork(nullptr, nullptr, [] { current = nullptr; }) == 0;
+    static_cast<void>(forkHandled);
+    if (current == nullptr) current = start();
+    return current;
   }
 
   unsigned long hand(std::function<void()> call) {
@@ -87,6 +91,8 @@ class Helper {
       static_cast<void>(ignored);
     }
   }
+
+  static inline Helper* current = nullptr;
 
   std::mutex mutex_;
   std::condition_variable more_;

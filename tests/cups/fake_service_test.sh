@@ -252,6 +252,7 @@ SCRIPT
     # signal actions in place and back.
     command -v strace >/dev/null || { echo "SKIPPED: strace is not installed"; exit $SKIPPED; }
     calls="timer_create,timer_settime,timer_delete,setitimer,alarm,rt_sigaction"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # the leak check cannot run under ptrace
     count() { awk -v names="$2" 'BEGIN { split(names, n, ","); for (i in n) want[n[i]] = 1 } $NF in want { s += $4 } END { print s + 0 }' "$1"; }
     (cd "$WORK/run" && printf 's\nf\nout.txt\n' | strace -f -c -o "$WORK/file.calls" -e trace=$calls "$PROGRAM" >/dev/null) ||
       fail "the file run under strace"
