@@ -1,7 +1,7 @@
 #include "posix/cups_printer_port.h"
 
 #include "posix/cups_service.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 #include "posix/timespec_of.h"
 
 namespace rr {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "posix/descriptor_wait.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 

@@ -10,7 +10,7 @@
 
 #include "posix/descriptor_wait.h"
 #include "posix/interrupted_calls.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 

@@ -1,6 +1,6 @@
 #include "posix/posix_console.h"
 
-#include "posix/terminal_signals.h"
+#include "posix/signals.h"
 
 namespace rr {
 

@@ -21,7 +21,7 @@
 #include "posix/helper_thread.h"
 #include "posix/interrupted_calls.h"
 #include "posix/real_folder.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {

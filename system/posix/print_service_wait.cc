@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "posix/helper_thread.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 

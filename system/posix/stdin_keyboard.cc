@@ -4,7 +4,7 @@
 
 #include "posix/descriptor_wait.h"
 #include "posix/interrupted_calls.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr::test {
 namespace {
