@@ -8,12 +8,12 @@
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
 #endif
-#include "posix/signals.h"
 #include "posix/locale_glyphs.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
 #include "posix/posix_system.h"
+#include "posix/signals.h"
 #include "posix/standard_descriptors.h"
 #include "posix/terminal_abilities.h"
 

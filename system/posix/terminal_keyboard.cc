@@ -8,8 +8,8 @@
 #include <ctime>
 
 #include "posix/descriptor_wait.h"
-#include "posix/signals.h"
 #include "posix/interrupted_calls.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {
