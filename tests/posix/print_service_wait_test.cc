@@ -1,15 +1,21 @@
 #include "posix/print_service_wait.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "posix/signals.h"
 
 namespace rr::test {
 namespace {
@@ -163,6 +169,53 @@ TEST(PrintServiceWait, CutsAConnectionMadeAgainAfterTheCut) {
     }
   });
   EXPECT_TRUE(wait.timedOut());
+}
+
+// An ending signal ends a wait for a silent service at once, the
+// connection cut; while the job is finished it only brings the wait's end
+// within the grace. The signal comes from a thread that takes none, so that
+// it reaches the waiting thread, as in the program. Each case in a process
+// of its own, so that the signal's mark stays there.
+TEST(PrintServiceWait, AnEndingSignalEndsAWaitAtOnceButWhileTheJobIsFinished) {
+  struct Case {
+    const char* name;
+    bool finishing;
+    std::chrono::milliseconds atLeast;
+    std::chrono::milliseconds below;
+  };
+  for (const Case c :
+       {Case{"a request", false, 0ms, 900ms}, Case{"finishing the job: the grace", true, 900ms, 2500ms}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(
+        {
+          catchEndingSignals();
+          SocketPair sockets;
+          const SilentService service(sockets, 10000ms);
+          PrintServiceWait wait(5000ms);
+          wait.watch(&sockets.run(), socketOf);
+          std::thread sender([] {
+            sigset_t all;
+            sigfillset(&all);
+            pthread_sigmask(SIG_BLOCK, &all, nullptr);
+            std::this_thread::sleep_for(100ms);
+            kill(getpid(), SIGTERM);
+          });
+          const auto start = std::chrono::steady_clock::now();
+          if (c.finishing) {
+            wait.startFinishing();
+          } else {
+            wait.startRequest();
+          }
+          wait.run([&] { readUntilClosed(sockets.run()); });
+          const std::chrono::milliseconds took = msSince(start);
+          sender.join();
+          const bool ended = c.finishing ? wait.timedOut() && wait.interruptedBy() == 0
+                                         : wait.interruptedBy() == SIGTERM && !wait.timedOut();
+          std::fprintf(stderr, "took %lld ms", static_cast<long long>(took.count()));
+          std::_Exit(ended && took >= c.atLeast && took < c.below ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(PrintServiceWait, LeavesTheConnectionAloneOnceTheCallHasReturned) {
