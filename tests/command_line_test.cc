@@ -16,24 +16,13 @@
 #include "sample_roster.h"
 #include "support/fakes.h"
 #include "support/native_file_system.h"
+#include "support/options_run.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {
 namespace {
 
-struct Options {
-  StringStream out;
-  StringStream err;
-  ScreenModel screen;
-  ScriptedKeyboard keyboard;
-  FakePrinterPort printer;
-  std::unique_ptr<FileSystem> files = makeNativeFileSystem();
-
-  RunOutcome run(std::vector<std::string_view> arguments) {
-    Platform platform{screen, keyboard, printer, *files, out, err};
-    return runMain(parseProgramOptions(arguments), platform, "the printers of this test");
-  }
-};
+using Options = OptionsRun;
 
 const std::string kVersionLine = "roster-report " ROSTER_PROJECT_VERSION;
 
@@ -166,7 +155,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "roster-report: unexpected argument '--help'" + kNoOperands + kSeeHelp},
         // What was typed reaches the terminal as text, never as a control sequence.
         UsageCase{{"\x1b[2J"}, "roster-report: unexpected argument '?[2J'" + kNoOperands + kSeeHelp},
-        UsageCase{{"--\x1b]0;x\a"}, "roster-report: unknown option '--?]0;x?'" + kSeeHelp}));
+        UsageCase{{"--\x1b]0;x\a"}, "roster-report: unknown option '--?]0;x?'" + kSeeHelp},
+        // The export's format, and the printing options that do not go with it, in either order.
+        UsageCase{{"--export=xml"},
+                  "roster-report: unknown format 'xml' for --export; choose csv or json" + kSeeHelp},
+        UsageCase{{"--export="},
+                  "roster-report: unknown format '' for --export; choose csv or json" + kSeeHelp},
+        UsageCase{{"--export"}, "roster-report: option '--export' needs a format: csv or json" + kSeeHelp},
+        UsageCase{
+            {"--export=csv", "-P", "office"},
+            "roster-report: option '-P' is for the printed reports and does not go with --export" + kSeeHelp},
+        UsageCase{
+            {"--printer=office", "--export=json"},
+            "roster-report: option '--printer' is for the printed reports and does not go with --export" +
+                kSeeHelp},
+        UsageCase{
+            {"--export=csv", "--encoding=utf-8"},
+            "roster-report: option '--encoding' is for the printed reports and does not go with --export" +
+                kSeeHelp},
+        UsageCase{
+            {"--enc=cp437", "-C", "game", "--export=csv", "-Poffice"},
+            "roster-report: option '--encoding' is for the printed reports and does not go with --export" +
+                kSeeHelp},
+        // "--e" could be --encoding or --export.
+        UsageCase{{"--e=csv"}, "roster-report: unknown option '--e=csv'" + kSeeHelp}));
 
 // -C DIR in every spelling: the run takes place in DIR, its roster read
 // there and the output file made there; each -C is taken from the one
@@ -255,6 +267,27 @@ TEST(Options, TheEncodingChoosesTheOutputFilesText) {
     const std::string file = folder.read("OUT.TXT");
     EXPECT_EQ(file.find("J\u00fcrgen") != std::string::npos, c.utf8) << file;
     EXPECT_EQ(file.find("J\x81rgen") != std::string::npos, !c.utf8) << file;
+  }
+}
+
+// --export in its spellings, its format in any letter case; the last one counts.
+TEST(Options, TheExportsFormat) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::optional<ExportFormat> format;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--export=csv"}, ExportFormat::Csv},
+      {{"--export", "JSON"}, ExportFormat::Json},
+      {{"--exp=Csv"}, ExportFormat::Csv},
+      {{"--export=csv", "--export=json"}, ExportFormat::Json},
+      {{"-C", "game", "--export=json"}, ExportFormat::Json},
+  };
+  for (const Case& c : cases) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    EXPECT_FALSE(options.fault) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.exportFormat, c.format) << testing::PrintToString(c.arguments);
   }
 }
 

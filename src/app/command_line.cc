@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/roster_export.h"
 #include "app/run_summary.h"
 #include "app/version.h"
 #include "console/printable_text.h"
@@ -28,6 +29,9 @@ constexpr std::string_view kHelp =
     "      --encoding=ENC   write the output file in ENC: cp437 (the default),\n"
     "                       the printer's bytes exactly, or utf-8, text for\n"
     "                       today's editors with this system's line ends\n"
+    "      --export=FORMAT  ask nothing and write every pilot, as his stats\n"
+    "                       sheet reads, to standard output as data in UTF-8:\n"
+    "                       FORMAT csv or json\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and the printing this build has,\n"
     "                       and exit\n"
@@ -92,6 +96,13 @@ std::string faultText(const OptionFault& fault) {
       text = "unknown encoding " + word + " for --encoding; choose cp437 or utf-8";
       break;
     case OptionFault::Kind::UnwantedArgument: text = "option " + word + " takes no argument"; break;
+    case OptionFault::Kind::MissingFormat: text = "option " + word + " needs a format: csv or json"; break;
+    case OptionFault::Kind::UnknownFormat:
+      text = "unknown format " + word + " for --export; choose csv or json";
+      break;
+    case OptionFault::Kind::BesideExport:
+      text = "option " + word + " is for the printed reports and does not go with --export";
+      break;
     case OptionFault::Kind::Operand:
       text = "unexpected argument " + word +
              "; it works on ROSTER.DAT in the current folder, or in the one given with -C";
@@ -118,8 +129,9 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
       return {1, interrupted.signal};  // as a run that a signal ended
     }
   }
-  return runRosterReport(platform,
-                         {typedFolder(options.folders, platform.files.folderSeparator()), options.encoding});
+  const RunRequest request{typedFolder(options.folders, platform.files.folderSeparator()), options.encoding};
+  if (options.exportFormat) return runRosterExport(platform, request, *options.exportFormat);
+  return runRosterReport(platform, request);
 }
 
 // The system is asked for the character set only when a line goes to

@@ -1,5 +1,6 @@
 // The program's options: none, or -C DIR (--directory), --encoding=ENC
-// and -P QUEUE (--printer) for a run; --help (-h) and --version (-V) answer
+// and -P QUEUE (--printer) for a run, or --export=FORMAT for the roster as
+// data; --help (-h) and --version (-V) answer
 // and end without touching any file. The system's parser has read them
 // (platform/program_options.h) and the system took the printer's name; the
 // words of every answer and usage error are the program's own, here.

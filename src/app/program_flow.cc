@@ -36,7 +36,6 @@ class RosterWalk {
 
  private:
   void askSettings();
-  void walkRecord(int pilotNumber, int rosterCount);
   void reportPilot(const Pilot& pilot);
 
   Platform& platform_;
@@ -47,31 +46,17 @@ class RosterWalk {
   RunSettings settings_;
   ShortReportHeaderMark shortReportHeader_;
   int reports_ = 0;
-  RosterExtent rosterRead_;
 };
 
 void RosterWalk::run() {
   const int rosterCount = roster_.readRosterCount();
   console_.clearScreen();
   askSettings();
-  for (int pilotNumber = 1; pilotNumber <= rosterCount; ++pilotNumber) walkRecord(pilotNumber, rosterCount);
+  forEachPilot(roster_, rosterCount, [this](int, const PilotRecord& record, const PilotView& view) {
+    reportPilot({record, view});
+  });
   outputs_.file().close();
   if (settings_.channel == OutputChannel::Printer) outputs_.printer().confirm();
-}
-
-// A byte missing from the record ends the run; the line on standard error
-// then tells how much of the roster is there.
-void RosterWalk::walkRecord(int pilotNumber, int rosterCount) {
-  const PilotRecord record = roster_.readPilotRecord(pilotNumber);
-  rosterRead_.add(record.size());
-  try {
-    const std::optional<PilotView> view = decodePilot(record);
-    if (view) reportPilot(Pilot{record, *view});
-  } catch (RunStop& stop) {
-    if (stop.error == kRecordTooShort)
-      stop.detail = shortRosterDetail(roster_.shownPath(), rosterCount, rosterRead_);
-    throw;
-  }
 }
 
 void RosterWalk::askSettings() {

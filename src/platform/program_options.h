@@ -25,6 +25,9 @@ struct OptionFault {
     MissingEncoding,   // "--encoding" with nothing after it
     UnknownEncoding,   // "--encoding=latin1": the argument names no encoding the program writes
     UnwantedArgument,  // "--help=x": the option takes none
+    MissingFormat,     // "--export" with nothing after it
+    UnknownFormat,     // "--export=xml": the argument names no format the export writes
+    BesideExport,      // "--export=csv -P office": the option's name, as in "-P" or "--printer"
     Operand,           // "ROSTER.DAT": the program takes no file names
   };
   Kind kind;
@@ -40,6 +43,9 @@ struct NamedPrinter {
   std::string option;  // "-P" or "--printer", as typed, for the words of an error
 };
 
+// What --export writes the roster as.
+enum class ExportFormat { Csv, Json };
+
 struct ProgramOptions {
   enum class Answer { None, Help, Version };
   // The first of --help and --version; the arguments after it are not read.
@@ -51,6 +57,12 @@ struct ProgramOptions {
   std::optional<NamedPrinter> printer;
   // --encoding=cp437 (the default) or utf-8, in any letter case; the last one given.
   FileEncoding encoding = FileEncoding::CodePage;
+  // --export=csv or json, in any letter case; the last one given. The run
+  // then writes the roster as data on standard output and asks nothing.
+  std::optional<ExportFormat> exportFormat;
+  // The first option given that shapes the printed or filed reports ("-P",
+  // "--encoding"), by its name: none of them goes with --export.
+  std::optional<std::string> printingOption;
   // The first argument that is no option; the arguments after it are not read.
   std::optional<OptionFault> fault;
 };

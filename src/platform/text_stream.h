@@ -14,6 +14,10 @@ class TextStream {
   // Why a write failed, in the system's words; empty while every byte of
   // every write has gone through.
   virtual std::string failure() const = 0;
+  // The ending signal that has come, or 0. A stream that waits for its
+  // reader gives way to one: what it could not write is then lost, and the
+  // run ends by the signal.
+  virtual int interruptedBy() const { return 0; }
 };
 
 }  // namespace rr

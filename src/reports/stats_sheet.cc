@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "formats/number_mask.h"
+#include "reports/sheet_values.h"
 #include "reports/write_line.h"
-#include "tables/reference_tables.h"
 
 namespace rr {
 namespace {
@@ -22,10 +22,10 @@ TensePair tensePair(const PilotView& v) {
 
 // The French-units text, for a pilot off the German side only.
 std::optional<std::string> frenchUnitsText(const Pilot& pilot) {
-  if (pilot.view.side == kSideGerman) return std::nullopt;
-  const int missions = pilot.record.number(record::kFrenchUnitMissions, kAtStatsSheetByte);
-  if (missions == 0) return "NONE";
-  return " " + std::to_string(missions);
+  const std::optional<int> missions = frenchUnitMissions(pilot);
+  if (!missions) return std::nullopt;
+  if (*missions == 0) return "NONE";
+  return " " + std::to_string(*missions);
 }
 
 void writeVictoryHeadings(Channel& out) {
@@ -52,16 +52,16 @@ void writeVictoryCounts(Channel& out, int aircraft, int balloons, int zeppelins,
 
 void writeServiceLines(const PilotView& v, Channel& out) {
   out.writeText("Stats for the pilot ");
-  out.writeText(v.rankTitle);
+  out.writeText(rankOf(v).shown());
   out.writeText(" ");
   writeLine(out, v.pilotName);
 
   out.writeText("flying with ");
-  out.writeText(SquadronNames[v.squadron]);
+  out.writeText(squadronOf(v).shown());
   out.writeText(" since ");
-  out.writeText(MonthLabels[v.joinedMonth]);
+  out.writeText(joinedOf(v).shown());
   out.writeText(" and stationed at ");
-  out.writeText(AerodromeNames[v.aerodrome]);
+  out.writeText(aerodromeOf(v).shown());
   writeLine(out, ".");
 
   const TensePair tense = tensePair(v);
@@ -70,18 +70,18 @@ void writeServiceLines(const PilotView& v, Channel& out) {
   out.writeText("aircraft ");
   out.writeText(tense.verb);
   out.writeText("a");
-  out.writeText(AircraftNames[v.aircraftType]);
+  out.writeText(aircraftOf(v).shown());
   writeLine(out, ".");
 
   out.writeText("Status: ");
-  out.writeText(v.statusWord);
+  out.writeText(statusOf(v).shown());
   out.moveToColumn(30);
   out.writeText("Missions Flown: ");
   out.writeNumber(v.missionCount);
   out.endLine();
 
   out.writeText("Last Mission Flown in ");
-  writeLine(out, v.lastMissionLabel);
+  writeLine(out, lastMissionOf(v).shown());
   out.writeText("Points Awarded: ");
   out.writeNumber(v.points);
   out.endLine();
@@ -142,10 +142,10 @@ void writeStatsSheet(const Pilot& pilot, Channel& out, Channel& screen) {
 void writeFriendlyFireLines(const Pilot& pilot, Channel& out) {
   out.endLine();
   out.writeText("Number of friendly A/C shot down is ");
-  out.writeNumber(pilot.record.number(record::kFriendlyAircraftDowned, kAtStatsSheetByte));
+  out.writeNumber(friendlyAircraftDowned(pilot));
   out.endLine();
   out.writeText("Number of Board(s) of Inquiry faced is ");
-  out.writeNumber(pilot.record.number(record::kBoardsOfInquiry, kAtStatsSheetByte));
+  out.writeNumber(boardsOfInquiry(pilot));
   out.endLine();
 }
 

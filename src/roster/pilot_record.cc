@@ -60,7 +60,8 @@ std::optional<PilotView> decodePilot(const PilotRecord& record) {
   v.aircraftType = std::min<int>(record.number(record::kAircraftType), kAssignedAircraft);
   v.lastMissionMonth = record.number(record::kLastMissionMonth);
   const bool retiredAtWarsEnd = v.lastMissionMonth == kLastGridMonth && v.status == kStatusRetired;
-  v.lastMissionLabel = MonthLabels[retiredAtWarsEnd ? kEndOfWarMonth : v.lastMissionMonth];
+  v.lastMissionLabelMonth = retiredAtWarsEnd ? kEndOfWarMonth : v.lastMissionMonth;
+  v.lastMissionLabel = MonthLabels[v.lastMissionLabelMonth];
   v.squadron = record.number(record::kSquadron);
   v.aerodrome = AerodromeBySquadronMonth(v.squadron, v.lastMissionMonth);
   v.joinedMonth = record.number(record::kJoinedMonth);

@@ -54,6 +54,9 @@ struct PilotView {
       0;  // the divisor of the per-mission ratios: one more for a pilot who died on his last mission
   int aircraftType = 0;
   int lastMissionMonth = 0;
+  // The month whose label shows the last mission: the war's end, month 36,
+  // for a pilot who retired in its last month.
+  int lastMissionLabelMonth = 0;
   std::string_view lastMissionLabel;
   int squadron = 0;
   int aerodrome = 0;  // an index of AerodromeNames; -1 outside the grid

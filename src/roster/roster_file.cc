@@ -94,6 +94,23 @@ FailureDetail shortRosterDetail(const std::string& rosterPath, int rosterCount, 
   return {rosterPath, {}, std::move(cause), {}};
 }
 
+void forEachPilot(RosterFile& roster, int rosterCount,
+                  const std::function<void(int slot, const PilotRecord&, const PilotView&)>& visit) {
+  RosterExtent read;
+  for (int slot = 1; slot <= rosterCount; ++slot) {
+    const PilotRecord record = roster.readPilotRecord(slot);
+    read.add(record.size());
+    try {
+      const std::optional<PilotView> view = decodePilot(record);
+      if (view) visit(slot, record, *view);
+    } catch (RunStop& stop) {
+      if (stop.error == kRecordTooShort)
+        stop.detail = shortRosterDetail(roster.shownPath(), rosterCount, read);
+      throw;
+    }
+  }
+}
+
 std::string pathInFolder(const std::string& folder, const std::string& name, char separator) {
   if (folder.empty()) return name;
   const char last = folder.back();

@@ -3,6 +3,7 @@
 // nothing is written, and a missing roster is never created.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "failure/failure_detail.h"
@@ -58,6 +59,13 @@ struct RosterExtent {
 // The roster named, and what its count promises against what it holds:
 // "its count promises 3 pilots, the file holds 2".
 FailureDetail shortRosterDetail(const std::string& rosterPath, int rosterCount, const RosterExtent& read);
+
+// Reads slots 1 to `rosterCount` in order and hands each pilot, decoded,
+// to `visit` with his slot's number; an empty slot is passed over. A byte
+// missing from a record, in the decoding or in what `visit` takes from it,
+// ends the run, and the error then tells how much of the roster is there.
+void forEachPilot(RosterFile& roster, int rosterCount,
+                  const std::function<void(int slot, const PilotRecord&, const PilotView&)>& visit);
 
 // `name` in the folder as typed: "../empty" and "ROSTER.DAT" give
 // "../empty/ROSTER.DAT". The separator is the one the folder has ("..\empty"

@@ -1,11 +1,13 @@
 // The built-in tables that turn the roster's numbers into names. They are
 // constant data; every look-up checks its index and gives "?" outside the
-// table, so that a damaged roster can never read past a table.
+// table (find() gives no entry), so that a damaged roster can never read
+// past a table.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace rr {
@@ -20,19 +22,23 @@ struct TextTable {
 
   std::array<std::string_view, N> entries;
 
-  constexpr std::string_view operator[](int index) const {
-    if (index < first || index > last) return kUnknownText;
+  constexpr std::optional<std::string_view> find(int index) const {
+    if (index < first || index > last) return std::nullopt;
     return entries[static_cast<std::size_t>(index - first)];
   }
+  constexpr std::string_view operator[](int index) const { return find(index).value_or(kUnknownText); }
 };
 
 // Rank titles by side (0 German, 1 Allied) and rank 0 to 3.
 struct RankTitleTable {
   std::array<TextTable<0, 4>, 2> bySide;
 
+  constexpr std::optional<std::string_view> find(int side, int rank) const {
+    if (side < 0 || side > 1) return std::nullopt;
+    return bySide[static_cast<std::size_t>(side)].find(rank);
+  }
   constexpr std::string_view operator()(int side, int rank) const {
-    if (side < 0 || side > 1) return kUnknownText;
-    return bySide[static_cast<std::size_t>(side)][rank];
+    return find(side, rank).value_or(kUnknownText);
   }
 };
 

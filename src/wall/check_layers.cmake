@@ -9,7 +9,7 @@
 # platform/ holds the interfaces alone; failure/ the run stop and the file
 # errors; console/ the machinery every system shares, which knows no report,
 # roster, output or program flow; then the core's formats, tables, roster,
-# output and reports; app/ at the top.
+# output and reports; export, the roster as data; app/ at the top.
 cmake_minimum_required(VERSION 3.25)
 
 set(below_platform "")
@@ -20,9 +20,10 @@ set(below_tables "")
 set(below_roster failure platform tables)
 set(below_output console failure formats platform)
 set(below_reports console failure formats output platform roster tables)
-set(below_app console failure formats output platform reports roster tables)
+set(below_export console failure formats output platform reports roster tables)
+set(below_app console export failure formats output platform reports roster tables)
 set(below_wall "")
-set(layers platform failure console formats tables roster output reports app wall)
+set(layers platform failure console formats tables roster output reports export app wall)
 
 # Any other header comes from the C++ standard library, whose headers have
 # no "." and no "/" in their names. A header of the operating system

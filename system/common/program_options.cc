@@ -19,9 +19,17 @@ constexpr char kShortOptions[] = "-hVC:P:";
 constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
 
 // The long options answer with values of their own, above every character,
-// so that a fault tells the long form from the short one. No two names
-// begin alike, so a start of a name names one option or none.
-enum LongOption : int { kLongHelp = 0x100, kLongVersion, kLongDirectory, kLongEncoding, kLongPrinter };
+// so that a fault tells the long form from the short one. A start of a name
+// names one option or none: "--e" could be --encoding or --export, and is
+// none.
+enum LongOption : int {
+  kLongHelp = 0x100,
+  kLongVersion,
+  kLongDirectory,
+  kLongEncoding,
+  kLongPrinter,
+  kLongExport
+};
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, kLongHelp},
@@ -29,6 +37,7 @@ const option kLongOptions[] = {
     {"directory", required_argument, nullptr, kLongDirectory},
     {"printer", required_argument, nullptr, kLongPrinter},
     {"encoding", required_argument, nullptr, kLongEncoding},
+    {"export", required_argument, nullptr, kLongExport},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -42,6 +51,7 @@ OptionFault faultFor(int optionCode, const std::string& word) {
     case 'P': return {OptionFault::Kind::MissingPrinter, "-P"};
     case kLongPrinter: return {OptionFault::Kind::MissingPrinter, "--printer"};
     case kLongEncoding: return {OptionFault::Kind::MissingEncoding, "--encoding"};
+    case kLongExport: return {OptionFault::Kind::MissingFormat, "--export"};
     case kLongHelp: return {OptionFault::Kind::UnwantedArgument, "--help"};
     case kLongVersion: return {OptionFault::Kind::UnwantedArgument, "--version"};
     default: return {OptionFault::Kind::UnknownOption, std::string("-") + static_cast<char>(optionCode)};
@@ -55,6 +65,39 @@ std::optional<FileEncoding> encodingNamed(std::string_view word) {
   if (sameNameButForCase(word, "cp437")) return FileEncoding::CodePage;
   if (sameNameButForCase(word, "utf-8")) return FileEncoding::Utf8;
   return std::nullopt;
+}
+
+std::optional<ExportFormat> formatNamed(std::string_view word) {
+  if (sameNameButForCase(word, "csv")) return ExportFormat::Csv;
+  if (sameNameButForCase(word, "json")) return ExportFormat::Json;
+  return std::nullopt;
+}
+
+// The options that shape the printed or filed reports. The export writes
+// the roster as UTF-8 data on standard output, so none of them goes with
+// --export: a printing option joins this list.
+constexpr int kPrintingOptions[] = {'P', kLongPrinter, kLongEncoding};
+
+bool isPrintingOption(int got) {
+  for (const int option : kPrintingOptions) {
+    if (option == got) return true;
+  }
+  return false;
+}
+
+// An option by its own name: "-P", "--printer".
+std::string optionName(int got) {
+  for (const option& longOption : kLongOptions) {
+    if (longOption.name && longOption.val == got) return std::string("--") + longOption.name;
+  }
+  return std::string("-") + static_cast<char>(got);
+}
+
+// The whole command line read: a printing option beside --export is a fault.
+ProgramOptions refuseBesideExport(ProgramOptions options) {
+  if (options.exportFormat && options.printingOption)
+    options.fault = OptionFault{OptionFault::Kind::BesideExport, *options.printingOption};
+  return options;
 }
 
 }  // namespace
@@ -75,11 +118,12 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
   for (;;) {
     optopt = 0;
     const int got = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    if (isPrintingOption(got) && !options.printingOption) options.printingOption = optionName(got);
     switch (got) {
       case -1:
         // "--" ends the options; a word after it is an operand.
         if (optind < argc) options.fault = OptionFault{OptionFault::Kind::Operand, argv[wordAt(optind)]};
-        return options;
+        return refuseBesideExport(std::move(options));
       case kOperand: options.fault = OptionFault{OptionFault::Kind::Operand, optarg}; return options;
       case 'h':
       case kLongHelp: options.answer = ProgramOptions::Answer::Help; return options;
@@ -104,6 +148,13 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
           break;
         }
         options.fault = OptionFault{OptionFault::Kind::UnknownEncoding, optarg};
+        return options;
+      case kLongExport:
+        if (const std::optional<ExportFormat> format = formatNamed(optarg)) {
+          options.exportFormat = *format;
+          break;
+        }
+        options.fault = OptionFault{OptionFault::Kind::UnknownFormat, optarg};
         return options;
       default: options.fault = faultFor(optopt, argv[wordAt(optind - 1)]); return options;
     }

@@ -33,4 +33,6 @@ void FdStream::write(std::string_view bytes) {
   }
 }
 
+int FdStream::interruptedBy() const { return pendingSignal(); }
+
 }  // namespace rr

@@ -13,6 +13,7 @@ class FdStream : public TextStream {
   explicit FdStream(int fd) : FdStream(fd, lookAt(fd)) {}
   void write(std::string_view bytes) override;
   std::string failure() const override { return failure_; }
+  int interruptedBy() const override;
 
  private:
   int fd_;

@@ -64,7 +64,7 @@ class WindowsSystem : public System {
   // the one it had at the start, asked before the screen sets UTF-8.
   TextCharset textCharset_ =
       standardErrorIsTerminal_ && GetConsoleOutputCP() != CP_UTF8 ? TextCharset::Ascii : TextCharset::Utf8;
-  HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE)};
+  HandleStream standardOutput_{GetStdHandle(STD_OUTPUT_HANDLE), true};
   HandleStream standardError_{GetStdHandle(STD_ERROR_HANDLE)};
   WindowsConsole console_{standardOutput_, GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)};
   ScreenModel screen_{&console_.display()};

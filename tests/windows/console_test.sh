@@ -35,6 +35,10 @@ expect_console_restored() {
   [[ "$(tm display -t win -p '#{cursor_flag}')" == 1 ]] || fail "the cursor is left hidden"
 }
 
+# The program's options, where a case sets them; a case that defines
+# case_roster writes its own roster with it in place of the sample.
+options=()
+
 # Starts the program on the sample roster in a fresh 80x25 session; the
 # session keeps the exit status and the terminal's modes after the run.
 # With ANSWERS, they are piped in and the pipe is then held open, so that
@@ -42,9 +46,13 @@ expect_console_restored() {
 start() {
   local answers=${1:-}
   mkdir "$dir/work"
-  (cd "$dir/work" && "${runner[@]}" "$sample_maker" >/dev/null 2>&1) || fail "no sample roster"
+  if declare -F case_roster >/dev/null; then
+    (cd "$dir/work" && case_roster)
+  else
+    (cd "$dir/work" && "${runner[@]}" "$sample_maker" >/dev/null 2>&1) || fail "no sample roster"
+  fi
   local command
-  printf -v command '%q ' "${runner[@]}" "$exe"
+  printf -v command '%q ' "${runner[@]}" "$exe" "${options[@]}"
   [[ -n $answers ]] && command="{ printf '$answers'; sleep 600; } | $command"
   cat >"$dir/run.sh" <<SCRIPT
 cd "$dir/work"
@@ -135,6 +143,18 @@ case "$case_name" in
     expect_status 130
     cmp -s "$dir/work/OUT.TXT" <(head -n 4 "$data/short_sample_run.txt") || fail "OUT.TXT is not the first pilot's table"
     expect_console_restored
+    ;;
+  export_on_the_console_shows_the_letters)
+    # The export reaches the console as text, whatever its code page: a
+    # name's code-page letter (0x81) shows as the letter.
+    options=(--export=csv)
+    # One pilot, "J\x81rgen" and one mission, the rest of his record 0.
+    case_roster() {
+      { printf '\0\0\1\0J\201rgen'; head -c 19 /dev/zero; printf '\1'; head -c 98 /dev/zero; } >ROSTER.DAT
+    }
+    start
+    expect_status 0
+    screen | grep -q '^1,Jürgen,german,Leutenant,OK,' || fail "no row of the pilot on the console: $(screen)"
     ;;
   *)
     echo "no such case: $case_name"

@@ -53,6 +53,15 @@ case "$case_name" in
     expect_same_file OUT.TXT "$data/long_four_pilots.txt"
     [[ "$(grep -c 'Hit RETURN for next Pilot' .stdout)" == 4 ]] || fail "not four pilots reported: $(tail -c 200 .stdout)"
     ;;
+  export_is_the_linux_bytes)
+    sample
+    for format in csv json; do
+      run '' --export=$format
+      expect_status 0
+      expect_same_file .stdout "$data/sample_export.$format"
+      [[ -s .stderr ]] && fail "--export=$format wrote on standard error: $(cat .stderr)"
+    done
+    ;;
   short_table_is_the_linux_bytes)
     sample
     run 's\nf\nout.txt\n'

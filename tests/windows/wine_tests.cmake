@@ -47,6 +47,7 @@ endfunction()
 add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   long_sheets_are_the_linux_bytes
   short_table_is_the_linux_bytes
+  export_is_the_linux_bytes
   missing_roster_stops_with_5
   empty_file_name_stops_with_64
   roster_and_device_names_stop_with_75
@@ -62,6 +63,7 @@ add_program_cases_under_wine(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console
   ctrl_c_keeps_the_file_and_restores
   ctrl_c_ends_a_wait_on_piped_answers_at_once
   the_last_screen_stays_above_the_closing_line
+  export_on_the_console_shows_the_letters
 )
 
 # The ZIP's tree: the program, its documents and the manual that --help names.
