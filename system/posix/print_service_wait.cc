@@ -57,7 +57,8 @@ void PrintServiceWait::run(const std::function<void()>& call) {
         interruptedBy_ = pendingSignal();
         break;
       }
-      graceEnd_ = Clock::now() + kGraceAfterSignal;
+      // Once, from the signal: a later request of the finishing gets no more.
+      if (graceEnd_ == Clock::time_point::max()) graceEnd_ = Clock::now() + kGraceAfterSignal;
       signalsEnd = false;
     }
   }

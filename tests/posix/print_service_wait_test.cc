@@ -180,11 +180,14 @@ TEST(PrintServiceWait, AnEndingSignalEndsAWaitAtOnceButWhileTheJobIsFinished) {
   struct Case {
     const char* name;
     bool finishing;
+    std::chrono::milliseconds requestBefore;  // a request that answers after the signal, or none
     std::chrono::milliseconds atLeast;
     std::chrono::milliseconds below;
   };
-  for (const Case c :
-       {Case{"a request", false, 0ms, 900ms}, Case{"finishing the job: the grace", true, 900ms, 2500ms}}) {
+  for (const Case c : {Case{"a request", false, 0ms, 0ms, 900ms},
+                       Case{"finishing the job: the grace", true, 0ms, 900ms, 2500ms},
+                       Case{"finishing the job: one grace from the signal, however many requests", true,
+                            700ms, 900ms, 1600ms}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(
         {
@@ -206,6 +209,7 @@ TEST(PrintServiceWait, AnEndingSignalEndsAWaitAtOnceButWhileTheJobIsFinished) {
           } else {
             wait.startRequest();
           }
+          if (c.requestBefore > 0ms) wait.run([&] { std::this_thread::sleep_for(c.requestBefore); });
           wait.run([&] { readUntilClosed(sockets.run()); });
           const std::chrono::milliseconds took = msSince(start);
           sender.join();
