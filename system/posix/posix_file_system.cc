@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "failure/run_stop.h"
@@ -50,23 +52,26 @@ auto retried(Call call) {
 // waits for its reader, a slow file system takes its time) runs on the
 // helper thread: an ending signal ends the run at once, whenever it comes,
 // while the call goes on there until the process ends. Nothing else cuts
-// it short: it is never timed. `call` takes copies of what it needs, as it
-// may outlive the caller.
+// it short: it is never timed. What the call throws is thrown here. `call`
+// takes copies of what it needs, as it may outlive the caller.
 template <typename Call>
 auto onHelperThread(Call call) {
   struct Outcome {
-    decltype(call()) result{};
-    int error = 0;
+    std::optional<decltype(call())> result;
+    std::exception_ptr failure;
   };
   const auto outcome = std::make_shared<Outcome>();
   if (runOnHelper([outcome, call] {
-        outcome->result = call();
-        outcome->error = errno;
+        try {
+          outcome->result = call();
+        } catch (...) {
+          outcome->failure = std::current_exception();
+        }
       }) != HelperEnd::Done) {
     throw RunInterrupted{pendingSignal()};
   }
-  errno = outcome->error;
-  return outcome->result;
+  if (outcome->failure) std::rethrow_exception(outcome->failure);
+  return std::move(*outcome->result);
 }
 
 // The descriptor, or -1 with errno set.
@@ -85,10 +90,7 @@ int openForReading(const std::string& name) {
 }
 
 int openOutput(const std::string& name) {
-  const int fd = retried([&] {
-    return onHelperThread(
-        [name] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, kNewFileMode); });
-  });
+  const int fd = openFile(name, O_WRONLY | O_CREAT | O_NOCTTY);
   if (fd < 0) failWithErrno();
   return fd;
 }
@@ -120,8 +122,7 @@ std::string withResolvedFolder(const std::string& name) {
   const std::string folder =
       slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
   const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-  const std::optional<std::string> real =
-      retried([&] { return onHelperThread([folder] { return realFolder(folder); }); });
+  const std::optional<std::string> real = retried([&] { return realFolder(folder); });
   if (!real) failWithErrno();
   std::string path = *real;
   if (!path.ends_with('/')) path += '/';
@@ -222,10 +223,18 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
 // Opened without emptying it, so that a name refused (a terminal, a stream
 // of the program's own, the roster) loses nothing; O_NOCTTY, so that a
 // terminal opened only to be refused never becomes the program's own.
+//
+// The folder's resolution and the open, each of which can take its time
+// and neither of which a pselect() can wait for, are one call on the helper
+// thread.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
-  const std::string path = withResolvedFolder(name);
-  refuseSystemFolder(path);
-  auto file = std::make_unique<PosixOutputFile>(openOutput(path), path);
+  auto [path, fd] = onHelperThread([name] {
+    std::string resolved = withResolvedFolder(name);
+    refuseSystemFolder(resolved);
+    const int opened = openOutput(resolved);
+    return std::pair{std::move(resolved), opened};
+  });
+  auto file = std::make_unique<PosixOutputFile>(fd, std::move(path));
   file->examine(ownStreams_);
   return file;
 }
