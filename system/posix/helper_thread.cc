@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -54,7 +55,7 @@ class Helper {
 
   // Null when the system gives no pipe or no thread.
   static Helper* start() {
-    auto* helper = new Helper;  // NOLINT(cppcoreguidelines-owning-memory): lives to the process's end
+    auto helper = std::unique_ptr<Helper>(new Helper);
     if (::pipe(helper->ready_) != 0) return nullptr;
     for (const int fd : helper->ready_) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     ::fcntl(helper->ready_[0], F_SETFL, O_NONBLOCK);
@@ -66,12 +67,13 @@ class Helper {
     pthread_sigmask(SIG_BLOCK, &all, &before);
     bool started = true;
     try {
-      std::thread([helper] { helper->serve(); }).detach();
+      std::thread([serving = helper.get()] { serving->serve(); }).detach();
     } catch (const std::system_error&) {
       started = false;
+      for (const int fd : helper->ready_) ::close(fd);
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return started ? helper : nullptr;
+    return started ? helper.release() : nullptr;  // lives to the process's end
   }
 
   [[noreturn]] void serve() {
