@@ -135,6 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-P", ""}, "roster-report: option '-P' needs the printer's name" + kSeeHelp},
         UsageCase{{"--printer="}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
         UsageCase{{"--print"}, "roster-report: option '--printer' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-d"}, "roster-report: option '-d' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-d", ""}, "roster-report: option '-d' needs the printer's name" + kSeeHelp},
+        UsageCase{{"-n"}, "roster-report: option '-n' needs a number of copies from 1 to 9999" + kSeeHelp},
+        UsageCase{{"-n", "0"},
+                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not '0'" + kSeeHelp},
+        UsageCase{
+            {"-n10000"},
+            "roster-report: option '-n' needs a number of copies from 1 to 9999, not '10000'" + kSeeHelp},
+        UsageCase{
+            {"-n", "99999999999999999999"},
+            "roster-report: option '-n' needs a number of copies from 1 to 9999, not '99999999999999999999'" +
+                kSeeHelp},
+        UsageCase{{"-n", "-2"},
+                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not '-2'" + kSeeHelp},
+        UsageCase{{"-n", "2x"},
+                  "roster-report: option '-n' needs a number of copies from 1 to 9999, not '2x'" + kSeeHelp},
+        UsageCase{{"-o"}, "roster-report: option '-o' needs NAME or NAME=VALUE" + kSeeHelp},
+        UsageCase{{"-o", ""}, "roster-report: option '-o' needs NAME or NAME=VALUE" + kSeeHelp},
         UsageCase{
             {"--encoding=latin1"},
             "roster-report: unknown encoding 'latin1' for --encoding; choose cp437 or utf-8" + kSeeHelp},
@@ -177,6 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"--enc=cp437", "-C", "game", "--export=csv", "-Poffice"},
             "roster-report: option '--encoding' is for the printed reports and does not go with --export" +
                 kSeeHelp},
+        UsageCase{
+            {"--export=csv", "-d", "office"},
+            "roster-report: option '-d' is for the printed reports and does not go with --export" + kSeeHelp},
+        UsageCase{
+            {"-n", "2", "--export=json"},
+            "roster-report: option '-n' is for the printed reports and does not go with --export" + kSeeHelp},
+        UsageCase{
+            {"--export=csv", "-o", "media=A4"},
+            "roster-report: option '-o' is for the printed reports and does not go with --export" + kSeeHelp},
         // "--e" could be --encoding or --export.
         UsageCase{{"--e=csv"}, "roster-report: unknown option '--e=csv'" + kSeeHelp}));
 
@@ -238,6 +265,86 @@ TEST(Options, DashPNamesThePrinter) {
     EXPECT_EQ(options.printer->option, c.option);
   }
   EXPECT_FALSE(parseProgramOptions(std::vector<std::string_view>{"-C", "game"}).printer);
+}
+
+// -n and -o as lp takes them: the last -n, every -o in its order, the
+// words as typed (the system's printing reads them), -d as -P.
+TEST(Options, DashNAndDashOAskOfTheJob) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    int copies;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {{}, 0, {}},
+      {{"-n", "2"}, 2, {}},
+      {{"-n3", "-n", "0009999"}, 9999, {}},
+      {{"-o", "media=A4", "-osides=two-sided-long-edge"}, 0, {"media=A4", "sides=two-sided-long-edge"}},
+      {{"-o", "media=A4 page-ranges=1-2", "-n", "1", "-o", "nocollate"},
+       1,
+       {"media=A4 page-ranges=1-2", "nocollate"}},
+      {{"-o", "x=$(id);`id`"}, 0, {"x=$(id);`id`"}},
+  };
+  for (const Case& c : cases) {
+    const ProgramOptions options = parseProgramOptions(c.arguments);
+    const std::string words = testing::PrintToString(c.arguments);
+    ASSERT_FALSE(options.fault) << words;
+    EXPECT_EQ(options.job.copies, c.copies) << words;
+    EXPECT_EQ(options.job.options, c.options) << words;
+    EXPECT_EQ(options.job.empty(), c.copies == 0 && c.options.empty()) << words;
+  }
+  const ProgramOptions dashD = parseProgramOptions(std::vector<std::string_view>{"-d", "office", "-n", "2"});
+  ASSERT_TRUE(dashD.printer);
+  EXPECT_EQ(dashD.printer->name, "office");
+  EXPECT_EQ(dashD.printer->option, "-d");
+}
+
+// A printer named on the command line is asked for before the first
+// question: one the system says it lacks stops the run with its words, an
+// ending signal ends it, and nothing named, or no answer, lets it start.
+TEST(Options, ANamedPrinterIsAskedForBeforeTheFirstQuestion) {
+  const std::string roster = sample::rosterBytes({sample::PilotBuilder().name("Anna Erst").missions(3)});
+  struct Case {
+    std::vector<std::string_view> arguments;
+    PrinterCheck checked;
+    int checks;
+    RunOutcome outcome;
+    std::string line;  // on standard error
+    bool runs;         // the questions are asked and the file written
+  };
+  const PrinterCheck lacking{true, "the service does not know this queue", "\x1b[2Jlist them so", 0};
+  const Case cases[] = {
+      {{"-P", "papr"},
+       lacking,
+       1,
+       {kUsageExitStatus, 0},
+       "roster-report: papr: the service does not know this queue (named by -P; ?[2Jlist them so)\n",
+       false},
+      {{"-d", "\x1b]0;x\a"},
+       lacking,
+       1,
+       {kUsageExitStatus, 0},
+       "roster-report: ?]0;x?: the service does not know this queue (named by -d; ?[2Jlist them so)\n",
+       false},
+      {{"-P", "papr"}, {false, "", "", 15}, 1, {1, 15}, "", false},
+      {{"-P", "office"}, {}, 1, {0, 0}, "", true},
+      {{}, lacking, 0, {0, 0}, "", true},
+      {{"-P", "papr", "--help"}, lacking, 0, {0, 0}, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    TempFolder folder;
+    folder.write("ROSTER.DAT", roster);
+    Options options;
+    options.printer.checked = c.checked;
+    options.keyboard.setScript("s\nf\nout.txt\n");
+    const RunOutcome outcome = options.run(c.arguments);
+    EXPECT_EQ(options.printer.checks, c.checks);
+    EXPECT_EQ(outcome.exitStatus, c.outcome.exitStatus);
+    EXPECT_EQ(outcome.signal, c.outcome.signal);
+    EXPECT_EQ(options.err.text, c.line);
+    EXPECT_EQ(folder.exists("OUT.TXT"), c.runs);
+  }
 }
 
 // --encoding in its spellings: only the output file's text changes, the

@@ -26,6 +26,12 @@ constexpr std::string_view kHelp =
     "  -P, --printer=QUEUE  print on QUEUE when you answer p: the print\n"
     "                       service's queue (the Windows spooler's printer of\n"
     "                       that name), over PRINTER, LPDEST and the defaults\n"
+    "  -d QUEUE             the same as -P QUEUE\n"
+    "  -n COPIES            print COPIES copies of the job (1 to 9999)\n"
+    "  -o NAME[=VALUE]      hand the job the option NAME, as lp -o does:\n"
+    "                       media=A4, sides=two-sided-long-edge, page-ranges=1-3\n"
+    "                       ...; the paper of media= is the one laid out for.\n"
+    "                       Repeat -o for each option\n"
     "      --encoding=ENC   write the output file in ENC: cp437 (the default),\n"
     "                       the printer's bytes exactly, or utf-8, text for\n"
     "                       today's editors with this system's line ends\n"
@@ -82,13 +88,21 @@ std::string typedFolder(const std::vector<std::string>& folders, char separator)
 
 std::string quoted(std::string_view word) { return "'" + printableText(word) + "'"; }
 
-std::string faultText(const OptionFault& fault) {
+std::string faultText(const OptionFault& fault, const std::string& detail) {
   const std::string word = quoted(fault.argument);
   std::string text;
   switch (fault.kind) {
     case OptionFault::Kind::UnknownOption: text = "unknown option " + word; break;
     case OptionFault::Kind::MissingFolder: text = "option " + word + " needs the folder to run in"; break;
     case OptionFault::Kind::MissingPrinter: text = "option " + word + " needs the printer's name"; break;
+    case OptionFault::Kind::BadCopies:
+      text = "option '-n' needs a number of copies from 1 to " + std::to_string(kMostCopies);
+      if (!fault.argument.empty()) text += ", not " + word;
+      break;
+    case OptionFault::Kind::MissingJobOption: text = "option " + word + " needs NAME or NAME=VALUE"; break;
+    case OptionFault::Kind::JobOptionNotTaken:
+      text = "option -o " + word + " cannot go to the printer: " + printableText(detail);
+      break;
     case OptionFault::Kind::MissingEncoding:
       text = "option " + word + " needs an encoding: cp437 or utf-8";
       break;
@@ -111,11 +125,18 @@ std::string faultText(const OptionFault& fault) {
   return text + " (see roster-report --help)";
 }
 
+// "papr: the print service at ... does not know this queue (named by -P;
+// lpstat -p -d lists the queues)": the words after the name are the system's.
+std::string missingPrinterText(const NamedPrinter& printer, const PrinterCheck& check) {
+  return printableText(printer.name) + ": " + printableText(check.why) + " (named by " + printer.option +
+         "; " + printableText(check.hint) + ")";
+}
+
 }  // namespace
 
 RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::string_view printing,
                    const std::function<TextCharset()>& charset) {
-  if (options.fault) return usageError(platform, charset, faultText(*options.fault));
+  if (options.fault) return usageError(platform, charset, faultText(*options.fault, options.faultDetail));
   if (options.answer == ProgramOptions::Answer::Help) return answer(platform, kHelp);
   if (options.answer == ProgramOptions::Answer::Version) return answer(platform, versionText(printing));
   for (const std::string& folder : options.folders) {
@@ -131,6 +152,12 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
   }
   const RunRequest request{typedFolder(options.folders, platform.files.folderSeparator()), options.encoding};
   if (options.exportFormat) return runRosterExport(platform, request, *options.exportFormat);
+  if (options.printer) {
+    // Asked before the first question, so that a mistyped queue costs no answers.
+    const PrinterCheck check = platform.printer.checkNamedPrinter();
+    if (check.interruptedBy != 0) return {1, check.interruptedBy};
+    if (check.missing) return usageError(platform, charset, missingPrinterText(*options.printer, check));
+  }
   return runRosterReport(platform, request);
 }
 

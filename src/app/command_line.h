@@ -1,6 +1,6 @@
-// The program's options: none, or -C DIR (--directory), --encoding=ENC
-// and -P QUEUE (--printer) for a run, or --export=FORMAT for the roster as
-// data; --help (-h) and --version (-V) answer
+// The program's options: none, or -C DIR (--directory), --encoding=ENC,
+// -P QUEUE (--printer, -d), -n COPIES and -o NAME[=VALUE] for a run, or
+// --export=FORMAT for the roster as data; --help (-h) and --version (-V) answer
 // and end without touching any file. The system's parser has read them
 // (platform/program_options.h) and the system took the printer's name; the
 // words of every answer and usage error are the program's own, here.
@@ -22,7 +22,8 @@ inline constexpr int kUsageExitStatus = 2;
 inline constexpr int kWriteErrorExitStatus = 1;
 
 // Answers an option, or enters each folder of -C in turn and runs there;
-// a folder that cannot be entered is a usage error naming it.
+// a folder that cannot be entered is a usage error naming it, and so is a
+// printer named by -P that the system says it does not have.
 // `printing` says which printers this build can use, for --version;
 // `charset` tells the one standard error shows a usage error in, asked
 // only when there is one.

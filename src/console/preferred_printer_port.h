@@ -21,6 +21,8 @@ class PreferredPrinterPort : public PrinterPort {
 
   void send(std::uint8_t byte) override { chosen().send(byte); }
   void sendLayout(std::uint8_t byte) override { chosen().sendLayout(byte); }
+  // A printer named on the command line is the preferred one's to know.
+  PrinterCheck checkNamedPrinter() override { return preferred_.checkNamedPrinter(); }
   PrinterStatus status() override;
   void confirm() override;
   void finish() override;

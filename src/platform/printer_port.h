@@ -22,6 +22,15 @@ struct PrinterReport {
   int job = 0;                // the print job's number; 0 when there is none
 };
 
+// What the system says of the printer that the command line names, when
+// it is asked before the run's first question.
+struct PrinterCheck {
+  bool missing = false;   // the system answered that it has no printer of that name
+  std::string why;        // its words for that: "the print service at ... does not know this queue"
+  std::string hint;       // how to list the printers it has
+  int interruptedBy = 0;  // an ending signal came while it was asked: the run ends by it
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
@@ -34,6 +43,10 @@ class PrinterPort {
   // document breaks the line or the page there, where the same byte sent
   // as text (from a pilot's name) shows as its glyph.
   virtual void sendLayout(std::uint8_t byte) { send(byte); }
+  // Asks whether the printer that the command line names is there, before
+  // anything is printed. Nothing is missing when the command line names
+  // none, or when no one answers: the first byte then tries as ever.
+  virtual PrinterCheck checkNamedPrinter() { return {}; }
   // The port's status after the last byte sent.
   virtual PrinterStatus status() = 0;
   // At the end of the run's printing: brings status() up to date on

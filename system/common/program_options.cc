@@ -5,6 +5,7 @@
 // that no environment variable (POSIXLY_CORRECT) changes the result.
 #include <getopt.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 namespace rr {
 namespace {
 
-constexpr char kShortOptions[] = "-hVC:P:";
+constexpr char kShortOptions[] = "-hVC:P:d:n:o:";
 constexpr int kOperand = 1;  // what getopt_long returns for a word that is no option
 
 // The long options answer with values of their own, above every character,
@@ -49,6 +50,9 @@ OptionFault faultFor(int optionCode, const std::string& word) {
     case 'C': return {OptionFault::Kind::MissingFolder, "-C"};
     case kLongDirectory: return {OptionFault::Kind::MissingFolder, "--directory"};
     case 'P': return {OptionFault::Kind::MissingPrinter, "-P"};
+    case 'd': return {OptionFault::Kind::MissingPrinter, "-d"};
+    case 'n': return {OptionFault::Kind::BadCopies, ""};
+    case 'o': return {OptionFault::Kind::MissingJobOption, "-o"};
     case kLongPrinter: return {OptionFault::Kind::MissingPrinter, "--printer"};
     case kLongEncoding: return {OptionFault::Kind::MissingEncoding, "--encoding"};
     case kLongExport: return {OptionFault::Kind::MissingFormat, "--export"};
@@ -76,7 +80,7 @@ std::optional<ExportFormat> formatNamed(std::string_view word) {
 // The options that shape the printed or filed reports. The export writes
 // the roster as UTF-8 data on standard output, so none of them goes with
 // --export: a printing option joins this list.
-constexpr int kPrintingOptions[] = {'P', kLongPrinter, kLongEncoding};
+constexpr int kPrintingOptions[] = {'P', 'd', 'n', 'o', kLongPrinter, kLongEncoding};
 
 bool isPrintingOption(int got) {
   for (const int option : kPrintingOptions) {
@@ -98,6 +102,18 @@ ProgramOptions refuseBesideExport(ProgramOptions options) {
   if (options.exportFormat && options.printingOption)
     options.fault = OptionFault{OptionFault::Kind::BesideExport, *options.printingOption};
   return options;
+}
+
+// The number of copies that `word` asks for: digits alone, from 1 to
+// kMostCopies; 0 for anything else. Leading zeros are kept apart from the
+// count so that no word of any length overflows it.
+int copiesIn(std::string_view word) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
+  if (word.size() > 4) return 0;
+  int copies = 0;
+  for (const char digit : word) copies = copies * 10 + (digit - '0');
+  return copies <= kMostCopies ? copies : 0;
 }
 
 }  // namespace
@@ -132,8 +148,9 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
       case 'C':
       case kLongDirectory: options.folders.emplace_back(optarg); break;
       case 'P':
+      case 'd':
       case kLongPrinter: {
-        const char* option = got == 'P' ? "-P" : "--printer";
+        const char* option = got == 'P' ? "-P" : got == 'd' ? "-d" : "--printer";
         // An empty name names no printer: as a missing one, not a printer to look for.
         if (*optarg == '\0') {
           options.fault = OptionFault{OptionFault::Kind::MissingPrinter, option};
@@ -142,6 +159,20 @@ ProgramOptions parseProgramOptions(std::span<const std::string_view> arguments) 
         options.printer = NamedPrinter{optarg, option};
         break;
       }
+      case 'n':
+        options.job.copies = copiesIn(optarg);
+        if (options.job.copies == 0) {
+          options.fault = OptionFault{OptionFault::Kind::BadCopies, optarg};
+          return options;
+        }
+        break;
+      case 'o':
+        if (*optarg == '\0') {
+          options.fault = OptionFault{OptionFault::Kind::MissingJobOption, "-o"};
+          return options;
+        }
+        options.job.options.emplace_back(optarg);
+        break;
       case kLongEncoding:
         if (const std::optional<FileEncoding> encoding = encodingNamed(optarg)) {
           options.encoding = *encoding;

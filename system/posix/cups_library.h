@@ -22,6 +22,7 @@ namespace rr {
   CALL(cupsGetOption) \
   CALL(cupsLastError) \
   CALL(cupsLastErrorString) \
+  CALL(cupsParseOptions) \
   CALL(cupsServer) \
   CALL(cupsSetPasswordCB2) \
   CALL(cupsStartDocument) \

@@ -32,14 +32,15 @@ struct CupsPrinterPort::Service {
   HttpConnection job;     // carries the document while it is open
   HttpConnection status;  // asks about the queue meanwhile: the other one can ask nothing then
   Destination destination;
+  std::optional<JobOptions> commandLine;  // what -n and -o ask, over the destination's own
   std::string queueUri;
   bool raw = false;  // the queue prints the bytes as they are
   int jobId = 0;
 };
 
 CupsPrinterPort::CupsPrinterPort(std::chrono::milliseconds answerTimeout,
-                                 std::optional<NamedPrinter> commandLine)
-    : wait_(answerTimeout), commandLine_(std::move(commandLine)) {}
+                                 std::optional<NamedPrinter> commandLine, JobSettings job)
+    : wait_(answerTimeout), commandLine_(std::move(commandLine)), job_(std::move(job)) {}
 
 CupsPrinterPort::~CupsPrinterPort() { finish(); }
 
@@ -58,11 +59,34 @@ bool CupsPrinterPort::find() {
                          service->job ? requestFailure(service->job.get()) : std::string());
   }
   service->queueUri = queueUri(*service->destination);
-  service->raw = printsRaw(*service->destination);
+  service->commandLine.emplace(job_);
+  service->raw = printsRaw(*service->destination, *service->commandLine);
   lines_.setRaw(service->raw);
   report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
+}
+
+// One question on a connection of its own that closes at once: the run
+// may wait long for its user before it prints. Only the service's "not
+// found" makes the queue missing; a service that is not there, or does
+// not answer, leaves the run to go on.
+PrinterCheck CupsPrinterPort::checkNamedPrinter() {
+  if (!commandLine_) return {};
+  const NamedQueue named = namedQueue(commandLine_);
+  wait_.startRequest();
+  PrinterCheck check;
+  if (const HttpConnection http = connectToPrintService(wait_)) {
+    bool lacks = false;
+    ask([&] { lacks = serviceLacksQueue(http.get(), named); });
+    if (lacks && !wait_.timedOut() && wait_.interruptedBy() == 0) {
+      check.missing = true;
+      check.why = "the print service at " + printServiceAddress() + " does not know this queue";
+      check.hint = "lpstat -p -d lists its queues and the default";
+    }
+  }
+  check.interruptedBy = wait_.interruptedBy();
+  return check;
 }
 
 // A queue that -P, the environment or an lpoptions file names is the one
@@ -133,9 +157,13 @@ void CupsPrinterPort::startJob() {
   // of 80 columns stays one line there.
   JobOptions options(*service.destination);
   if (!service.raw) {
+    const char* media = service.commandLine->get("media");
+    if (media == nullptr) {
+      media = cups().cupsGetOption("media", service.destination->num_options, service.destination->options);
+    }
     wait_.startRequest();
     PaperArea paper = kPaperNotTold;
-    ask([&] { paper = jobPaper(service.job.get(), *service.destination, service.queueUri); });
+    ask([&] { paper = jobPaper(service.job.get(), media, service.queueUri); });
     // A service that let the question run out, or an ending signal, gets no job.
     if (wait_.timedOut() || wait_.interruptedBy() != 0) {
       status_.timedOut = true;
@@ -145,6 +173,9 @@ void CupsPrinterPort::startJob() {
     }
     for (const auto& [name, value] : textLayoutOptions(paper)) options.set(name, value);
   }
+  // The command line's options go over the layout's: what the user asks
+  // for by name is what the job gets, as lp would hand it.
+  options.setAll(*service.commandLine);
   wait_.startRequest();
   ask([&] {
     service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());

@@ -1,6 +1,7 @@
 // The printer through the system print service: the queue that -P names,
 // else the user's default; one job per run, created by the first byte and
-// streamed a line at a time.
+// streamed a line at a time, with the options of -n and -o as lp hands
+// them over.
 //
 // A queue that prints the bytes as they are (one without a driver, or one
 // set to print raw) gets the channel's bytes unchanged. Every other queue
@@ -35,8 +36,10 @@ class CupsPrinterPort : public FindablePrinterPort {
   static constexpr std::chrono::milliseconds kStatusInterval{200};
 
   // answerTimeout bounds every wait for one answer of the service;
-  // commandLine is the queue that -P names, over every default.
-  CupsPrinterPort(std::chrono::milliseconds answerTimeout, std::optional<NamedPrinter> commandLine);
+  // commandLine is the queue that -P names, over every default; job what
+  // -n and -o ask of the job.
+  CupsPrinterPort(std::chrono::milliseconds answerTimeout, std::optional<NamedPrinter> commandLine,
+                  JobSettings job = {});
   ~CupsPrinterPort() override;
 
   // True when the service answers and has the queue that -P, the
@@ -44,6 +47,10 @@ class CupsPrinterPort : public FindablePrinterPort {
   // also when such a name does not lead to a queue: that is then an
   // error, not a reason to print elsewhere.
   bool find() override;
+  // The queue of -P, asked for as lp -d asks: missing only when the service
+  // answers that it does not know it. A service that does not answer in
+  // time is not waited for again by the run's printing.
+  PrinterCheck checkNamedPrinter() override;
   void send(std::uint8_t byte) override { take(byte, false); }
   void sendLayout(std::uint8_t byte) override { take(byte, true); }
   PrinterStatus status() override { return status_; }
@@ -81,6 +88,7 @@ class CupsPrinterPort : public FindablePrinterPort {
   PrintServiceWait wait_;
   ServiceError serviceError_;  // libcups's words on the last request
   std::optional<NamedPrinter> commandLine_;
+  JobSettings job_;
   std::unique_ptr<Service> service_;
   JobLines lines_;  // what was sent since the last line end, as the document holds it
   PrinterStatus status_;

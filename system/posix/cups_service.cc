@@ -209,9 +209,17 @@ ServiceError lastServiceError() {
   return {status, status > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : ""};
 }
 
+bool serviceLacksQueue(http_t* http, const NamedQueue& named) {
+  static constexpr const char* kNameAttribute[] = {"printer-name"};
+  const IppMessage answer =
+      ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, localQueueUri(named.queue().c_str()), 0, kNameAttribute);
+  return answer && saysNotFound(answer.get());
+}
+
 // The option's presence is what counts, as libcups itself reads it.
-bool printsRaw(const cups_dest_t& destination) {
+bool printsRaw(const cups_dest_t& destination, const JobOptions& commandLine) {
   if (cups().cupsGetOption("raw", destination.num_options, destination.options) != nullptr) return true;
+  if (commandLine.get("raw") != nullptr) return true;
   const char* model =
       cups().cupsGetOption("printer-make-and-model", destination.num_options, destination.options);
   return model != nullptr && model == kRawQueueModel;
@@ -289,27 +297,43 @@ JobOptions::JobOptions(const cups_dest_t& destination) {
   }
 }
 
-JobOptions::~JobOptions() { cups().cupsFreeOptions(count_, options_); }
+JobOptions::JobOptions(const JobSettings& settings) {
+  for (const std::string& word : settings.options)
+    count_ = cups().cupsParseOptions(word.c_str(), count_, &options_);
+  if (settings.copies != 0) set("copies", std::to_string(settings.copies));
+}
+
+JobOptions::~JobOptions() {
+  if (options_ != nullptr) cups().cupsFreeOptions(count_, options_);
+}
 
 void JobOptions::set(const std::string& name, const std::string& value) {
   count_ = cups().cupsAddOption(name.c_str(), value.c_str(), count_, &options_);
 }
 
+void JobOptions::setAll(const JobOptions& other) {
+  for (int i = 0; i < other.count_; ++i) {
+    count_ = cups().cupsAddOption(other.options_[i].name, other.options_[i].value, count_, &options_);
+  }
+}
+
+const char* JobOptions::get(const char* name) const { return cups().cupsGetOption(name, count_, options_); }
+
 // One small request on the run's own connection, under the wait's
 // deadline: the queue's media-col-default, the default paper with the
-// printer's margins. The user's media option, when it names a size that
-// libcups knows, takes the place of the default's size; the printer's
-// margins stay (a driver's margins are the same on its every paper).
-PaperArea jobPaper(http_t* http, const cups_dest_t& destination, const std::string& uri) {
+// printer's margins. The media option, when it names a size that libcups
+// knows, takes the place of the default's size; the printer's margins
+// stay (a driver's margins are the same on its every paper).
+PaperArea jobPaper(http_t* http, const char* media, const std::string& uri) {
   static constexpr const char* kMediaAttributes[] = {"media-col-default"};
   const IppMessage answer = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, uri, 0, kMediaAttributes);
   std::optional<PaperArea> paper;
   if (answer && !saysFailed(answer.get())) paper = defaultPaper(answer.get());
   if (!paper) paper = kPaperNotTold;
-  if (const char* option = cups().cupsGetOption("media", destination.num_options, destination.options)) {
-    if (const pwg_media_t* media = mediaNamed(option)) {
-      paper->width = media->width;
-      paper->length = media->length;
+  if (media != nullptr) {
+    if (const pwg_media_t* size = mediaNamed(media)) {
+      paper->width = size->width;
+      paper->length = size->length;
     }
   }
   return *paper;

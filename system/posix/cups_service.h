@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/program_options.h"
 #include "posix/print_queue_status.h"
 #include "posix/print_service_wait.h"
 #include "posix/queue_choice.h"
@@ -66,11 +67,21 @@ ServiceError lastServiceError();
 // Whether the service's answer was that what was asked for is not there.
 inline bool saidNotFound(const ServiceError& error) { return error.status == IPP_STATUS_ERROR_NOT_FOUND; }
 
+// Whether the service answered that it has no queue of this name (its
+// instance, a choice of the user's own, left aside). One
+// Get-Printer-Attributes request on the connection: never the search of
+// every printer there is, on connections of its own, that libcups makes
+// for a destination it does not find. False too when no answer came.
+bool serviceLacksQueue(http_t* http, const NamedQueue& named);
+
+class JobOptions;
+
 // Whether the destination prints a job's bytes as they are: the service's
 // queue without a driver, or one that the user set to print raw
-// (lpoptions -p QUEUE -o raw). Read from what the service said of the
-// destination when it was found: no request of its own.
-bool printsRaw(const cups_dest_t& destination);
+// (lpoptions -p QUEUE -o raw, or -o raw on the command line). Read from
+// what the service said of the destination when it was found: no request
+// of its own.
+bool printsRaw(const cups_dest_t& destination, const JobOptions& commandLine);
 
 // The URI that the service gives for the destination's queue.
 std::string queueUri(const cups_dest_t& destination);
@@ -94,11 +105,20 @@ std::string lastRequestError(http_t* http, const ServiceError& error);
 class JobOptions {
  public:
   explicit JobOptions(const cups_dest_t& destination);
+  // What the command line asks, read as lp reads it: each -o word by
+  // libcups's own parser (several options a word, quotes, "noNAME" for
+  // NAME=false), in their order, then -n as the copies. The values go to
+  // the job as IPP attributes and nowhere else.
+  explicit JobOptions(const JobSettings& settings);
   ~JobOptions();
   JobOptions(const JobOptions&) = delete;
   JobOptions& operator=(const JobOptions&) = delete;
 
   void set(const std::string& name, const std::string& value);
+  // Every option of `other`, over those of the same name.
+  void setAll(const JobOptions& other);
+  // The option's value; null when it is not set.
+  const char* get(const char* name) const;
   int count() const { return count_; }
   cups_option_t* options() const { return options_; }
 
@@ -107,11 +127,12 @@ class JobOptions {
   cups_option_t* options_ = nullptr;
 };
 
-// The paper that a job on the destination is printed on, as lp's job
-// would be: the size that the user's media option names, else the queue's
-// default, with the printer's margins. One Get-Printer-Attributes request
-// for the queue at `uri`; kPaperNotTold when the service does not tell.
-PaperArea jobPaper(http_t* http, const cups_dest_t& destination, const std::string& uri);
+// The paper that a job on the queue at `uri` is printed on, as lp's job
+// would be: the size that the media option (the command line's, else the
+// user's lpoptions) names, else the queue's default, with the printer's
+// margins. One Get-Printer-Attributes request; kPaperNotTold when the
+// service does not tell.
+PaperArea jobPaper(http_t* http, const char* media, const std::string& uri);
 
 // Create-Job for the queue, as cupsCreateJob() sends it: the job's number,
 // or 0 with the service's words in cupsLastErrorString().

@@ -65,7 +65,7 @@ class PosixSystem : public System {
   PosixConsole console_{standardOutput_, abilities_, localeGlyphs_};
   ScreenModel screen_{&console_.display()};
 #ifdef ROSTER_HAVE_CUPS
-  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout, settings_.printer};
+  CupsPrinterPort servicePrinter_{settings_.printAnswerTimeout, settings_.printer, settings_.job};
   LpPrinterPort parallelPrinter_;
   PreferredPrinterPort printer_{servicePrinter_, parallelPrinter_};
 #else
@@ -82,7 +82,7 @@ std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings) {
 }
 
 std::unique_ptr<System> openSystem(const ProgramOptions& options) {
-  return openPosixSystem({.printer = options.printer});
+  return openPosixSystem({.printer = options.printer, .job = options.job});
 }
 
 }  // namespace rr

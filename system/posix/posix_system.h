@@ -15,6 +15,8 @@ struct PosixSystemSettings {
   std::chrono::milliseconds printAnswerTimeout{5000};
   // The queue that -P names, over every default.
   std::optional<NamedPrinter> printer;
+  // What -n and -o ask of the job.
+  JobSettings job;
 };
 
 std::unique_ptr<System> openPosixSystem(const PosixSystemSettings& settings);

@@ -9,37 +9,43 @@ constexpr int kColumns = 80;
 constexpr int kLinesPerInch = 6;
 constexpr int kHundredthsPerInch = 2540;
 constexpr int kPointsPerInch = 72;
-// Pitches in tenths of a character an inch, the largest letters first.
-constexpr int kPitches[] = {100, 120, 150, 170};
+// Pitches in hundredths of a character an inch: the largest letters are 10
+// characters an inch, and a paper too narrow for them takes the pitch, to
+// a hundredth, that just fits (about 10.3 on A4).
+constexpr long long kWidestPitch = 1000;
 
 // Points from hundredths of a millimetre, rounded down: a margin a little
 // smaller than the printer's leaves the columns a little more room.
 int points(int hundredths) { return std::max(0, hundredths) * kPointsPerInch / kHundredthsPerInch; }
 
-std::string tenths(int pitch) {
-  std::string text = std::to_string(pitch / 10);
-  if (pitch % 10 != 0) text += "." + std::to_string(pitch % 10);
+// "10", "10.3", "10.31": the filter reads a decimal fraction.
+std::string hundredths(long long pitch) {
+  std::string text = std::to_string(pitch / 100);
+  const long long fraction = pitch % 100;
+  if (fraction == 0) return text;
+  text += fraction < 10 ? ".0" : ".";
+  text += std::to_string(fraction % 10 == 0 ? fraction / 10 : fraction);
   return text;
+}
+
+// The smallest pitch at which 80 columns fit `printable` points, and no
+// smaller than 10: the filter takes printable / 72 x cpi columns, whole
+// ones. A fractional pitch that fits exactly is taken a hundredth
+// smaller, as the filter's floating point may find a hair under 80.
+long long pitchFor(int printable) {
+  constexpr long long kNeeded = static_cast<long long>(kColumns) * kPointsPerInch * 100;
+  long long pitch = (kNeeded + printable - 1) / printable;  // rounded up
+  if (pitch % 100 != 0 && pitch * printable == kNeeded) ++pitch;
+  return std::max(kWidestPitch, pitch);
 }
 
 }  // namespace
 
-// The filter takes (width - left - right) / 72 x cpi columns, whole ones:
-// 80 columns fit where the printable width in points times the pitch in
-// tenths is at least 80 x 72 x 10.
 std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& paper) {
   const int left = points(paper.left);
   const int right = points(paper.right);
   const int printable = std::max(1, points(paper.width) - left - right);
-  constexpr int kNeeded = kColumns * kPointsPerInch * 10;
-  int pitch = (kNeeded + printable - 1) / printable;  // tenths, rounded up
-  for (const int usual : kPitches) {
-    if (usual * printable >= kNeeded) {
-      pitch = usual;
-      break;
-    }
-  }
-  return {{"cpi", tenths(pitch)},
+  return {{"cpi", hundredths(pitchFor(printable))},
           {"lpi", std::to_string(kLinesPerInch)},
           {"page-left", std::to_string(left)},
           {"page-right", std::to_string(right)},

@@ -27,9 +27,8 @@ inline constexpr PaperArea kPaperNotTold{21000, 29700, 635, 635, 1270, 1270};
 
 // The job's options for the text filter: cpi, lpi and the page margins in
 // points. The letters are as large as the paper allows: 10 characters an
-// inch where 80 columns fit between the margins (Letter), else the first
-// of the usual smaller pitches 12, 15 and 17 that fits (A4 takes 12), else
-// the pitch, in tenths, that just fits a narrow paper.
+// inch where 80 columns fit between the margins (Letter, Legal), else the
+// pitch, to a hundredth, at which they just fit (A4 takes about 10.3).
 std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& paper);
 
 }  // namespace rr

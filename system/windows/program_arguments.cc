@@ -1,12 +1,15 @@
 // main()'s arguments come in the ANSI code page; the program holds names in
 // UTF-8, as the file system widens them, so that -C reaches a folder whose
 // name goes beyond ASCII.
-// "/?" asks for the help, as Windows programs answer it.
+// "/?" asks for the help, as Windows programs answer it. An option of -o
+// that the spooler's job settings cannot take is a usage error here, so
+// that the run does not start on printing that would drop it.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/program_options.h"
+#include "windows/spooler_job_settings.h"
 #include "windows/wide_text.h"
 
 namespace rr {
@@ -21,7 +24,13 @@ ProgramOptions parseProgramOptions(int argc, char** argv) {
     words.push_back(options && word == "/?" ? "--help" : std::move(word));
   }
   const std::vector<std::string_view> arguments(words.begin(), words.end());
-  return parseProgramOptions(arguments);
+  ProgramOptions parsed = parseProgramOptions(arguments);
+  if (parsed.fault || parsed.answer != ProgramOptions::Answer::None) return parsed;
+  if (std::string refused = spoolerJobSettings(parsed.job).refused; !refused.empty()) {
+    parsed.fault = OptionFault{OptionFault::Kind::JobOptionNotTaken, std::move(refused)};
+    parsed.faultDetail = kSpoolerJobOptions;
+  }
+  return parsed;
 }
 
 }  // namespace rr

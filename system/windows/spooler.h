@@ -25,6 +25,9 @@ class Spooler {
   // Opens the printer of this name, or the user's default printer when the
   // name is empty; false when there is none or it cannot be opened.
   virtual bool openPrinter(std::string_view name) = 0;
+  // True when the spooler says it has no printer of this name; false when
+  // it has one, or cannot say.
+  virtual bool lacksPrinter(std::string_view name) = 0;
   // Starts one RAW document of one page under `name`; false when refused.
   virtual bool startJob(std::string_view name) = 0;
   // From now on report() asks about this job, which a drawing of the

@@ -27,6 +27,12 @@ SpoolerPrinterPort::SpoolerPrinterPort(Spooler& spooler, PagePrinter& pages, Raw
 
 SpoolerPrinterPort::~SpoolerPrinterPort() { finish(); }
 
+PrinterCheck SpoolerPrinterPort::checkNamedPrinter() {
+  if (!named_ || !spooler_.lacksPrinter(named_->name)) return {};
+  return {true, "the Windows print spooler has no printer of this name",
+          "the Printers folder lists them: control printers", 0};
+}
+
 // The line goes to the job at the report's own line end.
 void SpoolerPrinterPort::take(std::uint8_t byte, bool layout) {
   if (!jobTried_) startJob();

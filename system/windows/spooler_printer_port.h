@@ -36,6 +36,8 @@ class SpoolerPrinterPort : public PrinterPort {
                      std::optional<NamedPrinter> named = {});
   ~SpoolerPrinterPort() override;
 
+  // The printer that -P names, asked of the spooler before the first question.
+  PrinterCheck checkNamedPrinter() override;
   void send(std::uint8_t byte) override { take(byte, false); }
   void sendLayout(std::uint8_t byte) override { take(byte, true); }
   PrinterStatus status() override { return status_; }

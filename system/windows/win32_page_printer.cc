@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "windows/job_devmode.h"
 #include "windows/wide_text.h"
 
 namespace rr {
@@ -19,7 +21,9 @@ Win32PagePrinter::~Win32PagePrinter() { end(); }
 bool Win32PagePrinter::open(std::string_view printer) {
   const std::optional<std::wstring> name = widen(printer);
   if (!name) return false;
-  context_ = CreateDCW(L"WINSPOOL", name->c_str(), nullptr, nullptr);
+  const std::vector<BYTE> mode = jobDevMode(*name, settings_);
+  context_ = CreateDCW(L"WINSPOOL", name->c_str(), nullptr,
+                       mode.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(mode.data()));
   if (context_ == nullptr) return false;
   // Text drawn over a carriage return leaves what stands there.
   SetBkMode(dc(context_), TRANSPARENT);

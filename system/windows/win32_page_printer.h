@@ -3,11 +3,14 @@
 #pragma once
 
 #include "windows/page_printer.h"
+#include "windows/spooler_job_settings.h"
 
 namespace rr {
 
 class Win32PagePrinter : public PagePrinter {
  public:
+  // The context is made with these job settings over the printer's own.
+  explicit Win32PagePrinter(SpoolerJobSettings settings = {}) : settings_(settings) {}
   ~Win32PagePrinter() override;
 
   bool open(std::string_view printer) override;
@@ -20,6 +23,7 @@ class Win32PagePrinter : public PagePrinter {
   bool end() override;
 
  private:
+  SpoolerJobSettings settings_;
   void* context_ = nullptr;  // the HDC of CreateDCW
   void* font_ = nullptr;     // the HFONT selected into it
   void* firstFont_ = nullptr;

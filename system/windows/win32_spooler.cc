@@ -3,9 +3,11 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "windows/job_devmode.h"
 #include "windows/wide_text.h"
 
 namespace rr {
@@ -55,7 +57,10 @@ bool Win32Spooler::openPrinter(std::string_view named) {
   if (name.empty()) return false;
   printerName_ = narrow(name);
   HANDLE printer = nullptr;
-  if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
+  // A RAW job takes the settings of the handle it is started on.
+  std::vector<BYTE> mode = jobDevMode(name, settings_);
+  PRINTER_DEFAULTSW defaults{nullptr, reinterpret_cast<DEVMODEW*>(mode.data()), PRINTER_ACCESS_USE};
+  if (!OpenPrinterW(name.data(), &printer, mode.empty() ? nullptr : &defaults)) return false;
   printer_ = printer;
   const std::vector<BYTE> info = askPrinterInfo(printer);
   if (!info.empty()) {
@@ -63,6 +68,19 @@ bool Win32Spooler::openPrinter(std::string_view named) {
     if (driver != nullptr) driverName_ = narrow(driver);
   }
   return true;
+}
+
+// Only the spooler's word that the name is not a printer's: a printer that
+// cannot be opened for another reason is left to the first byte to tell.
+bool Win32Spooler::lacksPrinter(std::string_view named) {
+  std::optional<std::wstring> name = widen(named);
+  if (!name) return false;
+  HANDLE printer = nullptr;
+  if (OpenPrinterW(name->data(), &printer, nullptr)) {
+    ClosePrinter(printer);
+    return false;
+  }
+  return GetLastError() == ERROR_INVALID_PRINTER_NAME;
 }
 
 bool Win32Spooler::startJob(std::string_view name) {

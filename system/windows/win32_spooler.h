@@ -5,14 +5,18 @@
 #include <string>
 
 #include "windows/spooler.h"
+#include "windows/spooler_job_settings.h"
 
 namespace rr {
 
 class Win32Spooler : public Spooler {
  public:
+  // The printer is opened with these job settings over its own.
+  explicit Win32Spooler(SpoolerJobSettings settings = {}) : settings_(settings) {}
   ~Win32Spooler() override;
 
   bool openPrinter(std::string_view name) override;
+  bool lacksPrinter(std::string_view name) override;
   bool startJob(std::string_view name) override;
   void followJob(int job) override;
   bool write(std::string_view bytes) override;
@@ -24,6 +28,7 @@ class Win32Spooler : public Spooler {
   std::string driverName() const override { return driverName_; }
 
  private:
+  SpoolerJobSettings settings_;
   std::string printerName_;
   std::string driverName_;
   void* printer_ = nullptr;  // the HANDLE of OpenPrinterW

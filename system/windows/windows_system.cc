@@ -8,6 +8,7 @@
 #include "windows/console_control.h"
 #include "windows/handle_stream.h"
 #include "windows/raw_printing.h"
+#include "windows/spooler_job_settings.h"
 #include "windows/spooler_printer_port.h"
 #include "windows/wide_text.h"
 #include "windows/win32_page_printer.h"
@@ -33,8 +34,8 @@ RawPrinting rawPrinting() { return rawPrintingAsked(environmentValue(kRawPrintin
 
 class WindowsSystem : public System {
  public:
-  explicit WindowsSystem(std::optional<NamedPrinter> printer)
-      : printer_{spooler_, pages_, rawPrinting(), {}, std::move(printer)} {
+  WindowsSystem(std::optional<NamedPrinter> printer, SpoolerJobSettings job)
+      : spooler_(job), pages_(job), printer_{spooler_, pages_, rawPrinting(), {}, std::move(printer)} {
     catchConsoleControl();
     console_.attach(screen_);
   }
@@ -78,7 +79,8 @@ class WindowsSystem : public System {
 }  // namespace
 
 std::unique_ptr<System> openSystem(const ProgramOptions& options) {
-  return std::make_unique<WindowsSystem>(options.printer);
+  // The options reached here only when the spooler takes every one of them.
+  return std::make_unique<WindowsSystem>(options.printer, spoolerJobSettings(options.job).settings);
 }
 
 }  // namespace rr

@@ -42,6 +42,13 @@
 //                  request's number, its operation, and "misbehaving" when
 //                  a mode applies to it
 //   --jobs DIR     each job's document is written to DIR/job-ID as it comes
+//   --attributes FILE  each Create-Job's job attributes, a line each:
+//                  "name=value", an integer in decimal, every other value
+//                  as its bytes, a further value after a comma
+//
+// A Get-Printer-Attributes request for a printer of another name than the
+// default printer's is answered client-error-not-found, as a service that
+// does not know the queue answers it.
 //
 // Requests are numbered from 1 across all connections, in the order their
 // operations are read. The socket appears under its name only once the
@@ -85,6 +92,7 @@ constexpr int kGetPrinterAttributes = 0x000B;
 constexpr int kCupsGetDefault = 0x4001;
 constexpr int kSuccessfulOk = 0x0000;
 constexpr int kNotPossible = 0x0404;
+constexpr int kNotFound = 0x0406;
 constexpr int kOperationNotSupported = 0x0501;
 constexpr std::uint8_t kOperationGroup = 0x01;
 constexpr std::uint8_t kJobGroup = 0x02;
@@ -93,6 +101,7 @@ constexpr std::uint8_t kPrinterGroup = 0x04;
 constexpr std::uint8_t kInteger = 0x21;
 constexpr std::uint8_t kBoolean = 0x22;
 constexpr std::uint8_t kEnum = 0x23;
+constexpr std::uint8_t kRange = 0x33;
 constexpr std::uint8_t kText = 0x41;
 constexpr std::uint8_t kName = 0x42;
 constexpr std::uint8_t kKeyword = 0x44;
@@ -131,6 +140,7 @@ struct Settings {
   std::string printer = "fake";
   std::string log;
   std::string jobs;
+  std::string attributes;
 };
 
 Settings settings;
@@ -143,6 +153,15 @@ void logLine(const std::string& line) {
   const std::lock_guard<std::mutex> lock(logMutex);
   if (FILE* file = std::fopen(settings.log.c_str(), "a")) {
     std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
+  }
+}
+
+void keepAttributes(const std::string& lines) {
+  if (settings.attributes.empty()) return;
+  const std::lock_guard<std::mutex> lock(logMutex);
+  if (FILE* file = std::fopen(settings.attributes.c_str(), "a")) {
+    std::fputs(lines.c_str(), file);
     std::fclose(file);
   }
 }
@@ -262,13 +281,28 @@ struct IppRequest {
   int operation = 0;
   std::uint32_t requestId = 0;
   int jobId = 0;
-  std::size_t length = 0;  // of the attributes: what follows is the document
+  std::string printerUri;
+  std::string jobAttributes;  // "name=value" lines of the job group
+  std::size_t length = 0;     // of the attributes: what follows is the document
 };
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
+}
+
+std::string integerAt(std::string_view bytes, std::size_t at) {
+  return std::to_string(static_cast<std::int32_t>(bigEndian(bytes, at, 4)));
+}
+
+// A value as the attributes file shows it: numbers in decimal, a range
+// as "LOW-HIGH", a boolean as true or false, every other value as its bytes.
+std::string valueText(std::uint8_t tag, std::string_view bytes) {
+  if ((tag == kInteger || tag == kEnum) && bytes.size() == 4) return integerAt(bytes, 0);
+  if (tag == kRange && bytes.size() == 8) return integerAt(bytes, 0) + "-" + integerAt(bytes, 4);
+  if (tag == kBoolean && bytes.size() == 1) return bytes[0] != 0 ? "true" : "false";
+  return std::string(bytes);
 }
 
 // The request, once the message holds all its attributes.
@@ -279,13 +313,16 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
   request.requestId = bigEndian(message, 4, 4);
   std::size_t at = 8;
   std::string name;
+  std::uint8_t group = 0;
   while (at < message.size()) {
     const auto tag = static_cast<std::uint8_t>(message[at]);
     if (tag == kEndOfAttributes) {
+      if (!request.jobAttributes.empty()) request.jobAttributes += '\n';
       request.length = at + 1;
       return request;
     }
     if (tag < 0x10) {  // the start of a group
+      group = tag;
       ++at;
       continue;
     }
@@ -298,6 +335,16 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
     if (valueAt + valueLength > message.size()) return std::nullopt;
     if (name == "job-id" && tag == kInteger && valueLength == 4) {
       request.jobId = static_cast<int>(bigEndian(message, valueAt, 4));
+    }
+    if (name == "printer-uri" && tag == kUri) request.printerUri = message.substr(valueAt, valueLength);
+    if (group == kJobGroup) {
+      const std::string value = valueText(tag, message.substr(valueAt, valueLength));
+      if (nameLength > 0) {
+        if (!request.jobAttributes.empty()) request.jobAttributes += '\n';
+        request.jobAttributes.append(name).append("=").append(value);
+      } else {
+        request.jobAttributes.append(",").append(value);
+      }
     }
     at = valueAt + valueLength;
   }
@@ -373,9 +420,17 @@ void addJob(IppAnswer& answer, int jobId) {
   answer.addInteger(kEnum, "job-state", kJobProcessing);
 }
 
+// Whether the request names a printer that the service does not have.
+bool otherPrinter(const IppRequest& request) {
+  const std::string own = "/printers/" + settings.printer;
+  return request.operation == kGetPrinterAttributes && !request.printerUri.empty() &&
+         !request.printerUri.ends_with(own);
+}
+
 std::string ippAnswer(const IppRequest& request) {
   const bool refused = request.operation == kCreateJob && settings.refuseJobs;
   int status = refused ? kNotPossible : kSuccessfulOk;
+  if (otherPrinter(request)) return IppAnswer(kNotFound, request.requestId).end();
   const bool known = request.operation == kCreateJob || request.operation == kSendDocument ||
                      request.operation == kCancelJob || request.operation == kGetJobAttributes ||
                      request.operation == kGetPrinterAttributes || request.operation == kCupsGetDefault;
@@ -441,6 +496,7 @@ void serve(int fd) {
       if (head->expectsContinue() && !(misbehaving && settings.silent)) {
         connection.write("HTTP/1.1 100 Continue\r\n\r\n", misbehaving && settings.trickle);
       }
+      if (request->operation == kCreateJob) keepAttributes(request->jobAttributes);
       if (request->operation == kSendDocument && !settings.jobs.empty()) {
         document = std::fopen((settings.jobs + "/job-" + std::to_string(request->jobId)).c_str(), "wb");
       }
@@ -482,7 +538,7 @@ void serve(int fd) {
       stderr,
       "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
       "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--tcp] [--printer NAME] [--log FILE] "
-      "[--jobs DIR]\n",
+      "[--jobs DIR] [--attributes FILE]\n",
       problem);
   std::exit(2);
 }
@@ -523,6 +579,8 @@ Settings parse(int argc, char** argv) {
       parsed.log = value();
     } else if (option == "--jobs") {
       parsed.jobs = value();
+    } else if (option == "--attributes") {
+      parsed.attributes = value();
     } else {
       usage("unknown option");
     }

@@ -78,19 +78,21 @@ start_host_service() {
     "SLOW_LOOKUP_MS=$ms" "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 }
 
-# Runs PROGRAM on the answers that the command prints: RUN_STATUS, RUN_MS.
+# Runs PROGRAM on the answers that the command prints, with the arguments
+# after them: RUN_STATUS, RUN_MS.
 piped_run() {
   local program=$1 answers=$2 start=$EPOCHREALTIME
-  (cd "$WORK/run" && eval "$answers" | env "${RUN_ENV[@]}" "$program" >screen.txt 2>errors.txt)
+  (cd "$WORK/run" && eval "$answers" | env "${RUN_ENV[@]}" "$program" "${@:3}" >screen.txt 2>errors.txt)
   RUN_STATUS=$?
   RUN_MS=$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))
 }
 
-# Starts PROGRAM on answers written as the case goes (fd 3): PROGRAM_PID.
+# Starts PROGRAM on answers written as the case goes (fd 3), with the
+# arguments after it: PROGRAM_PID.
 start_fed_run() {
   rm -f "$WORK/answers"
   mkfifo "$WORK/answers"
-  (cd "$WORK/run" && exec env "${RUN_ENV[@]}" "$1" <"$WORK/answers" >screen.txt 2>errors.txt) &
+  (cd "$WORK/run" && exec env "${RUN_ENV[@]}" "$1" "${@:2}" <"$WORK/answers" >screen.txt 2>errors.txt) &
   PROGRAM_PID=$!
   exec 3>"$WORK/answers"
 }
@@ -424,6 +426,52 @@ SCRIPT
       expect_plain_text "$WORK/run/errors.txt" "$mode"
     done
     expect_error_line "refused" "--hostile --refuse-jobs"
+    ;;
+  job_options_reach_the_job_as_attributes)
+    # -n and -o reach Create-Job as lp hands them, as IPP attributes and
+    # never through a shell: several in one word, NAME alone and noNAME,
+    # a value that a shell would act on kept as typed; an option of the
+    # text layout that the command line names is the command line's.
+    start_service --driver --attributes "$WORK/attributes"
+    piped_run "$PROGRAM" "printf 's\np\n'" -n 3 -o media=A4 -o "sides=two-sided-long-edge page-ranges=1-2" \
+      -o cpi=12 -o nocollate -o fit-to-page -o 'x-note=$(touch${IFS}owned);`touch${IFS}owned`|>owned' \
+      -o "x-title='two words'"
+    [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS"
+    for line in copies=3 media=A4 sides=two-sided-long-edge page-ranges=1-2 cpi=12 lpi=6 page-left=18 \
+      collate=false fit-to-page=true 'x-note=$(touch${IFS}owned);`touch${IFS}owned`|>owned' 'x-title=two words'; do
+      grep -qxF -- "$line" "$WORK/attributes" || fail "the job has not $line: $(cat "$WORK/attributes")"
+    done
+    [[ ! -e $WORK/run/owned && ! -e owned ]] || fail "a value was run as a command"
+    ;;
+  named_queue_is_asked_for_before_the_first_question)
+    # -P names a queue the service does not know: one question, then the
+    # run stops with the words of it; a queue it knows runs on and prints.
+    start_service
+    piped_run "$PROGRAM" "printf 'l\np\n'" -P other
+    [[ $RUN_STATUS == 2 && ! -s $WORK/run/screen.txt ]] || fail "the run ended with $RUN_STATUS"
+    expect_error_line "roster-report: other: the print service at $SOCKET does not know this queue (named by -P; lpstat -p -d lists its queues and the default)" "-P other"
+    [[ $(cat "$WORK/requests") == "1 Get-Printer-Attributes" ]] || fail "other requests than the one question"
+    piped_run "$PROGRAM" "printf 's\np\n'" -d fake
+    [[ $RUN_STATUS == 0 && -s $WORK/jobs/job-1 ]] || fail "-d fake: the run ended with $RUN_STATUS"
+    ;;
+  named_queue_of_a_silent_service_runs_on)
+    # The service takes the question and never answers: after one answer
+    # timeout the run goes on, and a run to a file is written.
+    start_service --silent
+    piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\nf\nout.txt\n'" -P fake
+    [[ $RUN_STATUS == 0 && -s $WORK/run/OUT.TXT ]] || fail "the run ended with $RUN_STATUS"
+    expect_within 2500 "silent at the question"
+    # An ending signal while the question waits ends the run by it at once,
+    # before any question is asked.
+    for signal in TERM INT; do
+      start_service --trickle
+      start_fed_run "$PROGRAM" -P fake
+      wait_until service_misbehaves || fail "SIG$signal: the service was never asked"
+      signal_fed_run $signal
+      [[ $RUN_STATUS == $((128 + $(kill -l $signal))) ]] || fail "SIG$signal: the run ended with $RUN_STATUS"
+      expect_within 1500 "SIG$signal at the question"
+      [[ ! -s $WORK/run/screen.txt ]] || fail "SIG$signal: a question was asked"
+    done
     ;;
   *) fail "no case $CASE" ;;
 esac

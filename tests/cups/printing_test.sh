@@ -212,33 +212,44 @@ pdf_words() {
 
 # Prints the paper cases' roster (four sheets: one with a 79-column line,
 # one whose name holds CR, LF and FF) on a PDF queue made the default, as
-# job JOB: sets PDF.
+# job JOB, with the program's arguments after them: sets PDF.
 layout_run() {
   local queue=$1 job=$2
   (cd "$WORK" && "$ROSTER_MAKER" ROSTER.DAT --layout) || fail "no roster for the paper cases"
   lpadmin -d "$queue"
-  printer_run "printf 'l\np\n'"
+  printer_run "printf 'l\np\n'" "${@:3}"
   [[ $RUN_STATUS == 0 ]] || fail "$queue: the run ended with $RUN_STATUS"
   PDF=$PRINT_DIR/printed-$queue.$job
   print_service_wait_printed "$PDF" || exit 1
 }
 
-# The layout run's PDF: four pages of the given size, each sheet from its
+# The layout run's PDF: four pages of the given size (as pdfinfo tells
+# it), each sheet from its
 # page's first line, and the 79-column line whole on its line, its letters
-# PITCH points apart (7.2 at 10 characters an inch, 6 at 12).
+# from LEAST to MOST points apart (7.2 at 10 characters an inch), so that
+# 80 of them fit between margins of 18 points.
 expect_80_columns() {
-  local queue=$1 size=$2 pitch=$3 pages tops second right
+  local queue=$1 size=$2 least=$3 most=$4 pages tops second right width
   pdfinfo "$PDF" >"$WORK/pdfinfo.txt" 2>&1 || fail "$queue: no PDF came out"
   pages=$(sed -n 's/^Pages: *//p' "$WORK/pdfinfo.txt")
   [[ $pages == 4 ]] || fail "$queue: four sheets on $pages pages"
-  grep -q "^Page size:.*($size)" "$WORK/pdfinfo.txt" || fail "$queue: not $size: $(grep 'Page size' "$WORK/pdfinfo.txt")"
+  grep "^Page size:" "$WORK/pdfinfo.txt" | grep -qF "$size" || fail "$queue: not $size: $(grep 'Page size' "$WORK/pdfinfo.txt")"
   pdf_words "$PDF" >"$WORK/words"
   tops=$(awk '!seen[$1]++ { print $2 }' "$WORK/words" | sort -u | wc -l)
   ((tops == 1)) || fail "$queue: the pages start at $(awk '!seen[$1]++ { print $2 }' "$WORK/words" | tr '\n' ' ')"
   second=$(awk '$1 == 1 { print $2 }' "$WORK/words" | uniq | sed -n 2p)
   right=$(awk -v y="$second" '$1 == 1 && $2 == y { x = $4 } END { print x }' "$WORK/words")
-  awk -v r="$right" -v p="$pitch" 'BEGIN { exit !(r > 18 + 79 * p - 0.5 && r < 18 + 79 * p + 0.5) }' ||
-    fail "$queue: the sheet's second line ends at $right points, not at column 79 of $pitch points"
+  width=$(sed -n 's/^Page size: *\([0-9.]*\) x.*/\1/p' "$WORK/pdfinfo.txt")
+  awk -v r="$right" -v least="$least" -v most="$most" -v w="$width" \
+    'BEGIN { p = (r - 18) / 79; exit !(p >= least && p <= most && 18 + 80 * p <= w - 18) }' ||
+    fail "$queue: the sheet's second line ends at $right points: not column 79 of $least to $most points, within $width"
+}
+
+# The layout run's PDF has PAGES pages of the given size, as pdfinfo tells it.
+expect_pages() {
+  pdfinfo "$PDF" >"$WORK/pdfinfo.txt" 2>&1 || fail "no PDF came out"
+  grep -qx "Pages: *$1" "$WORK/pdfinfo.txt" || fail "not $1 pages: $(grep Pages "$WORK/pdfinfo.txt")"
+  grep "^Page size:" "$WORK/pdfinfo.txt" | grep -qF "$2" || fail "not $2: $(grep 'Page size' "$WORK/pdfinfo.txt")"
 }
 
 expect_unknown_queue() {
@@ -547,29 +558,74 @@ case $CASE in
     done
     [[ -z $(lpstat -W all -o rrtest) ]] || fail "a job on rrtest: $(lpstat -W all -o)"
     ;;
-  unknown_dash_p_stops_with_24)
+  unknown_dash_p_stops_before_the_first_question)
+    # Asked of the service as lp -d asks, before anything else: every
+    # spelling, whatever the answers would have chosen, stops at once,
+    # names the queue and how to list the real ones, and makes no job.
     lpadmin -d rrtest
-    PRINTER=rrtest printer_run "printf 'l\np\n'" -P nosuch
-    expect_unknown_queue "named by -P"
-    # A run to a file, or one that declines every pilot, never looks for it.
-    printer_run "printf 'l\nf\nout.txt\n'" --printer=nosuch
-    [[ $RUN_STATUS == 0 && -s $WORK/OUT.TXT ]] || fail "a run to a file ended with $RUN_STATUS"
-    printer_run "{ printf 'l\np\n'; declines; }" --printer=nosuch
-    [[ $RUN_STATUS == 0 ]] || fail "a run that printed nothing ended with $RUN_STATUS"
+    for option in "-P nosuch" "-d nosuch" "--printer=nosuch"; do
+      for answers in "printf 'l\np\n'" "printf 'l\nf\nout.txt\n'" "{ printf 'l\np\n'; declines; }"; do
+        # shellcheck disable=SC2086 # the option and its argument as two words
+        PRINTER=rrtest printer_run "$answers" $option
+        [[ $RUN_STATUS == 2 ]] || fail "$option, $answers: the run ended with $RUN_STATUS, not 2"
+        [[ ! -s $WORK/screen.txt && ! -e $WORK/OUT.TXT ]] || fail "$option: the run went on: $(cat "$WORK/screen.txt")"
+        expect_error_line "roster-report: nosuch: the print service at $PRINT_SOCKET does not know this queue (named by ${option%%[ =]*}"
+        expect_error_line "; lpstat -p -d lists its queues and the default)"
+      done
+    done
     expect_no_job
+    # A class of queues is known as a queue is.
+    lpadmin -p rrtest -c rrclass || fail "lpadmin refused the class"
+    printer_run "printf 'l\nf\nout.txt\n'" -P rrclass
+    [[ $RUN_STATUS == 0 && -s $WORK/OUT.TXT ]] || fail "-P rrclass: the run ended with $RUN_STATUS"
+    ;;
+  named_queue_without_a_service_runs_on)
+    # No service answers at the start: the run goes on as ever, to a file,
+    # and to the printer until its first byte finds no service.
+    no_parallel_port
+    print_service_stop
+    printer_run "printf 'l\nf\nout.txt\n'" -P rrtest
+    [[ $RUN_STATUS == 0 && -s $WORK/OUT.TXT ]] || fail "a run to a file ended with $RUN_STATUS"
+    printer_run "printf 'l\np\n'" -d rrtest
+    expect_error_stop 24
+    expect_error_line "roster-report: error 24 at 40: rrtest: the printer is not answering (no print service answered at $PRINT_SOCKET; "
+    ;;
+  job_options_reach_the_filters)
+    # -n and -o reach the job as lp hands them: two copies of the four
+    # sheets, a range of pages, two options in one word; and a raw queue
+    # still gets the bytes of a file run, whatever options it is handed.
+    needs_pdf_queue
+    layout_run pdf 1 -n 2
+    expect_pages 8 "(letter)"
+    layout_run pdf 2 -o page-ranges=2-3
+    expect_pages 2 "(letter)"
+    layout_run pdf 3 -o "media=A4 sides=two-sided-long-edge" -n 1
+    expect_pages 4 "(A4)"
+    lpadmin -d rrtest
+    file_run "printf 's\nf\nout.txt\n'" >"$WORK/expected"
+    printer_run "printf 's\np\n'" -n 2 -o job-priority=60
+    [[ $RUN_STATUS == 0 ]] || fail "the raw run ended with $RUN_STATUS"
+    print_service_wait_printed "$PRINT_DIR/printed-rrtest.4" || exit 1
+    # The test printer's backend is handed the copies and writes the document once.
+    cmp "$PRINT_DIR/printed-rrtest.4" "$WORK/expected" || fail "the raw queue got other bytes"
     ;;
   paper_a4_and_letter_keep_80_columns)
-    # 10 characters an inch where 80 columns fit (Letter), 12 on A4: set
-    # on the queue, or by the user's lpoptions for a queue of Letter.
+    # 10 characters an inch where 80 columns fit (Letter, Legal), on A4 the
+    # largest letters at which they fit: the paper set on the queue, by the
+    # user's lpoptions, or by -o media= over both.
     needs_pdf_queue
     print_service_add_pdf_queue a4 && lpadmin -p a4 -o media=A4 || fail "lpadmin refused the A4 queue"
     layout_run a4 1
-    expect_80_columns a4 A4 6
+    expect_80_columns a4 "(A4)" 6.8 7.0
     layout_run pdf 2
-    expect_80_columns pdf letter 7.2
+    expect_80_columns pdf "(letter)" 7.19 7.21
+    layout_run pdf 3 -o media=Legal
+    expect_80_columns pdf "612 x 1008 pts" 7.19 7.21
     lpoptions -p pdf -o media=A4 >/dev/null || fail "lpoptions refused the paper"
-    layout_run pdf 3
-    expect_80_columns pdf A4 6
+    layout_run pdf 4
+    expect_80_columns pdf "(A4)" 6.8 7.0
+    layout_run pdf 5 -o media=na_letter_8.5x11in
+    expect_80_columns pdf "(letter)" 7.19 7.21
     ;;
   text_queue_shows_a_names_control_bytes_as_letters)
     # The name "Ann", CR, "Be", LF, "Carl", FF, "Dora" is one line of

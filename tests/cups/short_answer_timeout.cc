@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
   const rr::ProgramOptions options = rr::parseProgramOptions(argc, argv);
-  const std::unique_ptr<rr::System> system =
-      rr::openPosixSystem({.printAnswerTimeout = std::chrono::seconds(1), .printer = options.printer});
+  const std::unique_ptr<rr::System> system = rr::openPosixSystem(
+      {.printAnswerTimeout = std::chrono::seconds(1), .printer = options.printer, .job = options.job});
   return rr::runProgram(options, *system);
 }

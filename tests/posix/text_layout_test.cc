@@ -29,13 +29,21 @@ const PaperCase kPaperCases[] = {
     // 8 inches between margins of a quarter inch: 80 columns at 10 exactly.
     {"Letter",             {21590, 27940, 635, 635, 1270, 1270}, "10", "18", "36"},
     {"Legal",              {21590, 35560, 635, 635, 1270, 1270}, "10", "18", "36"},
-    // 558 points: 77 columns at 10, 93 at 12.
-    {"A4",                 {20990, 29704, 635, 635, 1270, 1270}, "12", "18", "36"},
+    // 558 points (as the service tells A4): 77 columns at 10; 80 from
+    // 10.33, 6.97 points a letter.
+    {"A4",                 {20990, 29704, 635, 635, 1270, 1270}, "10.33", "18", "36"},
     {"A4WithoutMargins",   {21000, 29700, 0, 0, 0, 0},           "10", "0", "0"},
-    {"A5",                 {14800, 21000, 635, 635, 1270, 1270}, "17", "18", "36"},
-    // 261 points: past the usual pitches, the one that just fits, in tenths.
-    {"A6",                 {10500, 14800, 635, 635, 1270, 1270}, "22.1", "18", "36"},
-    {"NotTold",            kPaperNotTold,                        "12", "18", "36"},
+    // 383 points: 15.04; a tenth of a pitch is written as one digit.
+    {"A5",                 {14800, 21000, 635, 635, 1270, 1270}, "15.04", "18", "36"},
+    {"A6",                 {10500, 14800, 635, 635, 1270, 1270}, "22.07", "18", "36"},
+    // 291 points: 19.8, a tenth written as one digit.
+    {"TenthPitch",         {10266, 14800, 0, 0, 0, 0},           "19.8", "0", "0"},
+    // 450 points fit 80 columns at 12.8 exactly: a hair more, for the
+    // filter's floating point; 480 at 12 exactly, a whole pitch as it is.
+    {"ExactFraction",      {15875, 20000, 0, 0, 0, 0},           "12.81", "0", "0"},
+    {"ExactWhole",         {16934, 20000, 0, 0, 0, 0},           "12", "0", "0"},
+    // A4 as drawn, 595 points: 10.31.
+    {"NotTold",            kPaperNotTold,                        "10.31", "18", "36"},
 };
 // clang-format on
 

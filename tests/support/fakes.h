@@ -56,6 +56,10 @@ class FakePrinterPort : public PrinterPort {
     text_.finish();
   }
   PrinterReport report() const override { return reported; }
+  PrinterCheck checkNamedPrinter() override {
+    ++checks;
+    return checked;
+  }
 
   // From the byte with this index on (0 is the first), the port reports
   // `failure` after the byte.
@@ -69,6 +73,8 @@ class FakePrinterPort : public PrinterPort {
   int finishes() const { return finishes_; }
 
   PrinterReport reported;  // what report() tells
+  PrinterCheck checked;    // what checkNamedPrinter() tells
+  int checks = 0;          // how often it was asked
 
  private:
   void keep(std::uint8_t byte);

@@ -113,6 +113,28 @@ case "$case_name" in
       fail "/? gives no help: $(head -c 200 .stdout) $(cat .stderr)"
     [[ ! -s .stderr ]] || fail "/? writes on standard error: $(cat .stderr)"
     ;;
+  printing_options_are_the_spoolers_or_a_usage_error)
+    # -n, media= and sides= are the spooler's job settings, and a run to a
+    # file goes on with them; any other -o stops at once, saying what the
+    # spooler takes; a printer that the spooler lacks stops before the
+    # first question, pointing to the Printers folder.
+    sample
+    run 's\nf\nout.txt\n' -n 2 -o media=A4 -o "sides=two-sided-long-edge media=letter"
+    expect_status 0
+    expect_same_file OUT.TXT "$data/short_sample_run.txt"
+    rm OUT.TXT
+    for option in page-ranges=1-2 media=Foolscap "media=A4 fit-to-page"; do
+      run 's\nf\nout.txt\n' -o "$option"
+      expect_status 2
+      grep -qF "roster-report: option -o '$option' cannot go to the printer: the Windows print spooler's job settings take media=A4" .stderr ||
+        fail "-o $option: no usage error: $(cat .stderr)"
+    done
+    run 's\nf\nout.txt\n' -d nosuch
+    expect_status 2
+    grep -qF "roster-report: nosuch: the Windows print spooler has no printer of this name (named by -d; the Printers folder lists them: control printers)" .stderr ||
+      fail "-d nosuch: no usage error: $(cat .stderr)"
+    [[ ! -e OUT.TXT && ! -s .stdout ]] || fail "the run went on past an unknown printer"
+    ;;
   missing_folder_stops_with_76)
     sample
     run 's\nf\nnowhere\\\\out.txt\n'

@@ -25,6 +25,10 @@ class FakeSpooler : public Spooler {
     opened = name;
     return name.empty() ? hasDefaultPrinter : name == "office";
   }
+  bool lacksPrinter(std::string_view name) override {
+    calls.push_back("ask " + std::string(name));
+    return name != "office" && !cannotSay;
+  }
   bool startJob(std::string_view name) override {
     calls.push_back("start " + std::string(name));
     jobStarted = acceptsJobs;
@@ -63,6 +67,7 @@ class FakeSpooler : public Spooler {
 
   std::string opened;
   bool hasDefaultPrinter = true;
+  bool cannotSay = false;  // the spooler cannot tell whether it has a printer
   bool acceptsEnd = true;
   bool documentEnded = false;
   bool listedAfterEnd = true;        // the job is still listed once its document is ended
@@ -457,6 +462,34 @@ const ReportCase kReportCases[] = {
 TEST(SpoolerStatus, StandsForThePortsStatus) {
   for (const ReportCase& c : kReportCases) {
     EXPECT_EQ(describe(printerStatusFromSpooler(c.report)), describe(c.expected)) << c.name;
+  }
+}
+
+// The printer that -P names is asked for before the first question: only
+// the spooler's word that it has none makes it missing, and nothing is
+// opened or started for the question.
+TEST(SpoolerPort, ANamedPrinterIsAskedForBeforeAnyJob) {
+  struct Case {
+    std::optional<NamedPrinter> named;
+    bool cannotSay;
+    bool missing;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {NamedPrinter{"papr", "-P"}, false, true, {"ask papr"}},
+      {NamedPrinter{"office", "-d"}, false, false, {"ask office"}},
+      {NamedPrinter{"papr", "-P"}, true, false, {"ask papr"}},
+      {std::nullopt, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    FakeSpooler spooler;
+    spooler.cannotSay = c.cannotSay;
+    SpoolerPrinterPort port(spooler, spooler.pages, RawPrinting::ForTextDrivers, {}, c.named);
+    const PrinterCheck check = port.checkNamedPrinter();
+    EXPECT_EQ(check.missing, c.missing);
+    EXPECT_EQ(check.interruptedBy, 0);
+    EXPECT_EQ(check.hint.find("Printers folder") != std::string::npos, c.missing) << check.hint;
+    EXPECT_EQ(spooler.calls, c.calls);
   }
 }
 

@@ -16,7 +16,8 @@ source "$(dirname "$0")/../cups/private_print_service.sh"
 print_service_usable || { echo "no private print service here (needs cupsd and the print service's clients, as root)"; exit $SKIPPED; }
 # Wine's driver hands the queue PostScript, which the PostScript filter of
 # cups-filters makes a PDF.
-if [[ $CASE == long_run_is_drawn_one_page_a_sheet || $CASE == a_names_control_bytes_are_drawn_as_letters ]] &&
+if [[ $CASE == long_run_is_drawn_one_page_a_sheet || $CASE == a_names_control_bytes_are_drawn_as_letters ||
+  $CASE == drawn_job_takes_the_copies_and_the_paper ]] &&
   ! { print_service_pdf_usable && [[ -x /usr/lib/cups/filter/gstopdf ]]; }; then
   echo "no PDF driver or PDF tools here (cups-filters, poppler-utils)"
   exit $SKIPPED
@@ -118,17 +119,30 @@ case "$CASE" in
     [[ $(lpstat -W completed -o) == rrpdf-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
     ;;
   dash_p_names_a_printer_of_the_spooler)
-    # -P over the default printer; a printer the spooler lacks is error 24,
-    # with no job made.
+    # -P over the default printer; a printer the spooler lacks stops the
+    # run before its first question, with no job made.
     print_service_add_queue rrtest && print_service_add_queue other && lpadmin -d rrtest || fail "no queues"
     export ROSTER_REPORT_PRINT=raw
     printer_run "printf 's\np\n'" -P other
     expect_printed "$DATA/short_sample_run.txt" other
     printer_run "printf 's\np\n'" --printer=nosuch
-    [[ $RUN_STATUS == 1 ]] || fail "an unknown printer: the run ended with $RUN_STATUS, not 1"
-    grep -qF "Error 24  at pgm-ctr: 40 " "$WORK/screen.txt" || fail "no error 24: $(tail -n 2 "$WORK/screen.txt")"
-    grep -qF "nosuch: " "$WORK/errors.txt" || fail "the error does not name the printer: $(cat "$WORK/errors.txt")"
+    [[ $RUN_STATUS == 2 ]] || fail "an unknown printer: the run ended with $RUN_STATUS, not 2"
+    [[ ! -s $WORK/screen.txt ]] || fail "a question was asked: $(tail -n 2 "$WORK/screen.txt")"
+    grep -qF "nosuch: the Windows print spooler has no printer of this name (named by --printer; " "$WORK/errors.txt" ||
+      fail "the error does not name the printer: $(cat "$WORK/errors.txt")"
     [[ $(lpstat -W all -o | wc -l) == 1 ]] || fail "another job was made: $(lpstat -W all -o)"
+    ;;
+  drawn_job_takes_the_copies_and_the_paper)
+    # -n and -o media= reach the drawn job through its job settings: two
+    # copies of the one page of the short report, on A4.
+    print_service_add_pdf_queue rrpdf && lpadmin -d rrpdf
+    printer_run "printf 's\np\n'" -n 2 -o media=A4
+    [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS: $(cat "$WORK/errors.txt")"
+    pdf=$PRINT_DIR/printed-rrpdf.1
+    print_service_wait_printed "$pdf" 40 || fail "nothing printed"
+    pdfinfo "$pdf" >"$WORK/pdfinfo.txt" 2>&1 || fail "no PDF came out"
+    grep -qx "Pages: *2" "$WORK/pdfinfo.txt" || fail "not two pages: $(grep Pages "$WORK/pdfinfo.txt")"
+    grep "^Page size:" "$WORK/pdfinfo.txt" | grep -qF "(A4)" || fail "not A4: $(grep 'Page size' "$WORK/pdfinfo.txt")"
     ;;
   a_names_control_bytes_are_drawn_as_letters)
     # CR, LF and FF inside a name are letters on its line, not breaks.

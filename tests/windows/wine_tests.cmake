@@ -54,6 +54,7 @@ add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   missing_folder_stops_with_76
   read_only_roster_in_the_folder_of_dash_c
   slash_question_mark_is_the_help
+  printing_options_are_the_spoolers_or_a_usage_error
 )
 
 # The built program on a console: Wine in a tmux session.
@@ -90,5 +91,6 @@ if(ROSTER_CUPSD)
     no_default_printer_stops_with_24
     dash_p_names_a_printer_of_the_spooler
     a_names_control_bytes_are_drawn_as_letters
+    drawn_job_takes_the_copies_and_the_paper
   )
 endif()
