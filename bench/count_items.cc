@@ -46,9 +46,10 @@ class CountingFiles : public rr::PosixFileSystem {
     script.read(name, offset, into.size());
     return PosixFileSystem::readAt(name, offset, into);
   }
-  std::unique_ptr<rr::OutputFile> createOutputFile(const std::string& name) override {
+  std::unique_ptr<rr::OutputFile> createOutputFile(const std::string& name,
+                                                   const rr::OutputRules& rules) override {
     script.create(name);
-    return std::make_unique<CountingFile>(PosixFileSystem::createOutputFile(name), items, script);
+    return std::make_unique<CountingFile>(PosixFileSystem::createOutputFile(name, rules), items, script);
   }
   long items = 0;
   rr::bench::ReplayScript script;

@@ -24,8 +24,11 @@ add_custom_command(OUTPUT ${ROSTER_MANUAL_TEXT}
                    VERBATIM)
 add_custom_target(manual-text ALL DEPENDS ${ROSTER_MANUAL_TEXT})
 install(FILES ${ROSTER_MANUAL_TEXT} DESTINATION .)
+# The licence as Windows keeps text: LICENSE.txt, lines ended CR LF, so
+# that a double click opens it in Notepad as it reads.
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/doc/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/doc/LICENSE.txt DESTINATION .)
 endif()
 
 set(CPACK_GENERATOR ZIP)

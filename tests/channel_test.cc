@@ -152,6 +152,19 @@ TEST_F(FileChannelTest, HasNoWidthAndEndsLinesWithCrLf) {
   EXPECT_EQ(folder_.read("OUT.TXT"), chars(75) + chars(11, 'y') + blanks(13) + "z\r\n" + blanks(4));
 }
 
+// The file has no width: a move reaches every column up to 256, the
+// highest, and one beyond it counts as a move to column 1.
+TEST_F(FileChannelTest, AMoveReachesColumn256AndNoFurther) {
+  open("out.txt");
+  file_.moveToColumn(256);
+  file_.writeText("x");
+  file_.endLine();
+  file_.moveToColumn(257);
+  file_.writeText("y");
+  file_.close();
+  EXPECT_EQ(folder_.read("OUT.TXT"), blanks(255) + "x\r\ny");
+}
+
 TEST_F(FileChannelTest, EveryItemIsInTheFileOnceWritten) {
   open("out.txt");
   file_.writeText("Stats");

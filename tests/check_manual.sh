@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the manual page against the program, one case per call:
-#   check_manual.sh CASE MANUAL RUN_STOP_HEADER VERSION
+#   check_manual.sh CASE MANUAL RUN_STOP_HEADER VERSION PROGRAM
 # Exit status 77 (skipped) when man is not installed (Debian package man-db).
 set -euo pipefail
-readonly CASE=$1 MANUAL=$2 RUN_STOP=$3 VERSION=$4
+readonly CASE=$1 MANUAL=$2 RUN_STOP=$3 VERSION=$4 PROGRAM=${5:-}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -41,6 +41,15 @@ case $CASE in
   lists_every_error_and_location)
     same_numbers "error numbers" ErrorNumber "Error numbers"
     same_numbers "locations" Location "Locations"
+    ;;
+  lists_every_help_option_as_an_entry)
+    command -v man >/dev/null || { echo "SKIPPED: man is not installed (Debian package man-db)"; exit 77; }
+    work=$(mktemp -d "${TMPDIR:-/tmp}/roster-manual-XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    "$PROGRAM" --help >"$work/help.txt"
+    # The page as man shows it; into a file, it comes without overstrikes.
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$MANUAL" >"$work/manual.txt" 2>/dev/null
+    bash "$(dirname "$0")/check_help_in_manual.sh" "$work/help.txt" "$work/manual.txt"
     ;;
   names_the_project_version)
     grep -q "^\.TH ROSTER-REPORT 1 [0-9-]* \"roster-report $VERSION\"" "$MANUAL" ||

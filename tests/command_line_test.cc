@@ -15,6 +15,7 @@
 #include "console/printable_text.h"
 #include "sample_roster.h"
 #include "support/fakes.h"
+#include "support/memory_file_system.h"
 #include "support/native_file_system.h"
 #include "support/options_run.h"
 #include "support/temp_folder.h"
@@ -38,7 +39,8 @@ TEST_P(AnOption, AnswersOnStandardOutputAndTouchesNoFile) {
   Options options;
   const RunOutcome outcome = options.run(GetParam().arguments);
   EXPECT_EQ(outcome.exitStatus, 0);
-  EXPECT_EQ(options.out.text.substr(0, options.out.text.find('\n')), GetParam().firstLine);
+  const std::string_view lineEnd = options.files->textLineEnd();
+  EXPECT_EQ(options.out.text.substr(0, options.out.text.find(lineEnd)), GetParam().firstLine);
   EXPECT_EQ(options.out.writes, 1);
   EXPECT_EQ(options.err.text, "");
   EXPECT_FALSE(folder.exists("ROSTER.DAT"));
@@ -62,13 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Options, AnOption,
 TEST(Options, VersionFollowsTheUsualLayoutAndNamesThePrinting) {
   Options options;
   options.run({"--version"});
-  EXPECT_EQ(options.out.text, kVersionLine +
-                                  "\n"
-                                  "Printing: the printers of this test\n"
-                                  "Copyright (C) 2026 The roster-report team.\n"
-                                  "License MIT: <https://opensource.org/licenses/MIT>.\n"
-                                  "This is free software: you are free to change and redistribute it.\n"
-                                  "There is NO WARRANTY, to the extent permitted by law.\n");
+  std::string expected = kVersionLine +
+                         "\n"
+                         "Printing: the printers of this test\n"
+                         "Copyright (C) 2026 The roster-report team.\n"
+                         "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                         "This is free software: you are free to change and redistribute it.\n"
+                         "There is NO WARRANTY, to the extent permitted by law.\n";
+  // Its lines end as the system ends text lines.
+  const std::string_view lineEnd = options.files->textLineEnd();
+  for (std::size_t at = expected.find('\n'); at != std::string::npos;
+       at = expected.find('\n', at + lineEnd.size()))
+    expected.replace(at, 1, lineEnd);
+  EXPECT_EQ(options.out.text, expected);
 }
 
 // The manual's place is the build's to say (the manual page, or the text
@@ -80,6 +88,30 @@ TEST(Options, HelpEndsByPointingToTheManual) {
   const std::size_t lastLine = text.rfind("\nThe full manual: ");
   ASSERT_NE(lastLine, std::string::npos) << text;
   EXPECT_EQ(text.find('\n', lastLine + 1), text.size() - 1) << text;
+}
+
+// The answers' lines end as this system ends text lines: CR LF on Windows,
+// where Notepad and the console's tools expect them.
+TEST(Options, AnAnswersLinesEndAsTheSystemEndsTextLines) {
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    for (const std::string_view option : {"--help", "--version"}) {
+      Options options;
+      auto files = std::make_unique<MemoryFileSystem>();
+      files->setTextLineEnd(lineEnd);
+      options.files = std::move(files);
+      options.run({option});
+      const std::string& text = options.out.text;
+      EXPECT_TRUE(text.ends_with(lineEnd)) << option;
+      const auto count = [&text](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+      };
+      EXPECT_EQ(count(lineEnd), count("\n")) << option;
+      EXPECT_EQ(count("\r"), lineEnd == "\n" ? 0 : count("\n")) << option;
+      EXPECT_GT(count("\n"), 5U) << option;
+    }
+  }
 }
 
 TEST(Options, AnAnswerThatCannotBeWrittenIsAWriteError) {

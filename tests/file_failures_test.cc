@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "failure/file_errors.h"
+#include "output/output_file.h"
 #include "sample_roster.h"
 #include "support/failure_numbers.h"
 #include "support/memory_file_system.h"
@@ -186,6 +188,125 @@ TEST(OutputFileChecks, TheFileOpenedIsCheckedAndEmptiedOnlyOnceItMayBe) {
     EXPECT_EQ(files.contents("ROSTER.DAT"), clean.roster) << c.name;
     EXPECT_EQ(files.contents("OTHER.TXT"), c.other) << c.name;
     EXPECT_EQ(files.openOutputFiles(), 0) << c.name;
+  }
+}
+
+// OUT.TXT, there already, of another kind than a regular file.
+void anOpenedFile(MemoryFileSystem& files, FileKind kind) {
+  files.setFile("OUT.TXT", "");
+  files.setKind("OUT.TXT", kind);
+}
+
+std::vector<std::string> namesOf(const MemoryFileSystem& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files.files()) names.push_back(name);
+  return names;
+}
+
+// What a report may go to, judged from the folder the name's last part is
+// in (a link followed to the folder it leads to) and from the file opened:
+// the run stops with 75 before anything is made or emptied, and the error
+// line says why.
+TEST(OutputFileChecks, OnlyFilesOfTheirOwnAndTheNullDeviceTakeReports) {
+  const CleanRun& clean = cleanRun();
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::function<void(MemoryFileSystem&)> prepare;
+    std::string why;  // after "roster-report: error 75 at 21: NAME: "; empty when taken
+  };
+  const std::string leadsIntoDev =
+      "the name leads into /dev, where the system keeps its own files (name a file in a folder of your own)";
+  const Case cases[] = {
+      {"DanglingLinkIntoTheDevices", "out.txt",
+       [](MemoryFileSystem& files) { files.setLink("OUT.TXT", "dev/REPORT.TXT"); }, leadsIntoDev},
+      {"LinkToAMemoryDevice", "out.txt",
+       [](MemoryFileSystem& files) {
+         files.setFile("dev/zero", "");
+         files.setKind("dev/zero", FileKind::Device);
+         files.setLink("OUT.TXT", "dev/zero");
+       },
+       leadsIntoDev},
+      {"LinkToTheNullDevice", "out.txt",
+       [](MemoryFileSystem& files) {
+         files.setFile("dev/null", "");
+         files.setKind("dev/null", FileKind::NullDevice);
+         files.setLink("OUT.TXT", "dev/null");
+       },
+       ""},
+      {"ANameInTheDevices", "dev/null",
+       [](MemoryFileSystem& files) {
+         files.setFile("dev/NULL", "");
+         files.setKind("dev/NULL", FileKind::NullDevice);
+       },
+       "the name is in /dev, where the system keeps its own files (name a file in a folder of your own)"},
+      {"ADeviceOfTheUsersOwn", "out.txt",
+       [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Device); },
+       "the name opens a device, not a file (reports go to a file or the printer)"},
+      {"ATerminal", "out.txt", [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Terminal); },
+       "the name opens a terminal (reports go to a file or the printer, never to a screen)"},
+      {"AFifo", "out.txt", [](MemoryFileSystem& files) { anOpenedFile(files, FileKind::Fifo); }, ""},
+      {"AFolderThatLeadsIntoTheDevices", "a/out.txt",
+       [](MemoryFileSystem& files) { files.setFolderLink("a", "dev"); },
+       "the name is in /dev, where the system keeps its own files (name a file in a folder of your own)"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("ROSTER.DAT", clean.roster);
+    files.setSystemFolder("dev", "/dev");
+    c.prepare(files);
+    const std::vector<std::string> before = namesOf(files);
+    run.useFiles(files);
+    const RunOutcome outcome = run.run("s\nf\n" + c.typed + "\n");
+    const std::string shown = outputFileName(c.typed);
+    if (c.why.empty()) {
+      EXPECT_EQ(outcome.exitStatus, 0) << c.name << ": " << outcome.errorLine;
+      continue;
+    }
+    EXPECT_EQ(outcome.exitStatus, 1) << c.name;
+    EXPECT_EQ(outcome.errorLine, "roster-report: error 75 at 21: " + shown + ": " + c.why + "\n") << c.name;
+    EXPECT_EQ(namesOf(files), before) << c.name << ": a file was made";
+    EXPECT_EQ(files.contents("ROSTER.DAT"), clean.roster) << c.name;
+    EXPECT_EQ(files.openOutputFiles(), 0) << c.name;
+  }
+}
+
+// The folder is looked at once and the file opened in it: a folder switched
+// to lead into the devices after its look still gets the report, and
+// nothing lands among the devices.
+TEST(OutputFileChecks, AFolderSwitchedAfterItsLookStillTakesTheReport) {
+  const CleanRun& clean = cleanRun();
+  ProgramRun run;
+  MemoryFileSystem files;
+  files.setFile("ROSTER.DAT", clean.roster);
+  files.setSystemFolder("dev", "/dev");
+  files.switchFolderAfterLook("a", "dev");
+  run.useFiles(files);
+  EXPECT_EQ(run.run("l\nf\na/out.txt\n").exitStatus, 0);
+  EXPECT_TRUE(files.switchFired());
+  EXPECT_EQ(files.contents("a/OUT.TXT"), clean.output);
+  EXPECT_FALSE(files.exists("dev/OUT.TXT"));
+}
+
+// The roster found under another letter case (roster.dat) keeps its own
+// name ROSTER.DAT: a report made under it would be read by the next run as
+// the roster, so no file of that name is made, whatever case it is typed in.
+TEST(OutputFileChecks, TheRostersOwnNameIsRefusedWhereNoSuchFileIsYet) {
+  const CleanRun& clean = cleanRun();
+  for (const std::string typed : {"roster.dat", "ROSTER.DAT", "Roster.Dat"}) {
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("roster.dat", clean.roster);
+    run.useFiles(files);
+    const RunOutcome outcome = run.run("s\nf\n" + typed + "\n");
+    EXPECT_EQ(outcome.exitStatus, 1) << typed;
+    EXPECT_EQ(outcome.errorLine,
+              "roster-report: error 75 at 21: ROSTER.DAT: access denied (the name is the roster's own, which "
+              "the next run would read; choose another name)\n")
+        << typed;
+    EXPECT_FALSE(files.exists("ROSTER.DAT")) << typed;
+    EXPECT_EQ(files.fileCount(), 1U) << typed;
   }
 }
 

@@ -78,7 +78,7 @@ TEST(PreferredPrinterPort, AReportTellsWhyThePreferredPrinterWasPassedOver) {
   const PrinterReport report = printer.report();
   EXPECT_EQ(report.printer, "/dev/lp0");
   EXPECT_EQ(report.systemMessage, "No such file or directory");
-  EXPECT_EQ(report.cause, "no print service answered at localhost");
+  EXPECT_EQ(report.passedOver, "no print service answered at localhost");
 
   FakeFindablePrinter present(true);
   present.port.reported = {"office", "", "the queue is stopped", 3};

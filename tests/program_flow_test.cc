@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -130,6 +131,46 @@ TEST(ProgramFlow, ANamesControlBytesAreLettersInThePrintedDocument) {
     EXPECT_EQ(count(document, "\f"), c.formFeeds) << c.keys;
     EXPECT_EQ(count(document, "\r"), count(document, "\r\n")) << c.keys;
     EXPECT_EQ(count(document, "\n"), count(document, "\r\n")) << c.keys;
+  }
+}
+
+// Letters typed beyond ASCII on a UTF-8 terminal are the code page's bytes:
+// echoed as typed, kept in the answer, a to z alone in capitals, and the
+// file's name in UTF-8, the file system's own; a character that the code
+// page lacks is dropped. Piped answers keep to their bytes as they are.
+// The file holds the same bytes either way.
+TEST(ProgramFlow, LettersTypedBeyondAsciiAreTheCodePagesBytes) {
+  struct Case {
+    const char* name;
+    bool terminal;
+    std::string typedName;
+    std::u8string fileName;
+    std::string echo;  // the prompt's line, as the screen shows it
+  };
+  const Case cases[] = {
+      {"umlaut", true, "b\xc3\xb6lcke.txt", u8"B\u00f6LCKE.TXT",
+       "What is file name for output? b\xc3\xb6lcke.txt\n"},
+      {"accents and a character the code page lacks", true, "r\xc3\xa9sum\xc3\xa9\xe2\x82\xac.txt",
+       u8"R\u00e9SUM\u00e9.TXT", "What is file name for output? r\xc3\xa9sum\xc3\xa9.txt\n"},
+      {"in a folder", true, "\xc3\xa4/b\xc3\xb6lcke.txt", u8"\u00e4/B\u00f6LCKE.TXT",
+       "What is file name for output? \xc3\xa4/b\xc3\xb6lcke.txt\n"},
+      {"piped", false, "b\xc3\xb6lcke.txt", u8"BLCKE.TXT", "What is file name for output? blcke.txt\n"},
+  };
+  std::string contents;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    run.writeRoster(rosterBytes(twoPilots()));
+    std::filesystem::create_directory(std::filesystem::path(run.folder().path()) / u8"\u00e4");
+    if (c.terminal) run.keyboard().decodeAsTerminal();
+    EXPECT_EQ(run.run("s\nf\n" + c.typedName + "\ny\n\nn\n").exitStatus, 0);
+    const std::filesystem::path file = std::filesystem::path(run.folder().path()) / c.fileName;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(contains(run.transcript(), c.echo)) << run.transcript();
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    if (contents.empty()) contents = bytes;
+    EXPECT_EQ(bytes, contents);
   }
 }
 
@@ -437,6 +478,58 @@ TEST(ProgramFlow, ASignalAtAPromptEndsTheRunKeepingWhatWasWritten) {
   EXPECT_FALSE(contains(run.transcript(), "Error"));
 }
 
+// An ending signal leaves a line for the terminal that says so and what
+// the output holds by then, as a normal end says where the reports went.
+TEST(ProgramFlow, AnInterruptedRunSaysWhatTheOutputHoldsSoFar) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    int keyIndex;             // the signal comes before this key; -1: at a printed byte
+    std::size_t printedByte;  // after this byte, when keyIndex is -1
+    std::string line;         // FOLDER: the run's folder
+  };
+  ProgramRun first;
+  first.writeRoster(kTwoPilots);
+  first.run("s\np\ny\n\nn\n");
+  const std::size_t firstReport = first.printer().bytes().size();
+  // Keys: s, Enter, f, Enter, o, u, t, Enter (index 7), y, Enter, then the
+  // wait after the first pilot's report (index 10).
+  const Case cases[] = {
+      {"at the first question", "s\nf\nout\n", 0, 0, "roster-report: interrupted; no report written\n"},
+      {"at the file's name", "s\nf\nout\n", 5, 0, "roster-report: interrupted; no report written\n"},
+      {"before the first report", "s\nf\nout\ny\n\n", 8, 0,
+       "roster-report: interrupted; no short reports written; FOLDER/OUT is empty\n"},
+      {"after the first report", "l\nf\nout\ny\n\ny\n\n", 10, 0,
+       "roster-report: interrupted; 1 stats sheet written to FOLDER/OUT\n"},
+      {"in the first printed report", "l\np\ny\n\ny\n\n", -1, 57,
+       "roster-report: interrupted; part of a stats sheet printed on office, job 41\n"},
+      {"in the second printed report", "s\np\ny\n\ny\n\n", -1, firstReport + 3,
+       "roster-report: interrupted; 1 short report and part of the next printed on office, job 41\n"},
+      {"at the first pilot's question", "s\np\ny\n\n", 4, 0,
+       "roster-report: interrupted; no short reports printed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    run.writeRoster(kTwoPilots);
+    run.printer().reported = {"office", "", "", 41};
+    if (c.keyIndex >= 0) {
+      run.keyboard().interruptAt(c.keyIndex, 2);
+    } else {
+      run.printer().interruptAt(c.printedByte, 2);
+    }
+    const RunOutcome outcome = run.run(c.keys);
+    std::string line = c.line;
+    if (const std::size_t at = line.find("FOLDER/OUT"); at != std::string::npos) {
+      const std::filesystem::path file = std::filesystem::path(run.folder().path()) / "OUT";
+      line.replace(at, 10, file.lexically_normal().make_preferred().string());
+    }
+    EXPECT_EQ(outcome.signal, 2);
+    EXPECT_EQ(outcome.interruptionLine, line);
+    EXPECT_EQ(outcome.summaryLine, "");
+  }
+}
+
 // The short reports of a whole run on `roster`, as the output file gets them.
 std::string shortReportsOf(const std::string& roster) {
   ProgramRun run;
@@ -448,7 +541,7 @@ std::string shortReportsOf(const std::string& roster) {
 }
 
 // A signal that a file call or the printer's wait gives way to ends the run
-// as one at a prompt does: by that signal, no error stop, no closing line,
+// as one at a prompt does: by that signal, no error stop, no error line,
 // the output file closed with the start of what a whole run writes.
 TEST(ProgramFlow, ASignalDuringAFileCallOrAPrinterWaitEndsTheRun) {
   struct Case {
@@ -513,6 +606,65 @@ TEST(ProgramFlow, APrinterFailureNamesThePrinterAndWhy) {
       outcome.errorLine,
       "roster-report: error 57 at 40: office: printer fault (the queue is stopped; check the printer, or "
       "answer f to write to a file)\n");
+}
+
+// Each hint fits its cause: the same error number calls for another hint
+// when a folder is named or the disk takes no file, and a printer that
+// stood in for the usual one is told after why the usual one was not used.
+TEST(ProgramFlow, TheHintFitsTheCause) {
+  struct Case {
+    const char* name;
+    std::optional<FileFailure> createFails;  // else the printer fails at its first byte
+    PrinterReport printer;
+    std::string errorLine;
+  };
+  const Case cases[] = {
+      {"a folder named as the file",
+       FileFailure::IsFolder,
+       {},
+       "roster-report: error 75 at 21: OUT.TXT: access denied (type the name of a file, not of a folder, "
+       "such "
+       "as OUT.TXT)\n"},
+      {"a file that may not be written",
+       FileFailure::AccessDenied,
+       {},
+       "roster-report: error 75 at 21: OUT.TXT: access denied (check the permissions of the file and of its "
+       "folder)\n"},
+      {"a read-only disk",
+       FileFailure::ReadOnlyFileSystem,
+       {},
+       "roster-report: error 70 at 21: OUT.TXT: the disk is write-protected (write the file elsewhere: type "
+       "a "
+       "path into a folder on a disk you may write to)\n"},
+      {"the printer asked for",
+       std::nullopt,
+       {"office", "", "the queue is stopped", 0},
+       "roster-report: error 24 at 40: office: the printer is not answering (the queue is stopped; set up or "
+       "switch on a printer, or answer f to write to a file)\n"},
+      {"no print service, then the port",
+       std::nullopt,
+       {"/dev/lp0", "No such file or directory", "", 0, "", "no print service answered at localhost",
+        "start the print service"},
+       "roster-report: error 24 at 40: no print service answered at localhost (start the print service; then "
+       "/dev/lp0 was tried: No such file or directory)\n"},
+      {"no default printer, then a port that took nothing",
+       std::nullopt,
+       {"/dev/lp0", "", "it took no byte within 5 s", 0, "", "the print service has no default printer", ""},
+       "roster-report: error 24 at 40: the print service has no default printer (set up or switch on a "
+       "printer, or answer f to write to a file; then /dev/lp0 was tried: it took no byte within 5 s)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    MemoryFileSystem files;
+    files.setFile("ROSTER.DAT", kTwoPilots);
+    run.useFiles(files);
+    if (c.createFails) files.failAt(FileCall::Create, 0, *c.createFails);
+    run.printer().reported = c.printer;
+    run.printer().failAt(0, {false, false, true});
+    const RunOutcome outcome = run.run(c.createFails ? "l\nf\nout.txt\n" : "l\np\ny\n\n");
+    EXPECT_EQ(outcome.errorLine, c.errorLine);
+  }
 }
 
 TEST(ProgramFlow, ANormalEndSaysWhereTheReportsWent) {
@@ -614,6 +766,8 @@ TEST(ProgramFlow, TheSummaryGoesOnlyToATerminalTheErrorLineAlways) {
       {{1, 0, "error\n", ""}, true, "error\n"},
       {{1, 0, "error\n", ""}, false, "error\n"},
       {{1, 15, "", ""}, true, ""},
+      {{1, 15, "", "", "", "interrupted\n"}, true, "interrupted\n"},
+      {{1, 15, "", "", "", "interrupted\n"}, false, ""},
       {{1, 0, "", "", "lost\n"}, false, "lost\n"},
   };
   for (const Case& c : cases) {

@@ -85,7 +85,7 @@ const Case kCases[] = {
     {"a control byte breaks a CSI off", "\x1b[1\r", "<-><Enter>"},
     {"an Esc breaks a CSI off", "\x1b[1\x1b[D", "<-><Left>"},
     {"a CSI cut short by the wait", std::string("\x1b[1;") + kPause + "a", "<->a"},
-    {"two-byte UTF-8", "\xc3\xa9" "a", "<->a"},
+    {"two-byte UTF-8", "\xc5\x91" "a", "<->a"},  // o with a double acute: not in the code page
     {"three-byte UTF-8", "\xe2\x82\xac" "a", "<->a"},
     {"four-byte UTF-8", "\xf0\x9f\x98\x80" "a", "<->a"},
     {"Alt and a UTF-8 character", "\x1b\xc3\xa9" "a", "<->a"},
@@ -94,6 +94,16 @@ const Case kCases[] = {
     {"bytes that lead nothing", "\xc0\xf5" "a", "<-><->a"},
     {"other control bytes", "\x01\x03\x09\x1c\x1f", "<-><-><-><-><->"},
     {"pasted text", "Haselbach\r", "Haselbach<Enter>"},
+    // A letter that the code page has is its byte, as the PC's keyboard
+    // gave it; so are its other characters beyond ASCII.
+    {"code-page letters", "r\xc3\xa9sum\xc3\xa9", "r\x82sum\x82"},
+    {"umlauts and sharp s", "\xc3\xb6\xc3\x9c\xc3\x9f", "\x94\x9a\xe1"},
+    {"a three-byte code-page glyph", "\xe2\x94\x80\xe2\x82\xa7", "\xc4\x9e"},  // a box line, the peseta
+    {"a code-page letter among what it lacks", "\xe2\x82\xac\xc3\xa0\xf0\x9f\x98\x80", "<->\x85<->"},
+    {"a glyph of a control byte", "\xe2\x99\xaa" "a", "<->a"},  // the note that byte 13 shows
+    {"the no-break space", "\xc2\xa0" "a", "<->a"},
+    {"an overlong letter", "\xe0\x83\xa9\xc1\xa9" "a", "<-><-><->a"},  // e acute in three bytes; 0xC1 leads nothing
+    {"a code-page letter cut short", "\xc3\xa0" "\xc3" "a", "\x85<->a"},
 };
 
 TEST(TerminalKeyDecoder, TableAllAtOnce) {

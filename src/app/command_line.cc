@@ -23,15 +23,12 @@ constexpr std::string_view kHelp =
     "\n"
     "  -C, --directory=DIR  run in the folder DIR: its ROSTER.DAT is read, and\n"
     "                       the output file's name is taken from there\n"
-    "  -P, --printer=QUEUE  print on QUEUE when you answer p: the print\n"
-    "                       service's queue (the Windows spooler's printer of\n"
-    "                       that name), over PRINTER, LPDEST and the defaults\n"
+    "  -P, --printer=QUEUE  " ROSTER_PRINTER_HELP
+    "\n"
     "  -d QUEUE             the same as -P QUEUE\n"
     "  -n COPIES            print COPIES copies of the job (1 to 9999)\n"
-    "  -o NAME[=VALUE]      hand the job the option NAME, as lp -o does:\n"
-    "                       media=A4, sides=two-sided-long-edge, page-ranges=1-3\n"
-    "                       ...; the paper of media= is the one laid out for.\n"
-    "                       Repeat -o for each option\n"
+    "  -o NAME[=VALUE]      " ROSTER_JOB_OPTION_HELP
+    "\n"
     "      --encoding=ENC   write the output file in ENC: cp437 (the default),\n"
     "                       the printer's bytes exactly, or utf-8, text for\n"
     "                       today's editors with this system's line ends\n"
@@ -54,10 +51,20 @@ std::string versionText(std::string_view printing) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-// Writes an answer to an option; a text that did not reach standard output
-// is reported on standard error, as command-line tools do.
+// Writes an answer to an option, its lines ended as this system ends text
+// lines; a text that did not reach standard output is reported on standard
+// error, as command-line tools do.
 RunOutcome answer(Platform& platform, std::string_view text) {
-  platform.standardOutput.write(text);
+  const std::string_view lineEnd = platform.files.textLineEnd();
+  std::string lines;
+  for (const char byte : text) {
+    if (byte == '\n') {
+      lines += lineEnd;
+    } else {
+      lines += byte;
+    }
+  }
+  platform.standardOutput.write(lines);
   const std::string failure = platform.standardOutput.failure();
   if (failure.empty()) return {};
   platform.standardError.write("roster-report: write error: " + failure + "\n");
@@ -166,12 +173,13 @@ RunOutcome runMain(const ProgramOptions& options, Platform& platform, std::strin
 int runProgram(const ProgramOptions& options, System& system) {
   const auto charset = [&system] { return system.textCharset(); };
   const RunOutcome outcome = runMain(options, system.platform(), system.printing(), charset);
-  if (outcome.signal != 0) system.endBySignal(outcome.signal);
   system.restore();
   const bool toTerminal = system.standardErrorIsTerminal();
   if (writesClosingLines(outcome, toTerminal)) {
     writeClosingLines(outcome, system.platform().standardError, toTerminal, charset());
   }
+  // After its closing line, a run that a signal ended ends by that signal.
+  if (outcome.signal != 0) system.endBySignal(outcome.signal);
   return outcome.exitStatus;
 }
 

@@ -46,7 +46,29 @@ constexpr Words kHints[] = {
     {kPrinterOutOfPaper, 0, "load paper, or answer f to write to a file"},
     {kPrinterFault,      0, "check the printer, or answer f to write to a file"},
 };
+
+// What the user can do after a file operation's failure of one kind, where
+// the hint for its error number would mislead: a folder given as the
+// output file's name, or a disk that takes no file at all.
+struct FileHint {
+  FileFailure failure;
+  int location;
+  std::string_view text;
+};
+
+constexpr FileHint kFileHints[] = {
+    {FileFailure::IsFolder,           kAtOutputFileCreate, "type the name of a file, not of a folder, such as OUT.TXT"},
+    {FileFailure::ReadOnlyFileSystem, kAtOutputFileCreate, "write the file elsewhere: type a path into a folder on a disk you may write to"},
+};
 // clang-format on
+
+std::string_view fileHint(const RunStop& stop) {
+  if (!stop.detail.fileFailure) return {};
+  for (const FileHint& hint : kFileHints) {
+    if (hint.failure == *stop.detail.fileFailure && hint.location == stop.location) return hint.text;
+  }
+  return {};
+}
 
 template <std::size_t N>
 std::string_view lookUp(const Words (&table)[N], const RunStop& stop) {
@@ -75,11 +97,17 @@ std::string errorLine(const RunStop& stop) {
   const std::string_view what =
       !detail.systemMessage.empty() ? detail.systemMessage : lookUp(kDescriptions, stop);
   appendPart(line, ": ", what.empty() ? "failure" : what);
-  const std::string_view hint = !detail.hint.empty() ? detail.hint : lookUp(kHints, stop);
-  if (!detail.cause.empty() || !hint.empty()) {
+  std::string_view hint = !detail.hint.empty() ? detail.hint : fileHint(stop);
+  if (hint.empty()) hint = lookUp(kHints, stop);
+  if (!detail.cause.empty() || !hint.empty() || !detail.triedAfter.empty()) {
     line += " (";
-    appendPart(line, "", detail.cause);
-    appendPart(line, detail.cause.empty() ? "" : "; ", hint);
+    std::string_view separator;
+    for (const std::string_view part :
+         {std::string_view(detail.cause), hint, std::string_view(detail.triedAfter)}) {
+      if (part.empty()) continue;
+      appendPart(line, separator, part);
+      separator = "; ";
+    }
     line += ')';
   }
   line += '\n';

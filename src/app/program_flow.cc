@@ -46,6 +46,7 @@ class RosterWalk {
   RunSettings settings_;
   ShortReportHeaderMark shortReportHeader_;
   int reports_ = 0;
+  bool writingReport_ = false;  // from a report's first item to its last
 };
 
 void RosterWalk::run() {
@@ -80,11 +81,13 @@ void RosterWalk::reportPilot(const Pilot& pilot) {
   if (console_.askLine(kReportPrompt) == "n") return;
   showScreenSummary(pilot, screen);
   Channel& out = outputs_.channel(settings_.channel);
+  writingReport_ = true;
   if (settings_.layout == ReportLayout::ShortReport) {
     writeShortReport(pilot.view, out, shortReportHeader_);
   } else {
     writeStatsSheet(pilot, out, screen);
   }
+  writingReport_ = false;
   ++reports_;
   screen.writeText("Hit RETURN for next Pilot");
   screen.endLine();
@@ -102,7 +105,7 @@ void RosterWalk::shutDown() {
 }
 
 RunSummary RosterWalk::summary() {
-  RunSummary summary{settings_.layout, settings_.channel, reports_, {}, {}};
+  RunSummary summary{settings_.layout, settings_.channel, reports_, writingReport_, {}, {}};
   if (settings_.channel == OutputChannel::File) {
     summary.filePath = outputs_.file().path();
   } else {
@@ -128,6 +131,7 @@ RunOutcome runRosterReport(Platform& platform, const RunRequest& request) {
   }
   walk.shutDown();
   if (outcome.exitStatus == 0) outcome.summaryLine = summaryLine(walk.summary());
+  if (outcome.signal != 0) outcome.interruptionLine = interruptionLine(walk.summary());
   if (const std::string lost = platform.standardOutput.failure(); !lost.empty() && outcome.signal == 0) {
     outcome.exitStatus = 1;
     outcome.lostOutputLine = lostOutputLine(lost);

@@ -22,6 +22,9 @@ struct RunOutcome {
   // a closed pipe), this line says that it was lost and why, always; the
   // exit status is then 1.
   std::string lostOutputLine = {};
+  // After an ending signal: that the run was interrupted and what the
+  // output holds so far, as the summary says it and only where it goes.
+  std::string interruptionLine = {};
 };
 
 // What the command line asks of a run.

@@ -23,9 +23,9 @@ PrinterReport PreferredPrinterPort::report() const {
   if (chosen_ == nullptr) return {};
   PrinterReport report = chosen_->report();
   if (chosen_ == &fallback_) {
-    const std::string passedOver = preferred_.report().cause;
-    if (!passedOver.empty())
-      report.cause = report.cause.empty() ? passedOver : passedOver + "; " + report.cause;
+    const PrinterReport preferred = preferred_.report();
+    report.passedOver = preferred.cause;
+    report.passedOverHint = preferred.hint;
   }
   return report;
 }

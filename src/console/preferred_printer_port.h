@@ -27,7 +27,7 @@ class PreferredPrinterPort : public PrinterPort {
   void confirm() override;
   void finish() override;
   // The chosen printer's report; after a fallback, with why the preferred
-  // printer was not used.
+  // printer was not used and what would help there.
   PrinterReport report() const override;
 
  private:

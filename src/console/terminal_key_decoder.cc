@@ -1,6 +1,7 @@
 #include "console/terminal_key_decoder.h"
 
 #include "console/plain_key.h"
+#include "console/typed_characters.h"
 
 namespace rr {
 namespace {
@@ -11,6 +12,10 @@ bool isParameter(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
 bool isIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
 bool isFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
 bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+// The smallest code point that UTF-8 spells with 1, 2 or 3 continuation
+// bytes: a smaller one so spelled is overlong.
+constexpr char32_t kShortestOf[] = {0, 0x80, 0x800, 0x10000};
 
 // The continuation bytes that a UTF-8 lead byte announces; 0 for a byte
 // that leads nothing (ASCII, a continuation byte, 0xC0, 0xC1, 0xF5 to 0xFF).
@@ -123,12 +128,20 @@ void TerminalKeyDecoder::inUtf8(std::uint8_t byte) {
     breakOff(byte);
     return;
   }
-  if (--continuationLeft_ == 0) emit(KeyKind::Ignored);
+  codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+  if (--continuationLeft_ > 0) return;
+  // Alt and a letter is no key of the line, whatever the letter; nor is a
+  // character spelled in more bytes than it takes.
+  const bool typed = state_ == State::Utf8 && codePoint_ >= kShortestOf[continuations_];
+  const std::optional<std::uint8_t> byteTyped = typed ? codePageByteOf(codePoint_) : std::nullopt;
+  emit(byteTyped ? Key{KeyKind::Character, *byteTyped} : Key{KeyKind::Ignored});
 }
 
 bool TerminalKeyDecoder::startUtf8(std::uint8_t byte, State state) {
   continuationLeft_ = continuationsOf(byte);
   if (continuationLeft_ == 0) return false;
+  codePoint_ = byte & (0x7F >> (continuationLeft_ + 1));
+  continuations_ = continuationLeft_;
   state_ = state;
   return true;
 }

@@ -9,7 +9,10 @@
 //   forms such as ESC [ 1 ; 5 D among them), SS3 sequences (ESC O with
 //   parameters and a final byte), the Linux console's ESC [ [ A, an ESC
 //   before another key (Alt and that key), UTF-8 characters of two to four
-//   bytes, and the control bytes other than 8, 10, 13 and 27.
+//   bytes that the code page lacks, and the control bytes other than 8, 10,
+//   13 and 27;
+// - a UTF-8 character that the code page has (é, ö, ß ...) is that
+//   code-page byte as a character (console/typed_characters.h).
 // A sequence that a byte breaks off (a control byte inside a CSI, a UTF-8
 // character cut short) is dropped as one Ignored key and the byte is decoded
 // afresh; one left unfinished for kEscapeWaitMs is dropped the same way.
@@ -73,6 +76,8 @@ class TerminalKeyDecoder {
   bool sawParameters_ = false;
   int length_ = 0;            // bytes of the open sequence
   int continuationLeft_ = 0;  // UTF-8 bytes still to come
+  int continuations_ = 0;     // that the UTF-8 character's lead byte announced
+  char32_t codePoint_ = 0;    // of the UTF-8 character so far
   int quietMs_ = 0;
   bool afterCarriageReturn_ = false;
   std::deque<Key> keys_;

@@ -4,7 +4,10 @@
 // knows the system's message, the printer port which printer it tried).
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/file_failure.h"
 
 namespace rr {
 
@@ -16,6 +19,11 @@ struct FailureDetail {
   // The line names the file and the words alone, as a command says that a
   // file is not there; the error's number and place are on the screen.
   bool unnumbered = false;
+  // What was tried after the failure told, and how it failed: said last,
+  // after the hint, as it is not what the user asked for.
+  std::string triedAfter = {};
+  // A file operation's failure, whose kind can call for its own hint.
+  std::optional<FileFailure> fileFailure = {};
 };
 
 }  // namespace rr

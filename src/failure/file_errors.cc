@@ -4,7 +4,8 @@ namespace rr {
 
 int errorNumberFor(FileFailure failure) {
   switch (failure) {
-    case FileFailure::AccessDenied: return kAccessDenied;
+    case FileFailure::AccessDenied:
+    case FileFailure::IsFolder: return kAccessDenied;
     case FileFailure::PathNotFound: return kPathNotFound;
     case FileFailure::TooManyOpenFiles: return kTooManyFiles;
     case FileFailure::DiskFull: return kDiskFull;

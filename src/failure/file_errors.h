@@ -13,13 +13,15 @@ int errorNumberFor(FileFailure failure);
 
 // Runs a file operation on the file `name`; a failure ends the run at
 // `location`, naming the file and giving the system's message (and the
-// file system's hint, when it has one).
+// file system's hint and cause, when it has them).
 template <typename Operation>
 decltype(auto) guardFile(Location location, const std::string& name, Operation&& operation) {
   try {
     return std::forward<Operation>(operation)();
   } catch (const FileError& e) {
-    stopRun(errorNumberFor(e.failure), location, FailureDetail{name, e.systemMessage, {}, e.hint});
+    FailureDetail detail{name, e.systemMessage, e.cause, e.hint};
+    detail.fileFailure = e.failure;
+    stopRun(errorNumberFor(e.failure), location, std::move(detail));
   }
 }
 

@@ -97,10 +97,26 @@ void PrinterChannel::testStatus() {
   if (status.timedOut) stopPrinting(kPrinterTimeOut);
 }
 
+// A printer that stood in for the one the user prints on is not what the
+// user asked for: why that one was passed over comes first, the stand-in's
+// failure last.
 void PrinterChannel::stopPrinting(int error) {
   PrinterReport report = port_.report();
-  stopRun(error, kAtPrinterByte,
-          {std::move(report.printer), std::move(report.systemMessage), std::move(report.cause), {}});
+  if (report.passedOver.empty()) {
+    stopRun(error, kAtPrinterByte,
+            {std::move(report.printer), std::move(report.systemMessage), std::move(report.cause),
+             std::move(report.hint)});
+  }
+  FailureDetail detail{{}, std::move(report.passedOver), {}, std::move(report.passedOverHint)};
+  detail.triedAfter = "then " + report.printer + " was tried";
+  std::string_view separator = ": ";
+  for (const std::string* part : {&report.systemMessage, &report.cause}) {
+    if (part->empty()) continue;
+    detail.triedAfter += separator;
+    detail.triedAfter += *part;
+    separator = ", ";
+  }
+  stopRun(error, kAtPrinterByte, std::move(detail));
 }
 
 void FileChannel::attach(const std::string& name, std::unique_ptr<OutputFile> file) {

@@ -1,7 +1,9 @@
 #include "output/output_file.h"
 
+#include "console/typed_characters.h"
 #include "failure/file_errors.h"
 #include "failure/run_stop.h"
+#include "output/report_file_rules.h"
 #include "output/utf8_text_file.h"
 
 namespace rr {
@@ -13,21 +15,16 @@ std::string outputFileName(std::string_view typed) {
   for (std::size_t i = start; i < name.size(); ++i) {
     if (name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
   }
-  return name;
+  return utf8OfCodePageText(name);
 }
 
 void openOutputFile(FileChannel& file, FileSystem& files, std::string_view typed,
                     const std::string& rosterFileName, FileEncoding encoding) {
   if (typed.empty()) stopRun(kEmptyFileName, kAtOutputFileName);
   const std::string name = outputFileName(typed);
+  const ReportFileRules rules(rosterFileName);
   std::unique_ptr<OutputFile> opened =
-      guardFile(kAtOutputFileCreate, name, [&] { return files.createOutputFile(name); });
-  // The file opened is compared with the roster, not the names: a link can
-  // be switched between a look at a name and the open.
-  if (guardFile(kAtOutputFileCreate, name, [&] { return opened->isFile(rosterFileName); })) {
-    stopRun(kAccessDenied, kAtOutputFileCreate,
-            {name, {}, "the name reaches the roster file, which would be emptied", "choose another name"});
-  }
+      guardFile(kAtOutputFileCreate, name, [&] { return files.createOutputFile(name, rules); });
   guardFile(kAtOutputFileCreate, name, [&] { opened->empty(); });
   if (encoding == FileEncoding::Utf8)
     opened = std::make_unique<Utf8TextFile>(std::move(opened), files.textLineEnd());

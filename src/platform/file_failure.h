@@ -8,6 +8,7 @@ namespace rr {
 
 enum class FileFailure {
   AccessDenied,
+  IsFolder,  // a folder where a file was to be written: access denied, error 75
   PathNotFound,
   TooManyOpenFiles,
   DiskFull,
@@ -23,6 +24,7 @@ struct FileError {
   FileFailure failure;
   std::string systemMessage = {};  // the system's words for it ("Permission denied"); may be empty
   std::string hint = {};           // what the user can do, where the usual hint would mislead
+  std::string cause = {};          // why the program refused, told after the failure's own words
 };
 
 }  // namespace rr

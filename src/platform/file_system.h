@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/file_failure.h"
+#include "platform/output_rules.h"
 
 namespace rr {
 
@@ -51,10 +52,11 @@ class FileSystem {
                                             std::span<std::uint8_t> into) = 0;
   // Opens `name` for writing, creating it when it is missing and keeping
   // what an existing file holds: the caller empties it once it knows that
-  // the file may be emptied. A file that the reports must never go to (a
-  // terminal, a stream of the program's own, a device) is refused as access
-  // denied before anything is created or written.
-  virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name) = 0;
+  // the file may be emptied. The folder of the last part is opened once and
+  // the file opened in it; `rules` judge that folder before anything is
+  // made there and the file opened before it is handed back, and throw
+  // when a report must not go there.
+  virtual std::unique_ptr<OutputFile> createOutputFile(const std::string& name, const OutputRules& rules) = 0;
   // The names of the files in the current folder that spell `name` in
   // other letter case (roster.dat, Roster.Dat for ROSTER.DAT), sorted;
   // `name` itself is not among them. None on a file system that ignores

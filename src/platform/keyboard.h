@@ -6,7 +6,7 @@
 namespace rr {
 
 enum class KeyKind {
-  Character,  // a printable character, 32 to 126
+  Character,  // a printable character: 32 to 126, or a code-page letter typed, 128 to 254
   Backspace,
   Left,  // the Left-arrow key
   Escape,

@@ -20,6 +20,11 @@ struct PrinterReport {
   std::string systemMessage;  // the system's words for the last failure
   std::string cause;          // what else is known: what was tried before, what the printer reports
   int job = 0;                // the print job's number; 0 when there is none
+  std::string hint = {};      // what the user can do, where the usual hint would mislead
+  // Why the printer the user prints on was passed over for this one, and
+  // what would help there: said first, as this printer is not the one asked for.
+  std::string passedOver = {};
+  std::string passedOverHint = {};
 };
 
 // What the system says of the printer that the command line names, when

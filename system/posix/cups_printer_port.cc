@@ -107,14 +107,22 @@ bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswere
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
       report_.cause = named.namedByWords();
     } else {
-      report_.cause = serviceAnswered ? unanswered(failure) : serviceMissing();
+      if (serviceAnswered) {
+        report_.cause = unanswered(failure);
+      } else {
+        noteServiceMissing();
+      }
     }
     jobTried_ = true;
     status_.timedOut = true;
     noteWaitEnd();
     return true;
   }
-  report_.cause = serviceAnswered ? noDefaultPrinter(failure) : serviceMissing();
+  if (serviceAnswered) {
+    report_.cause = noDefaultPrinter(failure);
+  } else {
+    noteServiceMissing();
+  }
   jobTried_ = wait_.interruptedBy() != 0;
   noteWaitEnd();
   return jobTried_;
@@ -251,10 +259,16 @@ void CupsPrinterPort::checkQueue() {
   noteWaitEnd();
 }
 
-std::string CupsPrinterPort::serviceMissing() const {
+void CupsPrinterPort::noteServiceMissing() {
   const std::string address = printServiceAddress();
-  if (address.empty()) return "no print service: libcups is not installed";
-  return "no print service answered at " + address;
+  if (address.empty()) {
+    report_.cause = "no print service: libcups is not installed";
+    report_.hint = "install libcups2 to print through the print service, or answer f to write to a file";
+    return;
+  }
+  report_.cause = "no print service answered at " + address;
+  report_.hint =
+      "start the print service, as with sudo systemctl start cups, or name a running one in CUPS_SERVER";
 }
 
 std::string CupsPrinterPort::notAnswering() const {

@@ -78,8 +78,9 @@ class CupsPrinterPort : public FindablePrinterPort {
   void noteWaitEnd();
   template <typename Call>
   void ask(Call call);
+  // Says that no print service answered, and how to start or name one.
+  void noteServiceMissing();
   // Words for the line on standard error: where the service was looked for.
-  std::string serviceMissing() const;
   std::string notAnswering() const;
   std::string unanswered(const std::string& failure) const;
   std::string noDefaultPrinter(const std::string& failure) const;

@@ -29,5 +29,10 @@ bool mayBeTerminal(const DescriptorLook& look);
 // Whether the file is a pipe or a socket: one ready for writing takes
 // PIPE_BUF bytes without waiting.
 bool isPipe(const DescriptorLook& look);
+// Whether `file` is the file of that device and inode: an inode number is
+// only one file's on its own device.
+inline bool sameFile(dev_t device, ino_t inode, const struct stat& file) {
+  return file.st_dev == device && file.st_ino == inode;
+}
 
 }  // namespace rr

@@ -9,9 +9,9 @@ FileFailure fileFailureFor(int errorNumber) {
   switch (errorNumber) {
     case EACCES:
     case EPERM:
-    case EISDIR:
     case ETXTBSY:
     case EEXIST: return FileFailure::AccessDenied;
+    case EISDIR: return FileFailure::IsFolder;
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:

@@ -1,13 +1,11 @@
 #include "posix/own_streams.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <string>
 
-#include "common/stream_refusals.h"
 #include "posix/file_failures.h"
 
 namespace rr {
@@ -39,10 +37,7 @@ OwnStreams::OwnStreams(std::span<const DescriptorLook> looks) {
   }
 }
 
-void OwnStreams::refuseAsOutput(int fd, const DescriptorLook& look) const {
-  if (mayBeTerminal(look) && ::isatty(fd) == 1) {
-    throw terminalRefused();
-  }
+std::string_view OwnStreams::streamOf(const DescriptorLook& look) const {
   if (unseenError_ != 0) {
     FileError unseen = fileErrorFor(unseenError_);
     unseen.systemMessage =
@@ -50,10 +45,9 @@ void OwnStreams::refuseAsOutput(int fd, const DescriptorLook& look) const {
     throw unseen;
   }
   for (const Stream& own : files_) {
-    if (own.device == look.file.st_dev && own.inode == look.file.st_ino) {
-      throw ownStreamRefused(own.name);
-    }
+    if (sameFile(own.device, own.inode, look.file)) return own.name;
   }
+  return {};
 }
 
 }  // namespace rr

@@ -25,11 +25,10 @@ class OwnStreams {
   // The same from the looks already taken at the descriptors, in that order.
   explicit OwnStreams(std::span<const DescriptorLook> looks);
 
-  // Throws the access-denied FileError, with words that say why, when the
-  // open descriptor `fd`, as `look` found it, is a terminal or one of the
-  // streams. When a stream could not be looked at, the check cannot be
-  // made: its failure is thrown instead.
-  void refuseAsOutput(int fd, const DescriptorLook& look) const;
+  // Which stream the open file, as `look` found it, is: "standard output";
+  // empty when it is none of them. When a stream could not be looked at,
+  // this cannot be told: its failure is thrown instead.
+  std::string_view streamOf(const DescriptorLook& look) const;
 
  private:
   struct Stream {

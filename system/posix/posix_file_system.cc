@@ -9,17 +9,16 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "failure/run_stop.h"
 #include "posix/descriptor_look.h"
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
+#include "posix/folder_place.h"
 #include "posix/helper_thread.h"
 #include "posix/interrupted_calls.h"
 #include "posix/real_folder.h"
@@ -52,26 +51,24 @@ auto retried(Call call) {
 // waits for its reader, a slow file system takes its time) runs on the
 // helper thread: an ending signal ends the run at once, whenever it comes,
 // while the call goes on there until the process ends. Nothing else cuts
-// it short: it is never timed. What the call throws is thrown here. `call`
-// takes copies of what it needs, as it may outlive the caller.
+// it short: it is never timed. The call returns a negative value, or
+// nothing, with errno set when it fails; it takes copies of what it needs,
+// as it may outlive the caller.
 template <typename Call>
 auto onHelperThread(Call call) {
   struct Outcome {
-    std::optional<decltype(call())> result;
-    std::exception_ptr failure;
+    decltype(call()) result{};
+    int error = 0;
   };
   const auto outcome = std::make_shared<Outcome>();
   if (runOnHelper([outcome, call] {
-        try {
-          outcome->result = call();
-        } catch (...) {
-          outcome->failure = std::current_exception();
-        }
+        outcome->result = call();
+        outcome->error = errno;
       }) != HelperEnd::Done) {
     throw RunInterrupted{pendingSignal()};
   }
-  if (outcome->failure) std::rethrow_exception(outcome->failure);
-  return std::move(*outcome->result);
+  errno = outcome->error;
+  return outcome->result;
 }
 
 // The descriptor, or -1 with errno set.
@@ -89,44 +86,116 @@ int openForReading(const std::string& name) {
   failWithErrno();
 }
 
-int openOutput(const std::string& name) {
-  const int fd = openFile(name, O_WRONLY | O_CREAT | O_NOCTTY);
-  if (fd < 0) failWithErrno();
-  return fd;
+// Every open of the output name's parts, its folders and its file, is this
+// one call, on the helper thread: a FIFO's open waits for a reader, and no
+// pselect() can wait for one; an open on a slow file system may take its
+// time. The helper opens from a descriptor of its own for the folder, which
+// it closes: one given up on never opens from a descriptor the run has
+// closed and the system has given to another file.
+int openOutputPart(int folder, const std::string& path, int flags) {
+  return retried([&] {
+    const int from = folder == AT_FDCWD ? AT_FDCWD : ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (from == -1) return -1;
+    return onHelperThread([from, path, flags] {
+      const int fd = ::openat(from, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+      const int error = errno;
+      if (from != AT_FDCWD) ::close(from);
+      errno = error;
+      return fd;
+    });
+  });
+}
+
+int openFolderPart(int folder, const char* path) {
+  return openOutputPart(folder, path, O_RDONLY | O_DIRECTORY);
 }
 
 void closeOrFail(int fd) {
   if (::close(fd) != 0 && errno != EINTR) failWithErrno();
 }
 
-// The folders whose files are the system's own (its devices, processes and
-// drivers): a report file is never made among them, however the name that
-// reaches them is spelt.
-constexpr std::string_view kSystemFolders[] = {"/dev", "/proc", "/sys"};
+// A link in a name's last part is followed here, one link at a time, so
+// that each folder it leads to is judged; as many as an open follows.
+constexpr int kMostLinks = 40;
 
-void refuseSystemFolder(const std::string& path) {
-  for (const std::string_view folder : kSystemFolders) {
-    if (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/') {
-      throw FileError{FileFailure::AccessDenied,
-                      "the name is in " + std::string(folder) + ", where the system keeps its own files",
-                      "name a file in a folder of your own"};
-    }
-  }
+// The name split at its last slash: its folder ("." for none, "/" for the
+// root) and its last part ("." for none, as in "reports/").
+struct NameParts {
+  std::string folder;
+  std::string last;
+};
+
+NameParts partsOf(const std::string& name) {
+  const std::size_t slash = name.find_last_of('/');
+  if (slash == std::string::npos) return {".", name.empty() ? "." : name};
+  const std::string last = name.substr(slash + 1);
+  return {name.substr(0, std::max<std::size_t>(slash, 1)), last.empty() ? "." : last};
 }
 
-// `name` with its folder as the system resolves it (links and `..` followed
-// as an open follows them), so that the check of the folder, the open and
-// the closing line all take the same folder. The last part stays as typed.
-std::string withResolvedFolder(const std::string& name) {
-  const std::size_t slash = name.find_last_of('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
-  const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-  const std::optional<std::string> real = retried([&] { return realFolder(folder); });
-  if (!real) failWithErrno();
-  std::string path = *real;
-  if (!path.ends_with('/')) path += '/';
-  return path + last;
+// `name` with its folder as the system resolves it, for the closing line;
+// the name as typed when that path cannot be told (a folder deeper than a
+// path can be long).
+std::string shownPath(const std::string& name) {
+  const NameParts parts = partsOf(name);
+  const std::optional<std::string> real =
+      retried([&] { return onHelperThread([folder = parts.folder] { return realFolder(folder); }); });
+  if (!real) return name;
+  return *real + (real->ends_with('/') ? "" : "/") + parts.last;
+}
+
+// The folder a name's last part is in, opened once, and what was seen of it.
+struct OpenedPlace {
+  Descriptor folder;
+  OutputPlace place;
+};
+
+OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+  OpenedPlace opened{Descriptor(openFolderPart(from, parts.folder.c_str())), {}};
+  opened.place.throughLink = throughLink;
+  opened.place.lastPart = parts.last;
+  if (opened.folder.get() < 0) {
+    const int error = errno;
+    // A link that leads into a system folder that is not there: nothing can
+    // be made, and the rules say why.
+    if (throughLink && (error == ENOENT || error == ENOTDIR)) {
+      opened.place.systemFolder = std::string(systemFolderNamed(parts.folder));
+      if (!opened.place.systemFolder.empty()) return opened;
+    }
+    failWith(error);
+  }
+  struct stat look {};
+  std::string_view systemFolder;
+  if (::fstat(opened.folder.get(), &look) != 0 ||
+      !systemFolderOf(opened.folder.get(), look, systemFolder, openFolderPart))
+    failWithErrno();
+  opened.place.systemFolder = std::string(systemFolder);
+  struct stat current {};
+  if (::stat(".", &current) != 0) failWithErrno();
+  opened.place.currentFolder = sameFile(current.st_dev, current.st_ino, look);
+  return opened;
+}
+
+// The target of the link `last` in `folder`; nothing when it is no link.
+std::optional<std::string> linkTarget(int folder, const std::string& last) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t size = ::readlinkat(folder, last.c_str(), target.data(), target.size());
+  if (size < 0) {
+    if (errno == EINVAL || errno == ENOENT) return std::nullopt;
+    failWithErrno();
+  }
+  if (static_cast<std::size_t>(size) == target.size()) failWith(ENAMETOOLONG);  // cut short
+  target.resize(static_cast<std::size_t>(size));
+  return target;
+}
+
+// What kind of file the descriptor is, from its look; a terminal told by
+// isatty() among the character devices.
+FileKind kindOf(const DescriptorLook& look, int fd) {
+  if (S_ISREG(look.file.st_mode)) return FileKind::Regular;
+  if (S_ISFIFO(look.file.st_mode)) return FileKind::Fifo;
+  if (look.nullDevice) return FileKind::NullDevice;
+  if (mayBeTerminal(look) && ::isatty(fd) == 1) return FileKind::Terminal;
+  return FileKind::Device;
 }
 
 // A file that can wait on its reader (a FIFO) is waited on in pselect(),
@@ -141,9 +210,9 @@ class PosixOutputFile : public OutputFile {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  // Throws when the file's status cannot be looked at, or when it is one
-  // that the reports must not go to.
-  void examine(const OwnStreams& ownStreams) {
+  // What the file is, for the rules; throws when its status cannot be
+  // looked at, rather than let a check be skipped.
+  OpenedLook examine(const OwnStreams& ownStreams) {
     look_ = lookAt(fd_);
     if (!look_.known) {
       errno = look_.error;
@@ -151,13 +220,16 @@ class PosixOutputFile : public OutputFile {
     }
     canWait_ = canWait(look_);
     pipe_ = isPipe(look_);
-    ownStreams.refuseAsOutput(fd_, look_);
+    OpenedLook opened;
+    opened.kind = kindOf(look_, fd_);
+    if (opened.kind != FileKind::Terminal) opened.ownStream = ownStreams.streamOf(look_);
+    return opened;
   }
 
   bool isFile(const std::string& name) override {
     struct stat other {};
     if (retried([&] { return ::stat(name.c_str(), &other); }) == 0) {
-      return other.st_dev == look_.file.st_dev && other.st_ino == look_.file.st_ino;
+      return sameFile(other.st_dev, other.st_ino, look_.file);
     }
     if (errno == ENOENT || errno == ENOTDIR) return false;
     failWithErrno();
@@ -222,20 +294,39 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
 
 // Opened without emptying it, so that a name refused (a terminal, a stream
 // of the program's own, the roster) loses nothing; O_NOCTTY, so that a
-// terminal opened only to be refused never becomes the program's own.
-//
-// The folder's resolution and the open, each of which can take its time
-// and neither of which a pselect() can wait for, are one call on the helper
-// thread.
-std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name) {
-  auto [path, fd] = onHelperThread([name] {
-    std::string resolved = withResolvedFolder(name);
-    refuseSystemFolder(resolved);
-    const int opened = openOutput(resolved);
-    return std::pair{std::move(resolved), opened};
-  });
-  auto file = std::make_unique<PosixOutputFile>(fd, std::move(path));
-  file->examine(ownStreams_);
+// terminal opened only to be refused never becomes the program's own. A
+// link as the last part is followed here, each folder it leads to opened
+// once and judged, and the file is opened in the folder judged with
+// O_NOFOLLOW: a name switched to a link meanwhile is followed afresh.
+// Among the system's own folders the kernel follows the last link itself
+// (the links of /proc/self/fd lead to no name), and nothing is made.
+std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name,
+                                                              const OutputRules& rules) {
+  OpenedPlace at = openPlace(AT_FDCWD, partsOf(name), false);
+  for (int links = 0;; ++links) {
+    rules.admitPlace(at.place);
+    if (!rules.mayMake(at.place)) {
+      if (at.folder.get() < 0) rules.admitMissing(at.place);
+      const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK);
+      if (fd < 0 && errno == ENOENT) rules.admitMissing(at.place);
+      return examined(fd, name, at.place, rules);
+    }
+    if (links == kMostLinks) failWith(ELOOP);
+    if (const std::optional<std::string> target = linkTarget(at.folder.get(), at.place.lastPart)) {
+      at = openPlace(target->starts_with('/') ? AT_FDCWD : at.folder.get(), partsOf(*target), true);
+      continue;
+    }
+    const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) continue;  // made a link since the look
+    return examined(fd, name, at.place, rules);
+  }
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, const std::string& name,
+                                                      const OutputPlace& place, const OutputRules& rules) {
+  if (fd < 0) failWithErrno();
+  auto file = std::make_unique<PosixOutputFile>(fd, shownPath(name));
+  rules.admitFile(place, file->examine(ownStreams_), *file);
   return file;
 }
 

@@ -19,13 +19,19 @@ class PosixFileSystem : public FileSystem {
 
   std::optional<std::size_t> readAt(const std::string& name, std::uint32_t offset,
                                     std::span<std::uint8_t> into) override;
-  // A name in /dev, /proc or /sys (its folder resolved) is refused.
-  std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  // The folder is opened once, judged by `rules` from the folder itself, and
+  // the file opened in it with openat(); a relative name works at any depth.
+  std::unique_ptr<OutputFile> createOutputFile(const std::string& name, const OutputRules& rules) override;
   // Read from the current folder's entries; none when it cannot be read.
   std::vector<std::string> namesInOtherCase(const std::string& name) override;
   void enterFolder(const std::string& name) override;
 
  private:
+  // The file opened as `fd` (-1 with errno set when the open failed), looked
+  // at once and judged by `rules`.
+  std::unique_ptr<OutputFile> examined(int fd, const std::string& name, const OutputPlace& place,
+                                       const OutputRules& rules);
+
   OwnStreams ownStreams_;
 };
 

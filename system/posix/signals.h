@@ -13,7 +13,8 @@
 // A guard is put in place where it is needed. SIGINT, SIGTERM, SIGHUP and
 // SIGQUIT, which terminals, shells and users send, are caught from the
 // start. The other ending signals are caught once the run has something
-// that their own default action would lose: a terminal to put back, or a
+// that their own default action would lose: a terminal to put back, the
+// line that tells of the interruption on a terminal (standard error), or a
 // print job to finish; until then that action ends the process by the
 // signal at once, and the output file keeps what was written as it would
 // otherwise. The faults are caught once there is a terminal to put back.
@@ -40,7 +41,7 @@ const sigset_t& endingSignalSet();
 // SIGXFSZ, so that a write past the file-size limit fails with error 61.
 void catchEndingSignals();
 // Catches every other ending signal too: the run now has a terminal to put
-// back or a print job to finish.
+// back, a closing line to write on a terminal or a print job to finish.
 void catchEveryEndingSignal();
 // Puts back the actions that the ending signals, SIGPIPE and SIGXFSZ had
 // before they were caught: from then on, a signal that comes acts as it

@@ -14,9 +14,23 @@ constexpr int kPointsPerInch = 72;
 // a hundredth, that just fits (about 10.3 on A4).
 constexpr long long kWidestPitch = 1000;
 
+// The largest paper that makes sense, in hundredths of a millimetre.
+constexpr long long kLargestPaper = 10'000'000;
+
 // Points from hundredths of a millimetre, rounded down: a margin a little
-// smaller than the printer's leaves the columns a little more room.
-int points(int hundredths) { return std::max(0, hundredths) * kPointsPerInch / kHundredthsPerInch; }
+// smaller than the printer's leaves the columns a little more room. In 64
+// bits, so that no int overflows on the way.
+int points(int hundredths) {
+  return static_cast<int>(std::max(0LL, static_cast<long long>(hundredths)) * kPointsPerInch /
+                          kHundredthsPerInch);
+}
+
+// A side of the paper and its two margins: a size that any printer could
+// take, and margins that leave some of it to print on.
+bool sensibleSide(int size, int before, int after) {
+  return size > 0 && size <= kLargestPaper && before >= 0 && after >= 0 &&
+         static_cast<long long>(before) + after < size;
+}
 
 // "10", "10.3", "10.31": the filter reads a decimal fraction.
 std::string hundredths(long long pitch) {
@@ -41,7 +55,14 @@ long long pitchFor(int printable) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& paper) {
+PaperArea sensiblePaper(const PaperArea& told) {
+  const bool sensible =
+      sensibleSide(told.width, told.left, told.right) && sensibleSide(told.length, told.top, told.bottom);
+  return sensible ? told : kPaperNotTold;
+}
+
+std::vector<std::pair<std::string, std::string>> textLayoutOptions(const PaperArea& told) {
+  const PaperArea paper = sensiblePaper(told);
   const int left = points(paper.left);
   const int right = points(paper.right);
   const int printable = std::max(1, points(paper.width) - left - right);

@@ -25,7 +25,15 @@ struct PaperArea {
 // tell its paper, narrower than Letter, so that 80 columns fit on either.
 inline constexpr PaperArea kPaperNotTold{21000, 29700, 635, 635, 1270, 1270};
 
-// The job's options for the text filter: cpi, lpi and the page margins in
+// The paper as told when it makes sense: sizes above zero and no larger
+// than any printer's paper (100 m), margins of zero or more that leave room
+// to print between them. Otherwise the paper is taken as not told
+// (kPaperNotTold): a service's nonsense neither overflows the layout's
+// arithmetic nor bends its pitch.
+PaperArea sensiblePaper(const PaperArea& told);
+
+// The job's options for the text filter, for the paper that sensiblePaper()
+// makes of `paper`: cpi, lpi and the page margins in
 // points. The letters are as large as the paper allows: 10 characters an
 // inch where 80 columns fit between the margins (Letter, Legal), else the
 // pitch, to a hundredth, at which they just fit (A4 takes about 10.3).

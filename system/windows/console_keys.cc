@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "console/typed_characters.h"
+
 namespace rr {
 
 std::optional<Key> keyOfConsoleEvent(const ConsoleKeyEvent& event) {
@@ -15,6 +17,9 @@ std::optional<Key> keyOfConsoleEvent(const ConsoleKeyEvent& event) {
   }
   if (event.character >= 32 && event.character <= 126) {
     return Key{KeyKind::Character, static_cast<std::uint8_t>(event.character)};
+  }
+  if (const std::optional<std::uint8_t> typed = codePageByteOf(event.character)) {
+    return Key{KeyKind::Character, *typed};
   }
   return Key{KeyKind::Ignored};
 }

@@ -1,7 +1,8 @@
-// The key that a console key event stands for: characters 32 to 126,
-// Backspace, Left, Esc and Enter by their virtual-key codes (Esc carries
-// the character 0 under some consoles), every other key Ignored. Key-up
-// events are no key at all.
+// The key that a console key event stands for: characters 32 to 126, a
+// letter that the code page has as that code-page byte (console/
+// typed_characters.h), Backspace, Left, Esc and Enter by their virtual-key
+// codes (Esc carries the character 0 under some consoles), every other key
+// Ignored. Key-up events are no key at all.
 #pragma once
 
 #include <cstdint>

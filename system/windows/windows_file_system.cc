@@ -5,7 +5,6 @@
 #include <array>
 #include <utility>
 
-#include "common/stream_refusals.h"
 #include "windows/device_names.h"
 #include "windows/system_message.h"
 #include "windows/wide_text.h"
@@ -62,11 +61,18 @@ HANDLE openFile(const std::string& name, DWORD access, DWORD share, DWORD dispos
   Handle file(
       CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
-    if (missing != nullptr && GetLastError() == ERROR_FILE_NOT_FOUND) {
+    const DWORD lastError = GetLastError();
+    if (missing != nullptr && lastError == ERROR_FILE_NOT_FOUND) {
       *missing = true;
       return INVALID_HANDLE_VALUE;
     }
-    failWithLastError();
+    // Windows says only that access is denied to a folder opened as a file.
+    const DWORD attributes = GetFileAttributesW(wide->c_str());
+    if (lastError == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      throw FileError{FileFailure::IsFolder, systemMessageFor(lastError)};
+    }
+    throw FileError{fileFailureFor(lastError), systemMessageFor(lastError)};
   }
   // A pipe, a console or a port reached by another spelling: not a file.
   if (GetFileType(file.get()) != FILE_TYPE_DISK)
@@ -126,22 +132,22 @@ std::optional<FileIdentity> identityOf(const std::string& name, bool mustTell) {
   return mustTell ? identityOrFail(file.get()) : identityOf(file.get());
 }
 
-// An output file that is the disk file of the program's own standard
-// input, output or error (a redirection: `> OUT.TXT`, `< answers.txt`) is
-// refused before it is emptied. When `mustTell`, the check must be made
-// (see streamIdentity).
-void refuseOwnStream(const std::optional<FileIdentity>& file, bool mustTell) {
+// Which of the program's own standard streams (a redirection: `> OUT.TXT`,
+// `< answers.txt`) has the disk file `file`; empty for none. When
+// `mustTell`, the look must be made (see streamIdentity).
+std::string_view ownStreamOf(const std::optional<FileIdentity>& file, bool mustTell) {
   constexpr std::array<std::pair<DWORD, std::string_view>, 3> kStreams = {
       {{STD_INPUT_HANDLE, "standard input"},
        {STD_OUTPUT_HANDLE, "standard output"},
        {STD_ERROR_HANDLE, "standard error"}}};
-  if (!file) return;
+  if (!file) return {};
   for (const auto& [which, stream] : kStreams) {
     const HANDLE own = GetStdHandle(which);
     if (own == nullptr || own == INVALID_HANDLE_VALUE || GetFileType(own) != FILE_TYPE_DISK) continue;
     const std::optional<FileIdentity> ownFile = mustTell ? streamIdentity(own) : identityOf(own);
-    if (ownFile == file) throw ownStreamRefused(stream);
+    if (ownFile == file) return stream;
   }
+  return {};
 }
 
 // The name as the system resolves it against the current folder; the name
@@ -253,16 +259,36 @@ std::optional<std::size_t> WindowsFileSystem::readAt(const std::string& name, st
   return total;
 }
 
-// The file is opened as it is, and the caller empties it once it is known
-// not to be one of the program's own streams nor the roster. It is looked
-// at by its name first: a stream that the shell opened for writing holds
-// the file, so the open would fail as a sharing violation, which says
-// less. The look that decides is the one at the file opened.
-std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name) {
-  refuseOwnStream(identityOf(name, false), false);
+// The folder of `name` and its last part, as the rules see them: the
+// folder is the current one when it is the same folder by its identity.
+// Windows has no folders of the system's own among a name's folders: a
+// device is told by its name (device_names.h) and by the file opened.
+OutputPlace placeOf(const std::string& name) {
+  const std::size_t separator = name.find_last_of("\\/:");
+  OutputPlace place;
+  place.lastPart = separator == std::string::npos ? name : name.substr(separator + 1);
+  const std::string folder = separator == std::string::npos ? "." : name.substr(0, separator + 1);
+  const std::optional<FileIdentity> here = identityOf(std::string("."), false);
+  place.currentFolder = here && identityOf(folder, false) == here;
+  return place;
+}
+
+// The file is opened as it is, and the caller empties it once the rules
+// have judged it. It is looked at by its name first: a stream that the
+// shell opened for writing holds the file, so the open would fail as a
+// sharing violation, which says less. The look that decides is the one at
+// the file opened.
+std::unique_ptr<OutputFile> WindowsFileSystem::createOutputFile(const std::string& name,
+                                                                const OutputRules& rules) {
+  const OutputPlace place = placeOf(name);
+  rules.admitPlace(place);
+  const std::optional<FileIdentity> named = identityOf(name, false);
+  rules.admitLook(place, OpenedLook{FileKind::Regular, ownStreamOf(named, false)});
+  if (!named && !rules.mayMake(place)) rules.admitMissing(place);
+  const DWORD disposition = rules.mayMake(place) ? OPEN_ALWAYS : OPEN_EXISTING;
   auto file =
-      std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS), name);
-  refuseOwnStream(file->identity(), true);
+      std::make_unique<WindowsOutputFile>(openFile(name, GENERIC_WRITE, FILE_SHARE_READ, disposition), name);
+  rules.admitFile(place, OpenedLook{FileKind::Regular, ownStreamOf(file->identity(), true)}, *file);
   return file;
 }
 

@@ -21,7 +21,7 @@ class WindowsFileSystem : public FileSystem {
   // The file's identity, for the checks of the file opened, is its volume
   // serial number and file index, so that every spelling of a path, a hard
   // link and a short (8.3) name reach one file.
-  std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  std::unique_ptr<OutputFile> createOutputFile(const std::string& name, const OutputRules& rules) override;
   char folderSeparator() const override { return '\\'; }
   std::string_view textLineEnd() const override { return "\r\n"; }
   void enterFolder(const std::string& name) override;

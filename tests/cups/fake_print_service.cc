@@ -33,6 +33,10 @@
 //   --driver       the printer has a driver (its make and model is not the
 //                  raw queue's), so that the program asks for its paper
 //                  before it makes the job; the document is then text
+//   --paper W,L,LEFT,RIGHT,TOP,BOTTOM
+//                  the printer's default paper and its margins, in
+//                  hundredths of a millimetre, any int (a nonsense answer
+//                  too); without it the printer tells no paper
 // And where it listens:
 //   --tcp          on a free TCP port of 127.0.0.1 instead of a Unix socket;
 //                  SOCKET is then a file that gets the port's number
@@ -40,7 +44,8 @@
 //   --printer NAME the default printer's name (default "fake")
 //   --log FILE     a line per request as its operation is read: the
 //                  request's number, its operation, and "misbehaving" when
-//                  a mode applies to it
+//                  a mode applies to it; a Create-Job's line ends with the
+//                  text layout it asks for ("cpi=12 lpi=6 page-left=18 ...")
 //   --jobs DIR     each job's document is written to DIR/job-ID as it comes
 //   --attributes FILE  each Create-Job's job attributes, a line each:
 //                  "name=value", an integer in decimal, every other value
@@ -78,6 +83,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -106,6 +112,9 @@ constexpr std::uint8_t kText = 0x41;
 constexpr std::uint8_t kName = 0x42;
 constexpr std::uint8_t kKeyword = 0x44;
 constexpr std::uint8_t kUri = 0x45;
+constexpr std::uint8_t kBeginCollection = 0x34;
+constexpr std::uint8_t kEndCollection = 0x37;
+constexpr std::uint8_t kMemberName = 0x4A;
 constexpr std::uint8_t kCharset = 0x47;
 constexpr std::uint8_t kLanguage = 0x48;
 constexpr int kPrinterIdle = 3;
@@ -141,6 +150,7 @@ struct Settings {
   std::string log;
   std::string jobs;
   std::string attributes;
+  std::vector<int> paper;  // width, length, left, right, top, bottom; empty when not told
 };
 
 Settings settings;
@@ -284,7 +294,13 @@ struct IppRequest {
   std::string printerUri;
   std::string jobAttributes;  // "name=value" lines of the job group
   std::size_t length = 0;     // of the attributes: what follows is the document
+  std::string layout;         // the text filter's options asked for: "cpi=12 lpi=6 ..."
 };
+
+// The options of a job's text layout, in the order the log shows them.
+bool isLayoutOption(std::string_view name) {
+  return name == "cpi" || name == "lpi" || name.starts_with("page-");
+}
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
   std::uint32_t value = 0;
@@ -333,6 +349,14 @@ std::optional<IppRequest> parseIpp(std::string_view message) {
     const std::size_t valueAt = at + 3 + nameLength + 2;
     const std::size_t valueLength = bigEndian(message, valueAt - 2, 2);
     if (valueAt + valueLength > message.size()) return std::nullopt;
+    if (isLayoutOption(name)) {
+      const std::string value =
+          tag == kInteger && valueLength == 4
+              ? std::to_string(static_cast<std::int32_t>(bigEndian(message, valueAt, 4)))
+              : std::string(message.substr(valueAt, valueLength));
+      if (!request.layout.empty()) request.layout += ' ';
+      request.layout.append(name).append("=").append(value);
+    }
     if (name == "job-id" && tag == kInteger && valueLength == 4) {
       request.jobId = static_cast<int>(bigEndian(message, valueAt, 4));
     }
@@ -397,6 +421,25 @@ std::string printerName() {
   return settings.hostile ? settings.printer + std::string(kHostile) : settings.printer;
 }
 
+// media-col-default: the paper's size and the printer's margins on it.
+void addPaper(IppAnswer& answer) {
+  const auto member = [&](std::string_view name, int value) {
+    answer.add(kMemberName, "", name);
+    answer.addInteger(kInteger, "", value);
+  };
+  answer.add(kBeginCollection, "media-col-default", "");
+  answer.add(kMemberName, "", "media-size");
+  answer.add(kBeginCollection, "", "");
+  member("x-dimension", settings.paper[0]);
+  member("y-dimension", settings.paper[1]);
+  answer.add(kEndCollection, "", "");
+  member("media-left-margin", settings.paper[2]);
+  member("media-right-margin", settings.paper[3]);
+  member("media-top-margin", settings.paper[4]);
+  member("media-bottom-margin", settings.paper[5]);
+  answer.add(kEndCollection, "", "");
+}
+
 void addPrinter(IppAnswer& answer) {
   answer.group(kPrinterGroup);
   answer.add(kName, "printer-name", printerName());
@@ -411,6 +454,7 @@ void addPrinter(IppAnswer& answer) {
     answer.add(kKeyword, "printer-state-reasons", "none");
   }
   answer.addBoolean("printer-is-accepting-jobs", true);
+  if (settings.paper.size() == 6) addPaper(answer);
 }
 
 void addJob(IppAnswer& answer, int jobId) {
@@ -491,7 +535,7 @@ void serve(int fd) {
       misbehaving = number >= settings.from && (settings.to == 0 || number <= settings.to) &&
                     (settings.trickle || settings.endless || settings.silent);
       logLine(std::to_string(number) + " " + operationName(request->operation) +
-              (misbehaving ? " misbehaving" : ""));
+              (misbehaving ? " misbehaving" : "") + (request->layout.empty() ? "" : " " + request->layout));
       if (number == settings.closeAt) std::_Exit(0);
       if (head->expectsContinue() && !(misbehaving && settings.silent)) {
         connection.write("HTTP/1.1 100 Continue\r\n\r\n", misbehaving && settings.trickle);
@@ -537,8 +581,8 @@ void serve(int fd) {
   std::fprintf(
       stderr,
       "fake-print-service: %s\nusage: fake-print-service SOCKET [--trickle] [--endless] [--silent] "
-      "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--tcp] [--printer NAME] [--log FILE] "
-      "[--jobs DIR] [--attributes FILE]\n",
+      "[--from N] [--to N] [--close-at N] [--hostile] [--refuse-jobs] [--driver] [--paper W,L,LEFT,RIGHT,TOP,"
+      "BOTTOM] [--tcp] [--printer NAME] [--log FILE] [--jobs DIR] [--attributes FILE]\n",
       problem);
   std::exit(2);
 }
@@ -581,6 +625,14 @@ Settings parse(int argc, char** argv) {
       parsed.jobs = value();
     } else if (option == "--attributes") {
       parsed.attributes = value();
+    } else if (option == "--paper") {
+      std::string sizes = value();
+      for (char* at = sizes.data(); parsed.paper.size() < 6;) {
+        char* end = nullptr;
+        parsed.paper.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+        if (end == at || (*end != ',' && *end != '\0')) usage("--paper takes six whole numbers");
+        at = *end == ',' ? end + 1 : end;
+      }
     } else {
       usage("unknown option");
     }

@@ -288,7 +288,8 @@ SCRIPT
       start_service $mode
       piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
       expect_error_stop 24 "$mode"
-      expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory ($ANSWERED; " "$mode"
+      expect_error_line "roster-report: error 24 at 40: $ANSWERED (" "$mode"
+      expect_error_line "; then /dev/lp0 was tried: No such file or directory)" "$mode"
       expect_within 2500 "$mode"
     done
     ;;
@@ -392,8 +393,8 @@ SCRIPT
     start_service --silent
     piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
     expect_error_stop 24 "silent from the first request"
-    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory ($ANSWERED; " \
-      "silent from the first request"
+    expect_error_line "roster-report: error 24 at 40: $ANSWERED (" "silent from the first request"
+    expect_error_line "; then /dev/lp0 was tried: No such file or directory)" "silent from the first request"
     start_service --silent --from 4
     piped_run "$SHORT_TIMEOUT_PROGRAM" "printf 'l\np\n'"
     expect_error_stop 24 "silent from the first status check"
@@ -411,6 +412,32 @@ SCRIPT
       "silent on the paper"
     expect_within 2500 "silent on the paper"
     ! grep -q 'Create-Job' "$WORK/requests" || fail "silent on the paper: a job was made"
+    ;;
+  a_paper_that_makes_no_sense_is_laid_out_as_one_not_told)
+    # A queue with a driver lays the text out on the paper it tells; a
+    # paper whose margins or sizes make no sense (a PPD's top margin of
+    # -900000 points, which the service gives as a margin past any int's
+    # reach in points; a width at the end of the ints) is taken as not
+    # told: the run prints, laid out as for a queue that tells nothing.
+    start_service --driver
+    piped_run "$PROGRAM" "printf 's\np\n'"
+    [[ $RUN_STATUS == 0 ]] || fail "told no paper: the run ended with $RUN_STATUS"
+    untold=$(grep -o 'Create-Job .*' "$WORK/requests")
+    [[ $untold == *cpi=* ]] || fail "told no paper: no layout asked for: $untold"
+    for paper in 21000,29700,635,635,31750000,1270 21000,29700,635,635,29826162,1270 \
+      2147483647,29700,2147483646,0,1270,1270 21000,29700,11000,11000,1270,1270; do
+      start_service --driver --paper "$paper"
+      piped_run "$PROGRAM" "printf 's\np\n'"
+      [[ $RUN_STATUS == 0 ]] || fail "$paper: the run ended with $RUN_STATUS"
+      [[ $(grep -o 'Create-Job .*' "$WORK/requests") == "$untold" ]] ||
+        fail "$paper: laid out as $(grep -o 'Create-Job .*' "$WORK/requests"), not as $untold"
+    done
+    # Told sensibly, the paper is what the layout takes.
+    start_service --driver --paper 21590,27940,0,0,0,0
+    piped_run "$PROGRAM" "printf 's\np\n'"
+    [[ $RUN_STATUS == 0 ]] || fail "Letter: the run ended with $RUN_STATUS"
+    [[ $(grep -o 'Create-Job .*' "$WORK/requests") == *page-top=0* ]] ||
+      fail "Letter without margins: laid out as $(grep -o 'Create-Job .*' "$WORK/requests")"
     ;;
   hostile_names_reach_standard_error_as_text)
     # The printer's name, its state reasons and the service's status

@@ -252,6 +252,14 @@ expect_pages() {
   grep "^Page size:" "$WORK/pdfinfo.txt" | grep -qF "$2" || fail "not $2: $(grep 'Page size' "$WORK/pdfinfo.txt")"
 }
 
+# Where the layout run's second line on its first page ends, in points.
+second_line_end() {
+  local second
+  pdf_words "$PDF" >"$WORK/words"
+  second=$(awk '$1 == 1 { print $2 }' "$WORK/words" | uniq | sed -n 2p)
+  awk -v y="$second" '$1 == 1 && $2 == y { x = $4 } END { print x }' "$WORK/words"
+}
+
 expect_unknown_queue() {
   expect_error_stop 24
   expect_error_line "roster-report: error 24 at 40: ${2:-nosuch}: the print service at $PRINT_SOCKET does not know this queue ($1; "
@@ -477,13 +485,17 @@ case $CASE in
     print_service_stop
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
-    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (no print service answered at $PRINT_SOCKET; "
+    # The service missing comes first, with how to start or name one; the
+    # port only as what was tried after it.
+    expect_error_line "roster-report: error 24 at 40: no print service answered at $PRINT_SOCKET (start the print service, "
+    expect_error_line "CUPS_SERVER; then /dev/lp0 was tried: No such file or directory)"
     ;;
   no_default_printer_stops_with_24)
     no_parallel_port
     printer_run "printf 'l\np\n'"
     expect_error_stop 24
-    expect_error_line "roster-report: error 24 at 40: /dev/lp0: No such file or directory (the print service at $PRINT_SOCKET has no default printer; "
+    expect_error_line "roster-report: error 24 at 40: the print service at $PRINT_SOCKET has no default printer ("
+    expect_error_line "; then /dev/lp0 was tried: No such file or directory)"
     expect_no_job
     ;;
   text_queue_long_run_prints_the_letters_a_page_a_sheet)
@@ -626,6 +638,28 @@ case $CASE in
     expect_80_columns pdf "(A4)" 6.8 7.0
     layout_run pdf 5 -o media=na_letter_8.5x11in
     expect_80_columns pdf "(letter)" 7.19 7.21
+    ;;
+  paper_that_makes_no_sense_is_laid_out_as_one_not_told)
+    # A driver whose A4 has its printable area's top at -900000 points: the
+    # service tells a top margin past any int's reach in points, which the
+    # run takes as a paper not told. It prints, four A4 sheets laid out as
+    # an A4 queue's.
+    needs_pdf_queue
+    print_service_add_pdf_queue a4 && lpadmin -p a4 -o media=A4 || fail "lpadmin refused the A4 queue"
+    layout_run a4 1
+    sane=$(second_line_end)
+    sed 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "18 36 577 -900000"|' "$PDF_DRIVER" >"$WORK/absurd.ppd"
+    grep -q '"18 36 577 -900000"' "$WORK/absurd.ppd" || fail "the driver's A4 was not changed"
+    lpadmin -p absurd -E -v "rrtest:$PRINT_DIR/printed-absurd" -P "$WORK/absurd.ppd" -o media=A4 2>/dev/null ||
+      fail "lpadmin refused the queue of the absurd paper"
+    layout_run absurd 2
+    pdfinfo "$PDF" >"$WORK/pdfinfo.txt" 2>&1 || fail "absurd: no PDF came out"
+    [[ $(sed -n 's/^Pages: *//p' "$WORK/pdfinfo.txt") == 4 ]] || fail "absurd: not four pages: $(cat "$WORK/pdfinfo.txt")"
+    # The paper not told is A4 with margins of the program's own, which may
+    # round a point away from the driver's: the pitch, to a hundredth, and
+    # so the line's end may move by a letter's fraction, never more.
+    awk -v got="$(second_line_end)" -v sane="$sane" 'BEGIN { d = got - sane; exit !(d < 3 && d > -3) }' ||
+      fail "absurd: the line ends at $(second_line_end), not near $sane"
     ;;
   text_queue_shows_a_names_control_bytes_as_letters)
     # The name "Ann", CR, "Be", LF, "Carl", FF, "Dora" is one line of

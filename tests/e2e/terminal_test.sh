@@ -300,8 +300,8 @@ case "$case_name" in
     keys Escape
     wait_row 2 "Send output to printer or file (p/f)?"
     # Keys that do nothing: other arrows, Home, function keys, a modifier
-    # form of Left, a character outside 32 to 126.
-    keys f Up Down Right Home End F1 F5 C-Left é Enter
+    # form of Left, a character that the code page lacks.
+    keys f Up Down Right Home End F1 F5 C-Left € Enter
     wait_row 2 "Send output to printer or file (p/f)? f"
     wait_row 3 "What is file name for output?"
     keys out.txt Enter
@@ -343,17 +343,52 @@ case "$case_name" in
       fail "the last pilot's screen is gone: [$(row 1)] [$(row 2)]"
     ;;
 
+  letters_beyond_ascii_are_the_code_pages)
+    # A letter that the code page has is echoed as typed and kept; the file
+    # is named in UTF-8 with a to z alone in capitals; a character that the
+    # code page lacks (the euro sign) is dropped.
+    start_on_sample
+    keys l Enter f Enter
+    wait_row 3 "What is file name for output?"
+    keys r é s u m é € . t x t
+    wait_row 3 "What is file name for output? résumé.txt"
+    keys BSpace BSpace BSpace BSpace BSpace BSpace b ö l c k e ß . t x t
+    wait_row 3 "What is file name for output? résubölckeß.txt"
+    keys Enter
+    wait_row 1 "Next pilot is Arthur Pemberley"
+    keys y Enter
+    wait_row 23 "Hit RETURN for next Pilot"
+    keys C-c
+    expect_status 130
+    [[ -s "$dir/work/RéSUBöLCKEß.TXT" ]] || fail "no RéSUBöLCKEß.TXT with the report: $(ls "$dir/work")"
+    [[ "$(ls "$dir/work" | wc -l)" == 2 ]] || fail "other files were made: $(ls "$dir/work")"
+    # The same bytes as a piped run's file with the first pilot alone.
+    mkdir "$dir/piped" && cp "$dir/work/ROSTER.DAT" "$dir/piped/"
+    (cd "$dir/piped" && printf 'l\nf\nout.txt\ny\n\n%s' "$(printf 'n\n%.0s' {1..20})" | "$binary" >/dev/null)
+    cmp -s "$dir/work/RéSUBöLCKEß.TXT" "$dir/piped/OUT.TXT" || fail "the file differs from a piped run's"
+    ;;
+
   ctrl_c_keeps_the_file_and_restores)
     start_on_sample
     keys l Enter f Enter out.txt Enter
     wait_row 1 "Next pilot is Arthur Pemberley"
     keys y Enter
     wait_row 23 "Hit RETURN for next Pilot"
-    keys a b C-c
+    keys a b
+    wait_row 24 "? ab"
+    keys C-c
     expect_status 130
     expect_modes_restored
-    wait_row 23 "Hit RETURN for next Pilot"
+    # Just below the pilot's screen, scrolled up as far as it takes, the line
+    # that says the run was interrupted and what the file holds, then the
+    # prompt.
     wait_row 25 'PROMPT$'
+    last=$(screen | grep -n '^? ab$' | cut -d: -f1)
+    [[ -n $last && "$(row $((last - 1)))" == "Hit RETURN for next Pilot" ]] ||
+      fail "the pilot's screen is gone: [$(screen)]"
+    closing=$(text_down_to_the_prompt $((last + 1)))
+    [[ "$closing" == "roster-report: interrupted; 1 stats sheet written to $dir/work/OUT.TXT" ]] ||
+      fail "no line says what the interrupted run wrote, just below the text: [$closing]"
     [[ -s "$dir/work/OUT.TXT" ]] || fail "OUT.TXT lost what was written before Ctrl-C"
     ;;
 
@@ -369,10 +404,11 @@ case "$case_name" in
       expect_status 129
     fi
     expect_modes_restored
-    # The shell's words for the signal, then its prompt, just below the
-    # text, which stays.
+    # The line that says the run was interrupted, the shell's words for the
+    # signal, then its prompt, just below the text, which stays.
     poll prompt_shown || fail "no prompt after the run"
     wait_row 1 "Do you want wnat the long or short printout (l/s)? ab"
+    wait_row 2 "roster-report: interrupted; no report written"
     ;;
 
   ctrl_z_and_continue)

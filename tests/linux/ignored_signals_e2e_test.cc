@@ -2,14 +2,18 @@
 // and a shell's background job SIGINT and SIGQUIT: such a signal, sent while
 // the run waits for its answers, leaves the run going, and the run ends
 // well with its whole report; a signal that was not ignored still ends it.
+// And a signal that nobody sends a run on pipes (SIGUSR1, a real-time one)
+// still gets the line that tells of the interruption on a terminal.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -62,6 +66,43 @@ TEST(IgnoredSignals, StayIgnoredAndTheRunEndsWell) {
     } else {
       EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.expectedSignal) << "wait status " << *status;
     }
+  }
+}
+
+// Standard error on a terminal, the answers piped, the screen on
+// /dev/null: a signal of those caught only where the run has something to
+// lose is caught for the line on the terminal, and the run ends by it.
+TEST(IgnoredSignals, AnySignalThatEndsTheRunIsToldOnAStandardErrorTerminal) {
+  for (const int signal : {SIGUSR1, SIGRTMIN + 1, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const TempFolder folder;
+    ASSERT_EQ(std::system((std::string(ROSTER_SAMPLE_MAKER) + " ROSTER.DAT --pilots 3").c_str()), 0);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_TRUE(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const int errors = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(errors, 0);
+    const int screen = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const Pipe answers;
+    WatchedProgram program(kProgram, answers.readEnd(), screen, {}, errors);
+    ASSERT_EQ(::write(answers.writeEnd(), kAnswers, sizeof kAnswers - 1),
+              static_cast<ssize_t>(sizeof kAnswers - 1));
+    ASSERT_TRUE(program.waitUntilBlockedIn(SYS_pselect6, kLimit));
+    program.signal(signal);
+    const std::optional<int> status = program.waitForEnd(kLimit);
+    ASSERT_TRUE(status.has_value()) << "the run never ended";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << "wait status " << *status;
+    std::string written;
+    char chunk[256];
+    pollfd ready{terminal, POLLIN, 0};
+    while (::poll(&ready, 1, 100) == 1) {
+      const ssize_t got = ::read(terminal, chunk, sizeof chunk);
+      if (got <= 0) break;
+      written.append(chunk, static_cast<std::size_t>(got));
+    }
+    EXPECT_NE(written.find("roster-report: interrupted;"), std::string::npos) << written;
+    ::close(screen);
+    ::close(errors);
+    ::close(terminal);
   }
 }
 

@@ -268,6 +268,33 @@ TEST(Binary, AnOutputFileNamedAsAStreamOfTheProgramIsRefused) {
   }
 }
 
+// A roster found under another letter case keeps its own name: ROSTER.DAT,
+// which the next run would read, is never made beside it, nor is a link
+// to it (dangling) followed to make it; the roster itself is refused too.
+TEST(Binary, TheRostersOwnNameIsNeverMadeBesideARosterOfOtherCase) {
+  TempFolder folder;
+  ASSERT_EQ(std::system(ROSTER_SAMPLE_MAKER " roster.dat >/dev/null"), 0);
+  const std::string before = folder.read("roster.dat");
+  std::filesystem::create_symlink("ROSTER.DAT", "SHADOW");
+  const std::string shadow =
+      ": access denied (the name is the roster's own, which the next run would read; "
+      "choose another name)\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"ROSTER.DAT", "roster-report: error 75 at 21: ROSTER.DAT" + shadow},
+      {"Roster.Dat", "roster-report: error 75 at 21: ROSTER.DAT" + shadow},
+      {"shadow", "roster-report: error 75 at 21: SHADOW" + shadow},
+  };
+  for (const auto& [typed, line] : cases) {
+    std::string command = "printf 's\\nf\\n";
+    command.append(typed).append("\\n' | ").append(kProgram);
+    const Result r = shell(folder, command);
+    EXPECT_EQ(r.status, 1) << typed;
+    EXPECT_EQ(r.err, line) << typed;
+    EXPECT_FALSE(folder.exists("ROSTER.DAT")) << typed;
+  }
+  EXPECT_EQ(folder.read("roster.dat"), before);
+}
+
 // A transcript lost on a full standard output: the reports are all written,
 // a line on standard error says what was lost, and the exit status is 1.
 TEST(Binary, ATranscriptLostOnAFullDiskIsSaidAndFailsTheRun) {

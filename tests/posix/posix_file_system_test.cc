@@ -4,11 +4,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "output/report_file_rules.h"
 #include "posix/posix_file_system.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
@@ -16,6 +20,9 @@
 
 namespace rr {
 namespace {
+
+// The rules that a run judges the output file by, its roster ROSTER.DAT.
+const ReportFileRules kRules("ROSTER.DAT");
 
 TEST(PosixFileSystem, ErrnoValuesMapToFailureKinds) {
   struct Case {
@@ -25,7 +32,7 @@ TEST(PosixFileSystem, ErrnoValuesMapToFailureKinds) {
   // clang-format off
   const Case cases[] = {
       {EACCES, FileFailure::AccessDenied},       {EPERM, FileFailure::AccessDenied},
-      {EISDIR, FileFailure::AccessDenied},       {ETXTBSY, FileFailure::AccessDenied},
+      {EISDIR, FileFailure::IsFolder},           {ETXTBSY, FileFailure::AccessDenied},
       {EEXIST, FileFailure::AccessDenied},
       {ENOENT, FileFailure::PathNotFound},       {ENOTDIR, FileFailure::PathNotFound},
       {ENAMETOOLONG, FileFailure::PathNotFound}, {ELOOP, FileFailure::PathNotFound},
@@ -72,7 +79,7 @@ class OwnStreamFiles : public testing::Test {
   std::string refusal(const std::string& name) {
     PosixFileSystem system = files();
     try {
-      system.createOutputFile(name);
+      system.createOutputFile(name, kRules);
     } catch (const FileError& e) {
       EXPECT_EQ(e.failure, FileFailure::AccessDenied) << name;
       return e.systemMessage;
@@ -148,6 +155,64 @@ TEST_F(OwnStreamFiles, ATerminalIsRefused) {
   ::close(terminal);
 }
 
+// A link as the last part is followed only to what the system's own
+// folders hold already: the null device is taken, anything else there is
+// refused, and nothing is made there, whether the link dangles or not. A
+// folder whose name merely begins like one of them is no system folder.
+// (Only /proc is tried for a dangling link: nothing may be made in the
+// machine's own /dev, even by a fault; the devices' own cases run in a
+// private /dev, end to end.)
+TEST_F(OwnStreamFiles, ALinkIntoTheSystemsOwnFoldersReachesOnlyTheNullDevice) {
+  ASSERT_EQ(::symlink("/dev/zero", "ZERO"), 0);
+  ASSERT_EQ(::symlink("/proc/REPORT.TXT", "PROC_NEW"), 0);
+  ASSERT_EQ(::symlink("/proc/nowhere/REPORT.TXT", "PROC_DEEP"), 0);
+  ASSERT_EQ(::symlink("PROC_NEW", "TWICE"), 0);
+  const std::string inDev = "the name leads into /dev, where the system keeps its own files";
+  const std::string inProc = "the name leads into /proc, where the system keeps its own files";
+  const std::pair<std::string, std::string> cases[] = {
+      {"ZERO", inDev},
+      {"PROC_NEW", inProc},
+      {"PROC_DEEP", inProc},
+      {"TWICE", inProc},
+  };
+  for (const auto& [name, words] : cases) EXPECT_EQ(refusal(name), words) << name;
+  ASSERT_EQ(::symlink("/devices/REPORT.TXT", "DEVICES_LIKE"), 0);
+  try {
+    files().createOutputFile("DEVICES_LIKE", kRules);
+    ADD_FAILURE() << "a link into a missing folder was followed";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.failure, FileFailure::PathNotFound) << e.systemMessage;
+  }
+}
+
+// A device of the user's own, outside the system's folders, is no file.
+TEST_F(OwnStreamFiles, ADeviceOutsideTheSystemsFoldersIsRefused) {
+  if (::mknod("ZERO", S_IFCHR | 0600, makedev(1, 5)) != 0) GTEST_SKIP() << "making a device needs root";
+  EXPECT_EQ(refusal("ZERO"), "the name opens a device, not a file");
+}
+
+// A file is one file by its device and inode together: the same inode
+// number on another device is another file.
+TEST(PosixFileSystem, AFileIsToldByItsDeviceAndInode) {
+  struct stat file {};
+  file.st_dev = 7;
+  file.st_ino = 42;
+  EXPECT_TRUE(sameFile(7, 42, file));
+  EXPECT_FALSE(sameFile(8, 42, file));
+  EXPECT_FALSE(sameFile(7, 43, file));
+}
+
+// The names in other letter case come sorted, whatever order the folder
+// lists them in.
+TEST(PosixFileSystem, NamesInOtherCaseComeSorted) {
+  test::TempFolder folder;
+  const std::vector<std::string> names = {"ROSTER.dat", "ROSTEr.DAT", "Roster.Dat",
+                                          "rOSTER.DAT", "roster.daT", "roster.dat"};
+  for (auto name = names.rbegin(); name != names.rend(); ++name) folder.write(*name, "");
+  folder.write("OTHER.DAT", "");
+  EXPECT_EQ(PosixFileSystem().namesInOtherCase("ROSTER.DAT"), names);
+}
+
 // A file is opened as it was and emptied only when asked: a refused one
 // loses nothing.
 TEST_F(OwnStreamFiles, OtherFilesFifosAndTheNullDeviceAreTaken) {
@@ -157,11 +222,11 @@ TEST_F(OwnStreamFiles, OtherFilesFifosAndTheNullDeviceAreTaken) {
   const int fifoReader = ::open("FIFO", O_RDONLY | O_NONBLOCK);
   const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // standard input, as CI gives it
   PosixFileSystem system(OwnStreams{null, output(), error()});
-  { const std::unique_ptr<OutputFile> opened = system.createOutputFile("OTHER.TXT"); }
+  { const std::unique_ptr<OutputFile> opened = system.createOutputFile("OTHER.TXT", kRules); }
   EXPECT_EQ(folder_.read("OTHER.TXT"), "old contents\n");
   for (const std::string name : {"OTHER.TXT", "NEW.TXT", "FIFO", "NULL"}) {
     std::unique_ptr<OutputFile> file;
-    ASSERT_NO_THROW(file = system.createOutputFile(name)) << name;
+    ASSERT_NO_THROW(file = system.createOutputFile(name, kRules)) << name;
     file->empty();
     file->append("line\r\n");
     file->close();

@@ -8,8 +8,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <memory>
 
 #include "sample_roster.h"
+#include "support/full_disk.h"
 #include "support/program_run.h"
 
 namespace rr::test {
@@ -105,24 +108,41 @@ TEST(ProgramFlow, OutputFileFailuresGiveTheSystemsWords) {
     std::string typed;
     std::string line;
   };
+  // A full disk is a file system of its own; a device that fills up at
+  // once (/dev/full) is no file, and reports never go to a device.
+  std::unique_ptr<FullDisk> disk;
   const Case cases[] = {
-      {"DiskFull", [] { ASSERT_EQ(::symlink("/dev/full", "FULL"), 0); }, "full",
+      {"DiskFull",
+       [&] {
+         ASSERT_EQ(::mkdir("DISK", 0755), 0);
+         disk = std::make_unique<FullDisk>("DISK");
+         if (disk->mounted()) {
+           ASSERT_EQ(::symlink("DISK/FULL.TXT", "FULL"), 0);
+         }
+       },
+       "full",
        "roster-report: error 61 at 22: FULL: No space left on device (free some space; the file keeps what "
        "was written)\n"},
       {"AMissingFolder", [] {}, "nowhere/out.txt",
        "roster-report: error 76 at 21: nowhere/OUT.TXT: No such file or directory (the folders in the name "
        "must exist)\n"},
       {"AFolderInTheWay", [] { ASSERT_EQ(::mkdir("OUT.TXT", 0755), 0); }, "out.txt",
-       "roster-report: error 75 at 21: OUT.TXT: Is a directory (check the permissions of the file and of its "
-       "folder)\n"},
+       "roster-report: error 75 at 21: OUT.TXT: Is a directory (type the name of a file, not of a folder, "
+       "such as OUT.TXT)\n"},
   };
   for (const Case& c : cases) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     c.prepare();
+    if (disk && !disk->mounted()) {
+      std::cout << c.name << " left out: a full disk needs root and a mount namespace of its own\n";
+      disk.reset();
+      continue;
+    }
     const RunOutcome outcome = run.run("s\nf\n" + c.typed + "\ny\n\ny\n\n");
     EXPECT_EQ(outcome.exitStatus, 1) << c.name;
     EXPECT_EQ(outcome.errorLine, c.line) << c.name;
+    disk.reset();
   }
 }
 

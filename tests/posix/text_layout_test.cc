@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -65,6 +66,37 @@ TEST_P(TextLayoutCase, Keeps80ColumnsOnALine) {
 
 INSTANTIATE_TEST_SUITE_P(Papers, TextLayoutCase, testing::ValuesIn(kPaperCases),
                          [](const testing::TestParamInfo<PaperCase>& each) { return each.param.name; });
+
+// A paper that makes no sense is taken as not told, laid out for A4 as
+// when the service says nothing: huge or negative margins (a PPD's -900000
+// points), sizes past any int's reach in points, margins that leave
+// nothing to print on. Each one alone, on Letter otherwise.
+TEST(TextLayout, APaperThatMakesNoSenseIsTakenAsNotTold) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr PaperArea kLetter{21590, 27940, 635, 635, 1270, 1270};
+  const std::pair<const char*, PaperArea> cases[] = {
+      {"TopMarginOfMinus900000Points", {21590, 27940, 635, 635, -31750000, 1270}},
+      {"TopMarginPastTheIntOfPoints", {21590, 27940, 635, 635, 29826162, 1270}},
+      {"WidestInt", {kMost, 27940, 635, 635, 1270, 1270}},
+      {"LeftMarginOfTheWidestInt", {kMost, 27940, kMost - 1, 0, 1270, 1270}},
+      {"LongestInt", {21590, kMost, 635, 635, 1270, 1270}},
+      {"MarginsWiderThanThePaper", {21590, 27940, 11000, 11000, 1270, 1270}},
+      {"MarginsSummingPastAnInt", {21590, 27940, kMost, kMost, 1270, 1270}},
+      {"NoWidth", {0, 27940, 635, 635, 1270, 1270}},
+      {"NegativeLength", {21590, -27940, 635, 635, 1270, 1270}},
+      {"NegativeRightMargin", {21590, 27940, 635, -635, 1270, 1270}},
+  };
+  const auto notTold = options(kPaperNotTold);
+  for (const auto& [name, paper] : cases) {
+    const PaperArea sensible = sensiblePaper(paper);
+    EXPECT_EQ(sensible.width, kPaperNotTold.width) << name;
+    EXPECT_EQ(sensible.top, kPaperNotTold.top) << name;
+    EXPECT_EQ(options(paper), notTold) << name;
+  }
+  EXPECT_EQ(options(kLetter).at("cpi"), "10");  // the same paper, told sensibly
+  // The largest paper that makes sense still lays out in whole numbers.
+  EXPECT_EQ(options({10000000, 10000000, 0, 0, 0, 0}).at("page-left"), "0");
+}
 
 }  // namespace
 }  // namespace rr

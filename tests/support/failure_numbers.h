@@ -15,6 +15,7 @@ struct FailureNumber {
 // clang-format off
 inline constexpr FailureNumber kFailureNumbers[] = {
     {"AccessDenied",       FileFailure::AccessDenied,       75},
+    {"IsFolder",           FileFailure::IsFolder,           75},
     {"PathNotFound",       FileFailure::PathNotFound,       76},
     {"TooManyOpenFiles",   FileFailure::TooManyOpenFiles,   67},
     {"DiskFull",           FileFailure::DiskFull,           61},

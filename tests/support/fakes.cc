@@ -4,6 +4,14 @@ namespace rr::test {
 
 Key ScriptedKeyboard::readKey() {
   if (keysRead_++ == interruptAt_) return {KeyKind::Interrupt, 0, signal_};
+  while (terminal_ && !terminalDecoder_.hasKey()) {
+    // Each key's bytes come at once; the user pauses between keys.
+    if (at_ == script_.size()) terminalDecoder_.timeout(TerminalKeyDecoder::kEscapeWaitMs);
+    if (terminalDecoder_.hasKey()) break;
+    if (at_ == script_.size()) return {KeyKind::Enter};
+    terminalDecoder_.feed(static_cast<std::uint8_t>(script_[at_++]));
+  }
+  if (terminal_) return terminalDecoder_.takeKey();
   for (;;) {
     const std::string_view rest = std::string_view(script_).substr(at_);
     if (rest.empty()) return {KeyKind::Enter};

@@ -8,14 +8,15 @@
 
 #include "console/piped_key_decoder.h"
 #include "console/printed_text.h"
+#include "console/terminal_key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
 #include "platform/text_stream.h"
 
 namespace rr::test {
 
-// Keys typed from a script of bytes, decoded as piped input is; once the
-// script is used up every key is Enter.
+// Keys typed from a script of bytes, decoded as piped input is, or as a
+// UTF-8 terminal sends them; once the script is used up every key is Enter.
 class ScriptedKeyboard : public Keyboard {
  public:
   explicit ScriptedKeyboard(std::string script = {}) : script_(std::move(script)) {}
@@ -26,6 +27,8 @@ class ScriptedKeyboard : public Keyboard {
     at_ = 0;
     decoder_ = PipedKeyDecoder();
   }
+  // The script's bytes from now on are a terminal's, typed a key at a time.
+  void decodeAsTerminal() { terminal_ = true; }
 
   bool keyReady() override { return false; }  // every key is waited for
   Key readKey() override;
@@ -37,6 +40,8 @@ class ScriptedKeyboard : public Keyboard {
   std::string script_;
   std::size_t at_ = 0;
   PipedKeyDecoder decoder_;
+  bool terminal_ = false;
+  TerminalKeyDecoder terminalDecoder_;
   int keysRead_ = 0;
   int interruptAt_ = -1;
   int signal_ = 0;

@@ -83,19 +83,58 @@ std::optional<std::size_t> MemoryFileSystem::readAt(const std::string& name, std
   return count;
 }
 
-std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string& name) {
+std::unique_ptr<OutputFile> MemoryFileSystem::createOutputFile(const std::string& name,
+                                                               const OutputRules& rules) {
   if (switchTarget_) {
     links_[name] = *switchTarget_;
     switchTarget_.reset();
     switchFired_ = true;
   }
   if (const auto failure = nextCallFails(FileCall::Create)) throw FileError{*failure};
-  const std::string file = reached(name);
+  // The folder is opened once: what it led to when looked at is where the
+  // file is opened, whatever its name leads to afterwards.
+  const std::string held = inFolderReached(name);
+  OutputPlace place = placeOf(held, false);
+  rules.admitPlace(place);
+  if (folderSwitch_) {
+    folderLinks_[folderSwitch_->first] = folderSwitch_->second;
+    folderSwitch_.reset();
+    switchFired_ = true;
+  }
+  const std::string file = reached(held);
+  if (file != held) {
+    place = placeOf(file, true);
+    rules.admitPlace(place);
+  }
+  if (!rules.mayMake(place) && !exists(file)) rules.admitMissing(place);
   if (readOnly_.contains(file)) throw FileError{FileFailure::AccessDenied};
   files_[file];  // made when missing, kept as it is otherwise
   ++openOutputs_;
   const std::string path = folder_.empty() ? name : folder_ + separator_ + name;
-  return std::make_unique<MemoryOutputFile>(*this, path, file);
+  auto opened = std::make_unique<MemoryOutputFile>(*this, path, file);
+  const auto kind = kinds_.find(file);
+  rules.admitFile(place, OpenedLook{kind == kinds_.end() ? FileKind::Regular : kind->second, {}}, *opened);
+  return opened;
+}
+
+std::string MemoryFileSystem::inFolderReached(const std::string& name) const {
+  const std::size_t slash = name.find_last_of('/');
+  if (slash == std::string::npos) return name;
+  const auto link = folderLinks_.find(name.substr(0, slash));
+  return link == folderLinks_.end() ? name : link->second + name.substr(slash);
+}
+
+OutputPlace MemoryFileSystem::placeOf(const std::string& name, bool throughLink) const {
+  const std::size_t slash = name.find_last_of('/');
+  OutputPlace place;
+  place.throughLink = throughLink;
+  place.currentFolder = slash == std::string::npos;
+  place.lastPart = place.currentFolder ? name : name.substr(slash + 1);
+  if (!place.currentFolder) {
+    const auto system = systemFolders_.find(name.substr(0, slash));
+    if (system != systemFolders_.end()) place.systemFolder = system->second;
+  }
+  return place;
 }
 
 std::string MemoryFileSystem::reached(const std::string& name) const {

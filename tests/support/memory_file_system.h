@@ -5,7 +5,11 @@
 // disk. An ending signal can come at a chosen call too, as the real file
 // systems report one. A name can be a link to another file, and the link
 // can be switched just before the output file is created, as another
-// process could switch it between a look at the name and the open.
+// process could switch it between a look at the name and the open. A
+// folder (the text before a name's last slash) can be one of the system's
+// own, and a file can be of another kind than a regular one: the output
+// file's folder is looked at once, a link followed to the folder it leads
+// to, and the rules judge what is seen, as on the real systems.
 #pragma once
 
 #include <array>
@@ -14,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 
@@ -32,6 +37,22 @@ class MemoryFileSystem : public FileSystem {
   void makeUnreadable(const std::string& name) { unreadable_.insert(name); }
   // `link` reaches the file `target` from now on, for every call.
   void setLink(const std::string& link, const std::string& target) { links_[link] = target; }
+  // Names in `folder` ("dev" holds "dev/zero") are in the system's own
+  // folder `shownAs` ("/dev").
+  void setSystemFolder(const std::string& folder, std::string shownAs) {
+    systemFolders_[folder] = std::move(shownAs);
+  }
+  // The folder `folder` leads to the folder `target` from now on ("a"
+  // to "dev": "a/zero" is "dev/zero"), for the output file.
+  void setFolderLink(const std::string& folder, const std::string& target) { folderLinks_[folder] = target; }
+  // At the next create, once the folder of its name has been looked at,
+  // that folder is made to lead to `target`, as another process could
+  // switch it between a look at its name and the open.
+  void switchFolderAfterLook(const std::string& folder, const std::string& target) {
+    folderSwitch_ = std::make_pair(folder, target);
+  }
+  // The file `name` is of this kind when opened (a device, a terminal ...).
+  void setKind(const std::string& name, FileKind kind) { kinds_[name] = kind; }
   // At the next create, just before it opens its name, that name is made a
   // link to `target`, whatever it reached before.
   void switchAtCreate(const std::string& target) { switchTarget_ = target; }
@@ -47,7 +68,7 @@ class MemoryFileSystem : public FileSystem {
                                     std::span<std::uint8_t> into) override;
   // Opens the file that the name reaches; its path is the name in the
   // folder of setFolder().
-  std::unique_ptr<OutputFile> createOutputFile(const std::string& name) override;
+  std::unique_ptr<OutputFile> createOutputFile(const std::string& name, const OutputRules& rules) override;
   // Every file is in the one folder, whose names tell letter case apart.
   std::vector<std::string> namesInOtherCase(const std::string& name) override;
   std::string_view textLineEnd() const override { return lineEnd_; }
@@ -73,7 +94,7 @@ class MemoryFileSystem : public FileSystem {
   bool failureFired() const { return fired_; }
   // Whether the planned signal has been thrown.
   bool interruptFired() const { return interruptFired_; }
-  // Whether the planned switch of a name at a create has been made.
+  // Whether the planned switch of a name (or a folder) at a create has been made.
   bool switchFired() const { return switchFired_; }
 
  private:
@@ -86,11 +107,19 @@ class MemoryFileSystem : public FileSystem {
   void closed();
   // The file that `name` reaches: a link's target, or the name itself.
   std::string reached(const std::string& name) const;
+  // The name with its folder as that folder leads now.
+  std::string inFolderReached(const std::string& name) const;
+  // Where the name's last part is, as a folder opened once shows it.
+  OutputPlace placeOf(const std::string& name, bool throughLink) const;
 
   std::map<std::string, std::string> files_;
   std::set<std::string> readOnly_;
   std::set<std::string> unreadable_;
   std::map<std::string, std::string> links_;
+  std::map<std::string, std::string> systemFolders_;
+  std::map<std::string, FileKind> kinds_;
+  std::map<std::string, std::string> folderLinks_;
+  std::optional<std::pair<std::string, std::string>> folderSwitch_;
   std::optional<std::string> switchTarget_;
   std::array<int, kFileCallKinds> counts_{};
   std::optional<FileCall> failingCall_;

@@ -5,7 +5,7 @@
 //       getaddrinfo() of NAME takes N ms, going on through signals as a
 //       resolver does, and then finds 127.0.0.1
 //   SLOW_OPEN_NAME=NAME SLOW_OPEN_MS=N
-//       an open of a path ending in NAME takes N ms and gives way to a
+//       an open (or openat) of a path ending in NAME takes N ms and gives way to a
 //       signal (EINTR), starting again from nothing the next time
 //   SLOW_REALPATH_MS=N
 //       realpath() takes N ms, going on through signals as the look-up of a
@@ -53,14 +53,29 @@ Call next(const char* name) {
 }
 
 using OpenCall = int (*)(const char*, int, ...);
+using OpenAtCall = int (*)(int, const char*, int, ...);
 
-int slowOpen(OpenCall real, const char* path, int flags, va_list arguments) {
-  const mode_t mode = (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+mode_t modeOf(int flags, va_list arguments) {
+  return (flags & O_CREAT) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
+// False, with errno EINTR, when a signal cut the slow open short.
+bool waitedForOpen(const char* path) {
   if (endsWith(path, "SLOW_OPEN_NAME") && !sleepFor(millisecondsOf("SLOW_OPEN_MS"), false)) {
     errno = EINTR;
-    return -1;
+    return false;
   }
-  return real(path, flags, mode);
+  return true;
+}
+
+int slowOpen(OpenCall real, const char* path, int flags, va_list arguments) {
+  const mode_t mode = modeOf(flags, arguments);
+  return waitedForOpen(path) ? real(path, flags, mode) : -1;
+}
+
+int slowOpenAt(OpenAtCall real, int folder, const char* path, int flags, va_list arguments) {
+  const mode_t mode = modeOf(flags, arguments);
+  return waitedForOpen(path) ? real(folder, path, flags, mode) : -1;
 }
 
 }  // namespace
@@ -99,6 +114,24 @@ int open64(const char* path, int flags, ...) {
   va_list arguments;
   va_start(arguments, flags);
   const int fd = slowOpen(real, path, flags, arguments);
+  va_end(arguments);
+  return fd;
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+  static const OpenAtCall real = next<OpenAtCall>("openat");
+  va_list arguments;
+  va_start(arguments, flags);
+  const int fd = slowOpenAt(real, folder, path, flags, arguments);
+  va_end(arguments);
+  return fd;
+}
+
+int openat64(int folder, const char* path, int flags, ...) {
+  static const OpenAtCall real = next<OpenAtCall>("openat64");
+  va_list arguments;
+  va_start(arguments, flags);
+  const int fd = slowOpenAt(real, folder, path, flags, arguments);
   va_end(arguments);
   return fd;
 }

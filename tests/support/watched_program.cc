@@ -35,18 +35,19 @@ WatchedProgram::WatchedProgram(const std::string& binary, const std::string& inp
 }
 
 WatchedProgram::WatchedProgram(const std::string& binary, int input, int output,
-                               const std::vector<int>& ignored) {
-  start(binary, input, output, ignored);
+                               const std::vector<int>& ignored, int error) {
+  start(binary, input, output, ignored, error);
 }
 
-void WatchedProgram::start(const std::string& binary, int input, int output,
-                           const std::vector<int>& ignored) {
+void WatchedProgram::start(const std::string& binary, int input, int output, const std::vector<int>& ignored,
+                           int error) {
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     for (const int signal : ignored) std::signal(signal, SIG_IGN);
     const int null = ::open("/dev/null", O_WRONLY);
-    if (input < 0 || null < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(null, 2) < 0)
+    if (input < 0 || null < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 ||
+        ::dup2(error >= 0 ? error : null, 2) < 0)
       _exit(126);
     ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);

@@ -17,10 +17,12 @@ class WatchedProgram {
   // file `input` and standard output on the descriptor `output` (the child's
   // standard error goes to /dev/null).
   WatchedProgram(const std::string& binary, const std::string& input, int output);
-  // The same with standard input on the descriptor `input`, and the
-  // signals `ignored` ignored when it starts, as nohup or a shell's
-  // background job leave them.
-  WatchedProgram(const std::string& binary, int input, int output, const std::vector<int>& ignored = {});
+  // The same with standard input on the descriptor `input`, the signals
+  // `ignored` ignored when it starts, as nohup or a shell's background job
+  // leave them, and standard error on the descriptor `error` (-1:
+  // /dev/null).
+  WatchedProgram(const std::string& binary, int input, int output, const std::vector<int>& ignored = {},
+                 int error = -1);
   // Kills a child that is still running.
   ~WatchedProgram();
   WatchedProgram(const WatchedProgram&) = delete;
@@ -35,7 +37,8 @@ class WatchedProgram {
   std::optional<int> waitForEnd(std::chrono::milliseconds limit);
 
  private:
-  void start(const std::string& binary, int input, int output, const std::vector<int>& ignored = {});
+  void start(const std::string& binary, int input, int output, const std::vector<int>& ignored = {},
+             int error = -1);
   bool threadSleepsIn(const std::string& task, long number) const;
 
   pid_t pid_ = -1;

@@ -100,6 +100,25 @@ case "$case_name" in
     keys Enter
     wait_row 1 "Next pilot is Kurt Haselbach"
     ;;
+  letters_beyond_ascii_are_the_code_pages)
+    # A letter that the code page has, typed on the console, is echoed and
+    # kept; the file is named with a to z alone in capitals (in UTF-16,
+    # which reaches the Unix side as UTF-8); the euro sign, which the code
+    # page lacks, is dropped. The file holds the Linux bytes.
+    start
+    wait_row 1 "$kLayout"
+    keys s Enter f Enter
+    wait_row 3 "What is file name for output?"
+    keys b ö l c k e € ß . t x t
+    wait_row 3 "What is file name for output? bölckeß.txt"
+    keys Enter
+    wait_row 1 "$kFirstPilot"
+    for _ in $(seq 22); do keys Enter; done
+    expect_status 0
+    cmp -s "$dir/work/BöLCKEß.TXT" "$data/short_sample_run.txt" ||
+      fail "no BöLCKEß.TXT with the run's table: $(ls "$dir/work")"
+    expect_console_restored
+    ;;
   every_pilot_in_the_file_is_the_linux_bytes)
     start
     answer_opening_questions

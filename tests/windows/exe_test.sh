@@ -106,6 +106,19 @@ case "$case_name" in
         fail "$name is not said to be a device: $(cat .stderr)"
     done
     ;;
+  roster_of_other_case_keeps_its_name)
+    # A roster copied under another letter case: every case of its name
+    # reaches it, and no second file is made beside it.
+    sample
+    mv ROSTER.DAT roster.dat
+    cp roster.dat roster.before
+    for name in 'roster.dat' 'ROSTER.DAT' 'Roster.Dat'; do
+      run "s\nf\n$name\n"
+      expect_stop 75 21
+    done
+    expect_same_file roster.dat roster.before
+    [[ ! -e ROSTER.DAT ]] || fail "a ROSTER.DAT was made beside roster.dat"
+    ;;
   slash_question_mark_is_the_help)
     run '' '/?'
     expect_status 0

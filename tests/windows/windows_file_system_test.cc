@@ -19,6 +19,7 @@
 
 #include "failure/run_stop.h"
 #include "output/output_file.h"
+#include "output/report_file_rules.h"
 #include "sample_roster.h"
 #include "support/program_run.h"
 #include "windows/system_message.h"
@@ -26,6 +27,9 @@
 
 namespace rr::test {
 namespace {
+
+// The rules that a run judges the output file by, its roster ROSTER.DAT.
+const ReportFileRules kRules("ROSTER.DAT");
 
 using sample::PilotBuilder;
 
@@ -251,9 +255,13 @@ TEST(WindowsFiles, FilesHeldByOthersAndFoldersAreAccessDenied) {
     ProgramRun run;
     run.writeRoster(kTwoPilots);
     ASSERT_TRUE(std::filesystem::create_directory("REPORTS"));
-    EXPECT_EQ(run.run("s\nf\nreports\n").exitStatus, 1);
+    const RunOutcome outcome = run.run("s\nf\nreports\n");
+    EXPECT_EQ(outcome.exitStatus, 1);
     EXPECT_TRUE(run.transcript().ends_with(errorStop(kAccessDenied, kAtOutputFileCreate)))
         << run.transcript();
+    // A folder's name asks for a file's.
+    EXPECT_TRUE(outcome.errorLine.ends_with("(type the name of a file, not of a folder, such as OUT.TXT)\n"))
+        << outcome.errorLine;
   }
 }
 
@@ -294,14 +302,14 @@ TEST(WindowsFiles, TheFileOfAStreamOfTheProgramIsRefusedAndKept) {
     {
       const RedirectedStream stream(which, "LOG.TXT");
       try {
-        files.createOutputFile("LOG.TXT");
+        files.createOutputFile("LOG.TXT", kRules);
         ADD_FAILURE() << "a stream's file was taken as the output file";
       } catch (const FileError& error) {
         EXPECT_EQ(error.failure, FileFailure::AccessDenied);
         EXPECT_TRUE(error.systemMessage.starts_with("the name opens the program's own standard "))
             << error.systemMessage;
       }
-      const std::unique_ptr<OutputFile> other = files.createOutputFile("OUT.TXT");
+      const std::unique_ptr<OutputFile> other = files.createOutputFile("OUT.TXT", kRules);
       other->empty();
       other->close();
     }
@@ -320,14 +328,14 @@ TEST(WindowsFiles, AMissingFolderIsPathNotFound) {
 TEST(WindowsFiles, NamesBeyondAsciiAreWidenedFromUtf8) {
   TempFolder folder;
   WindowsFileSystem files;
-  const std::unique_ptr<OutputFile> file = files.createOutputFile("\xC3\x84RGER.TXT");  // "ÄRGER.TXT"
+  const std::unique_ptr<OutputFile> file = files.createOutputFile("\xC3\x84RGER.TXT", kRules);  // "ÄRGER.TXT"
   file->append("Stats\r\n");
   file->close();
   EXPECT_NE(GetFileAttributesW(L"\u00C4RGER.TXT"), INVALID_FILE_ATTRIBUTES);
   std::ifstream written(std::filesystem::path(L"\u00C4RGER.TXT"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "Stats\r\n");
   try {
-    files.createOutputFile("\xC3(.TXT");
+    files.createOutputFile("\xC3(.TXT", kRules);
     FAIL() << "a name that is no UTF-8 was created";
   } catch (const FileError& error) {
     EXPECT_EQ(error.failure, FileFailure::PathNotFound);

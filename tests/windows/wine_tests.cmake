@@ -51,6 +51,7 @@ add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
   missing_roster_stops_with_5
   empty_file_name_stops_with_64
   roster_and_device_names_stop_with_75
+  roster_of_other_case_keeps_its_name
   missing_folder_stops_with_76
   read_only_roster_in_the_folder_of_dash_c
   slash_question_mark_is_the_help
@@ -61,6 +62,7 @@ add_program_cases_under_wine(exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
 add_program_cases_under_wine(console ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_test.sh
   questions_line_keys_and_a_pilot_screen
   every_pilot_in_the_file_is_the_linux_bytes
+  letters_beyond_ascii_are_the_code_pages
   ctrl_c_keeps_the_file_and_restores
   ctrl_c_ends_a_wait_on_piped_answers_at_once
   the_last_screen_stays_above_the_closing_line

@@ -21,7 +21,7 @@ fail() {
 "$cmake" --install "$build" --prefix "$stage" >"$stage.log" 2>&1 ||
   { cat "$stage.log" >&2; rm -f "$stage.log"; fail "cmake --install failed"; }
 rm -f "$stage.log"
-for file in roster-report.exe README.txt LICENSE; do
+for file in roster-report.exe README.txt LICENSE.txt; do
   [[ -f $stage/$file ]] || fail "$file is not in the tree"
 done
 [[ ! -e $stage/README.md ]] || fail "the developers' README.md is in the tree"
@@ -46,7 +46,23 @@ for words in 'Extract All' 'cmd' 'PowerShell' '.\roster-report.exe' 'type answer
   [[ $(words_of "$readme") == *"$words"* ]] || fail "README.txt does not say '$words'"
 done
 
-help=$("${runner[@]}" "$stage/roster-report.exe" --help | tr -d '\r')
+windows_text "$stage/LICENSE.txt"
+grep -q 'MIT' "$stage/LICENSE.txt" || fail "LICENSE.txt does not hold the licence"
+
+# The help names only what the Windows build does, in CR LF lines, for
+# --help and /? alike.
+"${runner[@]}" "$stage/roster-report.exe" --help >"$stage/help.txt"
+"${runner[@]}" "$stage/roster-report.exe" '/?' >"$stage/slash.txt"
+cmp -s "$stage/help.txt" "$stage/slash.txt" || fail "/? does not give the help that --help gives"
+windows_text "$stage/help.txt"
+help_words=$(words_of "$stage/help.txt")
+for words in 'PRINTER' 'LPDEST' 'print service' 'man roster-report'; do
+  [[ $help_words != *"$words"* ]] || fail "the Windows help says '$words'"
+done
+for words in "the print spooler's printer of that name" 'default printer'; do
+  [[ $help_words == *"$words"* ]] || fail "the Windows help does not say '$words'"
+done
+help=$(tr -d '\r' <"$stage/help.txt")
 last=$(tail -n 1 <<<"$help")
 [[ $last =~ ^"The full manual: "([^ ]+)" beside roster-report.exe"$ ]] ||
   fail "--help does not end by naming the manual beside the program: $last"
@@ -62,10 +78,13 @@ done
 # Rendered for Windows: nothing that only a POSIX system has, and Windows'
 # own ways in their place.
 manual_words=$(words_of "$manual")
-for words in 'printf ' 'stty sane' 'kill -9' 'Ctrl-Z' ' fg ' '/dev/' 'lpoptions' 'CUPS' 'LC_ALL' 'ulimit'; do
+for words in 'printf ' 'stty sane' 'kill -9' 'Ctrl-Z' ' fg ' '/dev/' 'lpoptions' 'CUPS' 'LC_ALL' 'ulimit' \
+  'Linux' 'lpr' 'PRINTER,' 'LPDEST' 'locale' 'inode' 'reports/week1.txt' '../empty' '/home/'; do
   [[ $manual_words != *"$words"* ]] || fail "the Windows manual says '$words'"
 done
 for words in '/?' 'Ctrl-Break' 'type answers.txt | roster-report' 'Get-Content answers.txt' 'ROSTER_REPORT_PRINT' \
-  'names a device rather than a file'; do
+  'names a device rather than a file' 'reports\week1.txt' '..\empty\ROSTER.DAT'; do
   [[ $manual_words == *"$words"* ]] || fail "the Windows manual does not say '$words'"
 done
+# Every option of the help is an entry of its own in the manual.
+bash "$(dirname "$0")/../check_help_in_manual.sh" "$stage/help.txt" "$manual"
