@@ -15,12 +15,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The mask before an EndingSignalsHeld, while one lives; only the run's
+// thread waits.
+const sigset_t* heldBefore = nullptr;
+
 }  // namespace
+
+EndingSignalsHeld::EndingSignalsHeld() : blocked_(endingSignalSet()), outer_(heldBefore) {
+  if (outer_ == nullptr) heldBefore = &blocked_.before();
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { heldBefore = outer_; }
 
 WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono::milliseconds> timeout,
                           OnEndingSignal onSignal) {
   if (fd >= FD_SETSIZE) return WaitEnd::Ready;  // beyond select(): the call itself waits
-  const BlockedSignals blocked(endingSignalSet());
+  std::optional<BlockedSignals> blocked;
+  const sigset_t* before = heldBefore;
+  if (before == nullptr) before = &blocked.emplace(endingSignalSet()).before();
   const Clock::time_point deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
   for (;;) {
     if (onSignal == OnEndingSignal::EndWait && pendingSignal() != 0) return WaitEnd::EndingSignal;
@@ -31,7 +43,7 @@ WaitEnd waitForDescriptor(int fd, Direction direction, std::optional<std::chrono
     if (timeout) left = timespecOf(deadline - Clock::now());
     const int ready = pselect(fd + 1, direction == Direction::Read ? &descriptors : nullptr,
                               direction == Direction::Write ? &descriptors : nullptr, nullptr,
-                              timeout ? &left : nullptr, &blocked.before());
+                              timeout ? &left : nullptr, before);
     if (ready > 0) return WaitEnd::Ready;
     if (ready == 0) return WaitEnd::TimedOut;
     if (errno != EINTR) return WaitEnd::Failed;

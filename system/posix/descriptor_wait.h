@@ -25,6 +25,23 @@ class BlockedSignals {
   sigset_t before_;
 };
 
+// The ending signals blocked for the object's life, for a run of waits
+// close together (the output file's making): each waitForDescriptor()
+// meanwhile lets them through inside its pselect() as it would, without
+// blocking them again itself. A signal that comes between the waits stays
+// pending until the next one, or until the object goes.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  BlockedSignals blocked_;
+  const sigset_t* outer_;
+};
+
 enum class Direction { Read, Write };
 
 enum class WaitEnd {

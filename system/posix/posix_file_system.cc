@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -47,28 +48,45 @@ auto retried(Call call) {
   return madeAgainIfInterrupted(call, giveWayToEndingSignal);
 }
 
-// A call that can block and that no pselect() can wait for (a FIFO's open
-// waits for its reader, a slow file system takes its time) runs on the
-// helper thread: an ending signal ends the run at once, whenever it comes,
-// while the call goes on there until the process ends. Nothing else cuts
-// it short: it is never timed. The call returns a negative value, or
-// nothing, with errno set when it fails; it takes copies of what it needs,
-// as it may outlive the caller.
+// A piece of the output file's making that can block and that no pselect()
+// can wait for (a FIFO's open waits for its reader, a slow file system
+// takes its time over an open or a look) runs on the helper thread: an
+// ending signal ends the run at once, whenever it comes, while the piece
+// goes on there until the process ends. Nothing else cuts it short: it is
+// never timed. What it throws is thrown here, and errno is as it left it.
+// `call` takes copies of what it needs, as it may outlive the caller, and
+// asks no rule of the core's, whose object may be gone by then.
 template <typename Call>
 auto onHelperThread(Call call) {
   struct Outcome {
-    decltype(call()) result{};
+    std::optional<decltype(call())> result;
+    std::exception_ptr failure;
     int error = 0;
   };
   const auto outcome = std::make_shared<Outcome>();
   if (runOnHelper([outcome, call] {
-        outcome->result = call();
+        try {
+          outcome->result.emplace(call());
+        } catch (...) {
+          outcome->failure = std::current_exception();
+        }
         outcome->error = errno;
       }) != HelperEnd::Done) {
     throw RunInterrupted{pendingSignal()};
   }
+  if (outcome->failure) std::rethrow_exception(outcome->failure);
   errno = outcome->error;
-  return outcome->result;
+  return std::move(*outcome->result);
+}
+
+// A descriptor of its own for the helper: one given up on never opens from
+// a descriptor that the run has closed and the system has given to another
+// file. AT_FDCWD stays itself.
+int helpersFolder(int folder) {
+  if (folder == AT_FDCWD) return folder;
+  const int own = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) failWithErrno();
+  return own;
 }
 
 // The descriptor, or -1 with errno set.
@@ -87,23 +105,9 @@ int openForReading(const std::string& name) {
 }
 
 // Every open of the output name's parts, its folders and its file, is this
-// one call, on the helper thread: a FIFO's open waits for a reader, and no
-// pselect() can wait for one; an open on a slow file system may take its
-// time. The helper opens from a descriptor of its own for the folder, which
-// it closes: one given up on never opens from a descriptor the run has
-// closed and the system has given to another file.
+// one call, made on the helper thread (openPlace(), openFileIn()).
 int openOutputPart(int folder, const std::string& path, int flags) {
-  return retried([&] {
-    const int from = folder == AT_FDCWD ? AT_FDCWD : ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (from == -1) return -1;
-    return onHelperThread([from, path, flags] {
-      const int fd = ::openat(from, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kNewFileMode);
-      const int error = errno;
-      if (from != AT_FDCWD) ::close(from);
-      errno = error;
-      return fd;
-    });
-  });
+  return retried([&] { return ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kNewFileMode); });
 }
 
 int openFolderPart(int folder, const char* path) {
@@ -137,8 +141,7 @@ NameParts partsOf(const std::string& name) {
 // path can be long).
 std::string shownPath(const std::string& name) {
   const NameParts parts = partsOf(name);
-  const std::optional<std::string> real =
-      retried([&] { return onHelperThread([folder = parts.folder] { return realFolder(folder); }); });
+  const std::optional<std::string> real = retried([&] { return realFolder(parts.folder); });
   if (!real) return name;
   return *real + (real->ends_with('/') ? "" : "/") + parts.last;
 }
@@ -149,7 +152,7 @@ struct OpenedPlace {
   OutputPlace place;
 };
 
-OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+OpenedPlace openPlaceHere(int from, const NameParts& parts, bool throughLink) {
   OpenedPlace opened{Descriptor(openFolderPart(from, parts.folder.c_str())), {}};
   opened.place.throughLink = throughLink;
   opened.place.lastPart = parts.last;
@@ -173,6 +176,35 @@ OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
   if (::stat(".", &current) != 0) failWithErrno();
   opened.place.currentFolder = sameFile(current.st_dev, current.st_ino, look);
   return opened;
+}
+
+// The place opened on the helper thread, its folder's open and every look
+// on the way up to the root in one call.
+OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+  return onHelperThread([own = helpersFolder(from), parts, throughLink] {
+    const Descriptor kept(own);
+    return openPlaceHere(own, parts, throughLink);
+  });
+}
+
+// The output file opened in its folder, and its path for the closing line
+// told, on the helper thread in one call: -1 with `error` set when the open
+// failed.
+struct OpenedFile {
+  int fd = -1;
+  int error = 0;
+  std::string path;
+};
+
+OpenedFile openFileIn(int folder, const std::string& last, int flags, const std::string& name) {
+  return onHelperThread([own = helpersFolder(folder), last, flags, name] {
+    const Descriptor kept(own);
+    OpenedFile opened;
+    opened.fd = openOutputPart(own, last, flags);
+    opened.error = errno;
+    if (opened.fd >= 0) opened.path = shownPath(name);
+    return opened;
+  });
 }
 
 // The target of the link `last` in `folder`; nothing when it is no link.
@@ -302,30 +334,32 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
 // (the links of /proc/self/fd lead to no name), and nothing is made.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name,
                                                               const OutputRules& rules) {
+  const EndingSignalsHeld held;  // for the waits on the helper, one after another
   OpenedPlace at = openPlace(AT_FDCWD, partsOf(name), false);
   for (int links = 0;; ++links) {
     rules.admitPlace(at.place);
     if (!rules.mayMake(at.place)) {
       if (at.folder.get() < 0) rules.admitMissing(at.place);
-      const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK);
-      if (fd < 0 && errno == ENOENT) rules.admitMissing(at.place);
-      return examined(fd, name, at.place, rules);
+      const OpenedFile opened = openFileIn(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK, name);
+      if (opened.fd < 0 && opened.error == ENOENT) rules.admitMissing(at.place);
+      return examined(opened.fd, opened.error, opened.path, at.place, rules);
     }
     if (links == kMostLinks) failWith(ELOOP);
     if (const std::optional<std::string> target = linkTarget(at.folder.get(), at.place.lastPart)) {
       at = openPlace(target->starts_with('/') ? AT_FDCWD : at.folder.get(), partsOf(*target), true);
       continue;
     }
-    const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW);
-    if (fd < 0 && errno == ELOOP) continue;  // made a link since the look
-    return examined(fd, name, at.place, rules);
+    const OpenedFile opened =
+        openFileIn(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW, name);
+    if (opened.fd < 0 && opened.error == ELOOP) continue;  // made a link since the look
+    return examined(opened.fd, opened.error, opened.path, at.place, rules);
   }
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, const std::string& name,
+std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, int error, const std::string& path,
                                                       const OutputPlace& place, const OutputRules& rules) {
-  if (fd < 0) failWithErrno();
-  auto file = std::make_unique<PosixOutputFile>(fd, shownPath(name));
+  if (fd < 0) failWith(error);
+  auto file = std::make_unique<PosixOutputFile>(fd, path);
   rules.admitFile(place, file->examine(ownStreams_), *file);
   return file;
 }
