@@ -25,8 +25,6 @@ class PosixSystem : public System {
   PosixSystem(const PosixSystemSettings& settings, const std::array<DescriptorLook, 3>& standard)
       : settings_(settings), standard_(standard) {
     catchEndingSignals();
-    // The line that tells of an interrupted run is written on a terminal only.
-    if (abilities_.errorIsTerminal) catchEveryEndingSignal();
     console_.attach(screen_);
   }
   ~PosixSystem() override { restore(); }

@@ -13,11 +13,11 @@
 // A guard is put in place where it is needed. SIGINT, SIGTERM, SIGHUP and
 // SIGQUIT, which terminals, shells and users send, are caught from the
 // start. The other ending signals are caught once the run has something
-// that their own default action would lose: a terminal to put back, the
-// line that tells of the interruption on a terminal (standard error), or a
+// that their own default action would lose: a terminal to put back, or a
 // print job to finish; until then that action ends the process by the
 // signal at once, and the output file keeps what was written as it would
-// otherwise. The faults are caught once there is a terminal to put back.
+// otherwise (only the closing line that tells of the interruption is not
+// written). The faults are caught once there is a terminal to put back.
 // A signal ignored when it would be caught (nohup, a shell's background
 // job) stays ignored, and every action is put back as it was at the end.
 #pragma once
@@ -41,7 +41,7 @@ const sigset_t& endingSignalSet();
 // SIGXFSZ, so that a write past the file-size limit fails with error 61.
 void catchEndingSignals();
 // Catches every other ending signal too: the run now has a terminal to put
-// back, a closing line to write on a terminal or a print job to finish.
+// back or a print job to finish.
 void catchEveryEndingSignal();
 // Puts back the actions that the ending signals, SIGPIPE and SIGXFSZ had
 // before they were caught: from then on, a signal that comes acts as it

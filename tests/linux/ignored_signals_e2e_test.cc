@@ -2,8 +2,9 @@
 // and a shell's background job SIGINT and SIGQUIT: such a signal, sent while
 // the run waits for its answers, leaves the run going, and the run ends
 // well with its whole report; a signal that was not ignored still ends it.
-// And a signal that nobody sends a run on pipes (SIGUSR1, a real-time one)
-// still gets the line that tells of the interruption on a terminal.
+// And on pipes and files, a signal that the run does not catch there
+// (SIGUSR1, a real-time one) ends it by that signal at once, while SIGTERM
+// is caught and told of on a standard error that is a terminal.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -70,10 +71,15 @@ TEST(IgnoredSignals, StayIgnoredAndTheRunEndsWell) {
 }
 
 // Standard error on a terminal, the answers piped, the screen on
-// /dev/null: a signal of those caught only where the run has something to
-// lose is caught for the line on the terminal, and the run ends by it.
-TEST(IgnoredSignals, AnySignalThatEndsTheRunIsToldOnAStandardErrorTerminal) {
-  for (const int signal : {SIGUSR1, SIGRTMIN + 1, SIGTERM}) {
+// /dev/null: each signal ends the run by itself; SIGTERM, caught, is told
+// of on the terminal first, and a signal left to its own action is not.
+TEST(IgnoredSignals, OnPipesOnlyTheSignalsCaughtThereAreToldOf) {
+  struct Told {
+    int signal;
+    bool told;
+  };
+  for (const Told c : {Told{SIGTERM, true}, Told{SIGUSR1, false}, Told{SIGRTMIN + 1, false}}) {
+    const int signal = c.signal;
     SCOPED_TRACE(signal);
     const TempFolder folder;
     ASSERT_EQ(std::system((std::string(ROSTER_SAMPLE_MAKER) + " ROSTER.DAT --pilots 3").c_str()), 0);
@@ -99,7 +105,7 @@ TEST(IgnoredSignals, AnySignalThatEndsTheRunIsToldOnAStandardErrorTerminal) {
       if (got <= 0) break;
       written.append(chunk, static_cast<std::size_t>(got));
     }
-    EXPECT_NE(written.find("roster-report: interrupted;"), std::string::npos) << written;
+    EXPECT_EQ(written.find("roster-report: interrupted;") != std::string::npos, c.told) << written;
     ::close(screen);
     ::close(errors);
     ::close(terminal);
