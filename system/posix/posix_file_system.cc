@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,8 +20,10 @@
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
 #include "posix/folder_place.h"
+#include "posix/helper_thread.h"
+#include "posix/interrupted_calls.h"
 #include "posix/real_folder.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {
@@ -37,19 +41,52 @@ void giveWayToEndingSignal() {
   if (const int signal = pendingSignal(); signal != 0) throw RunInterrupted{signal};
 }
 
-bool failed(int result) { return result < 0; }
-bool failed(const std::optional<std::string>& result) { return !result; }
-
 // Makes the call again while a signal that is no ending one cuts it short;
-// an ending one ends the run. The call returns a negative value, or
-// nothing, with errno set when it fails.
+// an ending one ends the run.
 template <typename Call>
 auto retried(Call call) {
-  for (;;) {
-    giveWayToEndingSignal();
-    auto result = call();
-    if (!failed(result) || errno != EINTR) return result;
+  return madeAgainIfInterrupted(call, giveWayToEndingSignal);
+}
+
+// A piece of the output file's making that can block and that no pselect()
+// can wait for (a FIFO's open waits for its reader, a slow file system
+// takes its time over an open or a look) runs on the helper thread: an
+// ending signal ends the run at once, whenever it comes, while the piece
+// goes on there until the process ends. Nothing else cuts it short: it is
+// never timed. What it throws is thrown here, and errno is as it left it.
+// `call` takes copies of what it needs, as it may outlive the caller, and
+// asks no rule of the core's, whose object may be gone by then.
+template <typename Call>
+auto onHelperThread(Call call) {
+  struct Outcome {
+    std::optional<decltype(call())> result;
+    std::exception_ptr failure;
+    int error = 0;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  if (runOnHelper([outcome, call] {
+        try {
+          outcome->result.emplace(call());
+        } catch (...) {
+          outcome->failure = std::current_exception();
+        }
+        outcome->error = errno;
+      }) != HelperEnd::Done) {
+    throw RunInterrupted{pendingSignal()};
   }
+  if (outcome->failure) std::rethrow_exception(outcome->failure);
+  errno = outcome->error;
+  return std::move(*outcome->result);
+}
+
+// A descriptor of its own for the helper: one given up on never opens from
+// a descriptor that the run has closed and the system has given to another
+// file. AT_FDCWD stays itself.
+int helpersFolder(int folder) {
+  if (folder == AT_FDCWD) return folder;
+  const int own = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) failWithErrno();
+  return own;
 }
 
 // The descriptor, or -1 with errno set.
@@ -68,11 +105,8 @@ int openForReading(const std::string& name) {
 }
 
 // Every open of the output name's parts, its folders and its file, is this
-// one call. A FIFO's open waits for a reader, and no pselect() can wait for
-// one; an open on a slow file system may take its time. Only an ending
-// signal cuts either short: the open is never timed.
+// one call, made on the helper thread (openPlace(), openFileIn()).
 int openOutputPart(int folder, const std::string& path, int flags) {
-  const EndingSignalCut cut;
   return retried([&] { return ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kNewFileMode); });
 }
 
@@ -118,7 +152,7 @@ struct OpenedPlace {
   OutputPlace place;
 };
 
-OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+OpenedPlace openPlaceHere(int from, const NameParts& parts, bool throughLink) {
   OpenedPlace opened{Descriptor(openFolderPart(from, parts.folder.c_str())), {}};
   opened.place.throughLink = throughLink;
   opened.place.lastPart = parts.last;
@@ -142,6 +176,35 @@ OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
   if (::stat(".", &current) != 0) failWithErrno();
   opened.place.currentFolder = sameFile(current.st_dev, current.st_ino, look);
   return opened;
+}
+
+// The place opened on the helper thread, its folder's open and every look
+// on the way up to the root in one call.
+OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+  return onHelperThread([own = helpersFolder(from), parts, throughLink] {
+    const Descriptor kept(own);
+    return openPlaceHere(own, parts, throughLink);
+  });
+}
+
+// The output file opened in its folder, and its path for the closing line
+// told, on the helper thread in one call: -1 with `error` set when the open
+// failed.
+struct OpenedFile {
+  int fd = -1;
+  int error = 0;
+  std::string path;
+};
+
+OpenedFile openFileIn(int folder, const std::string& last, int flags, const std::string& name) {
+  return onHelperThread([own = helpersFolder(folder), last, flags, name] {
+    const Descriptor kept(own);
+    OpenedFile opened;
+    opened.fd = openOutputPart(own, last, flags);
+    opened.error = errno;
+    if (opened.fd >= 0) opened.path = shownPath(name);
+    return opened;
+  });
 }
 
 // The target of the link `last` in `folder`; nothing when it is no link.
@@ -210,18 +273,12 @@ class PosixOutputFile : public OutputFile {
   }
 
   void append(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      giveWayToEndingSignal();
-      if (canWait_ && !writableNow(fd_)) {
-        waitForDescriptor(fd_, Direction::Write);
-        giveWayToEndingSignal();
-      }
-      const std::size_t size = pipe_ ? std::min(bytes.size(), std::size_t{PIPE_BUF}) : bytes.size();
-      const ssize_t written = ::write(fd_, bytes.data(), size);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) failWithErrno();
-      if (written == 0) throw FileError{FileFailure::DiskFull};
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+    switch (writeDescriptor(fd_, bytes, canWait_, pipe_, WriteWaits::UntilEndingSignal)) {
+      case WriteEnd::Written: return;
+      case WriteEnd::EndingSignal: throw RunInterrupted{pendingSignal()};
+      case WriteEnd::Failed: failWithErrno();
+      case WriteEnd::NothingTaken:
+      case WriteEnd::WouldWait: throw FileError{FileFailure::DiskFull};
     }
   }
 
@@ -252,10 +309,9 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
   std::size_t total = 0;
   try {
     while (total < into.size()) {
-      giveWayToEndingSignal();
-      const ssize_t got =
-          ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
-      if (got < 0 && errno == EINTR) continue;
+      const ssize_t got = retried([&] {
+        return ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
+      });
       if (got < 0) failWithErrno();
       if (got == 0) break;
       total += static_cast<std::size_t>(got);
@@ -278,30 +334,32 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
 // (the links of /proc/self/fd lead to no name), and nothing is made.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name,
                                                               const OutputRules& rules) {
+  const EndingSignalsHeld held;  // for the waits on the helper, one after another
   OpenedPlace at = openPlace(AT_FDCWD, partsOf(name), false);
   for (int links = 0;; ++links) {
     rules.admitPlace(at.place);
     if (!rules.mayMake(at.place)) {
       if (at.folder.get() < 0) rules.admitMissing(at.place);
-      const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK);
-      if (fd < 0 && errno == ENOENT) rules.admitMissing(at.place);
-      return examined(fd, name, at.place, rules);
+      const OpenedFile opened = openFileIn(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK, name);
+      if (opened.fd < 0 && opened.error == ENOENT) rules.admitMissing(at.place);
+      return examined(opened.fd, opened.error, opened.path, at.place, rules);
     }
     if (links == kMostLinks) failWith(ELOOP);
     if (const std::optional<std::string> target = linkTarget(at.folder.get(), at.place.lastPart)) {
       at = openPlace(target->starts_with('/') ? AT_FDCWD : at.folder.get(), partsOf(*target), true);
       continue;
     }
-    const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW);
-    if (fd < 0 && errno == ELOOP) continue;  // made a link since the look
-    return examined(fd, name, at.place, rules);
+    const OpenedFile opened =
+        openFileIn(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW, name);
+    if (opened.fd < 0 && opened.error == ELOOP) continue;  // made a link since the look
+    return examined(opened.fd, opened.error, opened.path, at.place, rules);
   }
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, const std::string& name,
+std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, int error, const std::string& path,
                                                       const OutputPlace& place, const OutputRules& rules) {
-  if (fd < 0) failWithErrno();
-  auto file = std::make_unique<PosixOutputFile>(fd, shownPath(name));
+  if (fd < 0) failWith(error);
+  auto file = std::make_unique<PosixOutputFile>(fd, path);
   rules.admitFile(place, file->examine(ownStreams_), *file);
   return file;
 }
