@@ -17,7 +17,10 @@ add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -
 if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
-add_link_options(-pie)
+# A position-independent executable: not a shared module (a preloaded
+# library), nor a program linked statically (ROSTER_STATIC_LINK), which
+# the linker would not make position-independent anyway.
+add_link_options("$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:ROSTER_STATIC_LINK>>>>:-pie>")
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()

@@ -1,15 +1,12 @@
 #include "posix/cups_printer_port.h"
 
 #include "posix/cups_service.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {
 
 constexpr const char* kJobName = "roster-report";
-constexpr std::uint8_t kLineFeed = 10;
-// A line longer than this (none that the channel writes) is handed over
-// before its end, so that the buffer stays small.
-constexpr std::size_t kLongestPending = 4096;
 // The cause of a fault when the service answers but did not take the document.
 constexpr const char* kRefusedDocument = "the print service refused the document";
 
@@ -20,6 +17,16 @@ bool tellsTrouble(const PrinterStatus& status) {
 }
 
 }  // namespace
+
+// A call of libcups, on the helper thread under the request's deadline;
+// what libcups says of it is kept there too, as libcups keeps it per thread.
+template <typename Call>
+void CupsPrinterPort::ask(Call call) {
+  wait_.run([&] {
+    call();
+    serviceError_ = lastServiceError();
+  });
+}
 
 struct CupsPrinterPort::Service {
   HttpConnection job;     // carries the document while it is open
@@ -40,14 +47,13 @@ CupsPrinterPort::~CupsPrinterPort() { finish(); }
 // A search cut short by an ending signal keeps this printer, whose status
 // then ends the run by the signal rather than on another printer.
 bool CupsPrinterPort::find() {
-  const PrintServiceWait::Call call(wait_);
   auto service = std::make_unique<Service>();
   const NamedQueue named = namedQueue(commandLine_);
   wait_.startRequest();
   ConnectEnd connected = ConnectEnd::Connected;
   if (!named.namedEmpty()) service->job = connectToPrintService(wait_, &connected);
   if (connected == ConnectEnd::NameNotLookedUp) return nameNotLookedUp(named);
-  if (service->job) service->destination = findDestination(service->job.get(), named);
+  if (service->job) ask([&] { service->destination = findDestination(service->job.get(), named); });
   if (!service->destination) {
     return noDestination(named, service->job != nullptr,
                          service->job ? requestFailure(service->job.get()) : std::string());
@@ -55,6 +61,7 @@ bool CupsPrinterPort::find() {
   service->queueUri = queueUri(*service->destination);
   service->commandLine.emplace(job_);
   service->raw = printsRaw(*service->destination, *service->commandLine);
+  lines_.setRaw(service->raw);
   report_.printer = service->destination->name;
   service_ = std::move(service);
   return true;
@@ -66,12 +73,13 @@ bool CupsPrinterPort::find() {
 // not answer, leaves the run to go on.
 PrinterCheck CupsPrinterPort::checkNamedPrinter() {
   if (!commandLine_) return {};
-  const PrintServiceWait::Call call(wait_);
+  const NamedQueue named = namedQueue(commandLine_);
   wait_.startRequest();
   PrinterCheck check;
   if (const HttpConnection http = connectToPrintService(wait_)) {
-    if (serviceLacksQueue(http.get(), namedQueue(commandLine_)) && !wait_.timedOut() &&
-        wait_.interruptedBy() == 0) {
+    bool lacks = false;
+    ask([&] { lacks = serviceLacksQueue(http.get(), named); });
+    if (lacks && !wait_.timedOut() && wait_.interruptedBy() == 0) {
       check.missing = true;
       check.why = "the print service at " + printServiceAddress() + " does not know this queue";
       check.hint = "lpstat -p -d lists its queues and the default";
@@ -95,7 +103,7 @@ bool CupsPrinterPort::noDestination(const NamedQueue& named, bool serviceAnswere
     report_.printer = named.name;
     if (named.namedEmpty()) {
       report_.systemMessage = named.namedBy + " is set but empty, so it names no queue";
-    } else if (serviceAnswered && failure.empty() && !wait_.timedOut() && serviceSaidNotFound()) {
+    } else if (serviceAnswered && failure.empty() && !wait_.timedOut() && saidNotFound(serviceError_)) {
       report_.systemMessage = "the print service at " + printServiceAddress() + " does not know this queue";
       report_.cause = named.namedByWords();
     } else {
@@ -136,34 +144,19 @@ bool CupsPrinterPort::nameNotLookedUp(const NamedQueue& named) {
 // (whose first byte alone is taken when the queue's answer ends the
 // printing) and at a line's end, so the rest of an item is taken whole.
 void CupsPrinterPort::take(std::string_view bytes, bool layout) {
-  if (!jobTried_) {
-    const PrintServiceWait::Call call(wait_);
-    startJob();
-  }
+  if (!jobTried_) startJob();
   if (!documentOpen_ || bytes.empty()) return;
   if (status_.endsPrinting()) bytes = bytes.substr(0, 1);
-  if (service_->raw) {
-    pending_ += bytes;
-  } else {
-    for (const char byte : bytes) {
-      if (layout) {
-        text_.addLayout(static_cast<std::uint8_t>(byte), pending_);
-      } else {
-        text_.add(static_cast<std::uint8_t>(byte), pending_);
-      }
-    }
-  }
-  if (layout && bytes.back() == static_cast<char>(kLineFeed)) {
-    const PrintServiceWait::Call call(wait_);
-    lineEnded();
-  } else if (pending_.size() >= kLongestPending) {
-    const PrintServiceWait::Call call(wait_);
-    writePending();
+  switch (lines_.add(bytes, layout)) {
+    case JobLines::Due::LineEnd: lineEnded(); break;
+    case JobLines::Due::Long: writePending(); break;
+    case JobLines::Due::None: break;
   }
 }
 
 void CupsPrinterPort::startJob() {
   jobTried_ = true;
+  catchEveryEndingSignal();  // a job to finish: every ending signal ends the run as SIGTERM does
   if (!service_) {
     status_.timedOut = true;
     return;
@@ -181,7 +174,8 @@ void CupsPrinterPort::startJob() {
       media = cups().cupsGetOption("media", service.destination->num_options, service.destination->options);
     }
     wait_.startRequest();
-    const PaperArea paper = jobPaper(service.job.get(), media, service.queueUri);
+    PaperArea paper = kPaperNotTold;
+    ask([&] { paper = jobPaper(service.job.get(), media, service.queueUri); });
     // A service that let the question run out, or an ending signal, gets no job.
     if (wait_.timedOut() || wait_.interruptedBy() != 0) {
       status_.timedOut = true;
@@ -195,7 +189,9 @@ void CupsPrinterPort::startJob() {
   // for by name is what the job gets, as lp would hand it.
   options.setAll(*service.commandLine);
   wait_.startRequest();
-  service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
+  ask([&] {
+    service.jobId = createJob(service.job.get(), queue, kJobName, options.count(), options.options());
+  });
   report_.job = service.jobId;
   if (service.jobId == 0) {
     keepSystemMessage();
@@ -206,12 +202,14 @@ void CupsPrinterPort::startJob() {
   }
   wait_.startRequest();
   const char* format = service.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
-  if (cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1) !=
-      HTTP_STATUS_CONTINUE) {
+  http_status_t started = HTTP_STATUS_ERROR;
+  ask([&] {
+    started = cups().cupsStartDocument(service.job.get(), queue, service.jobId, kJobName, format, 1);
+  });
+  if (started != HTTP_STATUS_CONTINUE) {
     keepSystemMessage();
     report_.cause = unanswered(requestFailure(service.job.get()));
-    if (!wait_.timedOut() && wait_.interruptedBy() == 0)
-      cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0);
+    ask([&] { cups().cupsCancelJob2(service.job.get(), queue, service.jobId, 0); });
     status_.timedOut = true;
     noteWaitEnd();
     return;
@@ -231,11 +229,12 @@ void CupsPrinterPort::lineEnded() {
 // says about the queue tells why, and a service that still answers has
 // refused the document, a fault.
 bool CupsPrinterPort::writePending() {
-  if (pending_.empty()) return true;
+  const std::string& pending = lines_.pending();
+  if (pending.empty()) return true;
   wait_.startRequest();
-  const http_status_t written =
-      cups().cupsWriteRequestData(service_->job.get(), pending_.data(), pending_.size());
-  pending_.clear();
+  http_status_t written = HTTP_STATUS_ERROR;
+  ask([&] { written = cups().cupsWriteRequestData(service_->job.get(), pending.data(), pending.size()); });
+  lines_.clear();
   if (written == HTTP_STATUS_CONTINUE) return true;
   keepSystemMessage();
   documentOpen_ = false;
@@ -255,9 +254,9 @@ void CupsPrinterPort::checkQueue() {
     return;
   }
   wait_.startRequest();
-  const PrintQueueReport report =
-      service_->status ? askPrintQueue(service_->status.get(), service_->queueUri, service_->jobId)
-                       : PrintQueueReport{};
+  PrintQueueReport report;
+  if (service_->status)
+    ask([&] { report = askPrintQueue(service_->status.get(), service_->queueUri, service_->jobId); });
   lastAsked_ = PrintServiceWait::Clock::now();
   status_ = printerStatusFromQueue(report);
   report_.cause = report.answered ? queueTrouble(report) : unanswered(report.failure);
@@ -300,7 +299,7 @@ std::string CupsPrinterPort::seconds() const {
 // libcups then tells only of the cut connection.
 void CupsPrinterPort::keepSystemMessage() {
   const bool cut = wait_.timedOut() || wait_.interruptedBy() != 0;
-  report_.systemMessage = cut ? std::string() : lastRequestError(service_->job.get());
+  report_.systemMessage = cut ? std::string() : lastRequestError(service_->job.get(), serviceError_);
 }
 
 // A wait cut short by an ending signal tells only that: the run ends by it.
@@ -311,7 +310,6 @@ void CupsPrinterPort::noteWaitEnd() {
 }
 
 void CupsPrinterPort::confirm() {
-  const PrintServiceWait::Call call(wait_);
   if (!documentOpen_) return;
   if (writePending()) checkQueue();
   if (documentOpen_ && !tellsTrouble(status_)) closeDocument();
@@ -322,9 +320,10 @@ void CupsPrinterPort::confirm() {
 // did not take.
 void CupsPrinterPort::closeDocument() {
   documentOpen_ = false;
-  text_.finish();
+  lines_.finish();
   wait_.startRequest();
-  const ipp_status_t answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
+  ipp_status_t answer = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  ask([&] { answer = cups().cupsFinishDocument(service_->job.get(), service_->destination->name); });
   const std::string failure = requestFailure(service_->job.get());
   if (failure.empty() && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     if (answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
@@ -344,11 +343,11 @@ void CupsPrinterPort::closeDocument() {
 // connections. Otherwise the job gets its document, within the grace that
 // an ending signal leaves.
 void CupsPrinterPort::finish() {
-  const PrintServiceWait::Call call(wait_);
   if (documentOpen_ && !wait_.timedOut() && wait_.interruptedBy() == 0) {
     wait_.startFinishing();
-    text_.finish();
-    if (writePending()) cups().cupsFinishDocument(service_->job.get(), service_->destination->name);
+    lines_.finish();
+    if (writePending())
+      ask([&] { cups().cupsFinishDocument(service_->job.get(), service_->destination->name); });
   }
   documentOpen_ = false;
   service_.reset();

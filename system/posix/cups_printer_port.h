@@ -22,9 +22,10 @@
 #include <optional>
 #include <string>
 
+#include "console/job_lines.h"
 #include "console/preferred_printer_port.h"
-#include "console/printed_text.h"
 #include "platform/program_options.h"
+#include "posix/cups_service.h"
 #include "posix/print_service_wait.h"
 #include "posix/queue_choice.h"
 
@@ -75,6 +76,8 @@ class CupsPrinterPort : public FindablePrinterPort {
   void closeDocument();
   void keepSystemMessage();
   void noteWaitEnd();
+  template <typename Call>
+  void ask(Call call);
   // Says that no print service answered, and how to start or name one.
   void noteServiceMissing();
   // Words for the line on standard error: where the service was looked for.
@@ -84,11 +87,11 @@ class CupsPrinterPort : public FindablePrinterPort {
   std::string seconds() const;
 
   PrintServiceWait wait_;
+  ServiceError serviceError_;  // libcups's words on the last request
   std::optional<NamedPrinter> commandLine_;
   JobSettings job_;
   std::unique_ptr<Service> service_;
-  std::string pending_;  // what was sent since the last line end, as the document holds it
-  PrintedText text_;     // the document's text, for a queue that does not print raw
+  JobLines lines_;  // what was sent since the last line end, as the document holds it
   PrinterStatus status_;
   PrintServiceWait::Clock::time_point lastAsked_;
   PrinterReport report_;

@@ -47,9 +47,11 @@ bool saysNotFound(ipp_t* response) { return cups().ippGetStatusCode(response) ==
 bool saysFailed(ipp_t* response) { return cups().ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
 // libcups's question after a slice of waiting without an answer.
-int keepWaiting(http_t*, void* wait) { return static_cast<PrintServiceWait*>(wait)->keepWaiting() ? 1 : 0; }
+int keepWaiting(http_t*, void* wait) {
+  return static_cast<const PrintServiceWait*>(wait)->keepWaiting() ? 1 : 0;
+}
 
-// Asked by the wait in a signal handler: httpGetFd() only reads.
+// Asked by the wait while libcups may use the connection: httpGetFd() only reads.
 int socketOf(void* http) { return cups().httpGetFd(static_cast<http_t*>(http)); }
 
 // A service that refused a request, in its own terms.
@@ -141,7 +143,7 @@ std::vector<http_addrlist_t> serviceAddresses(const char* host, PrintServiceWait
       wait.timeOut();
       end = ConnectEnd::NameNotLookedUp;
     }
-    if (lookup.end == LookupEnd::EndingSignal) wait.keepWaiting();  // the wait ends by the signal
+    if (lookup.end == LookupEnd::EndingSignal) wait.interrupt();
     if (lookup.end != LookupEnd::Found) return {};
     lastHost = host;
     lastAddresses = std::move(lookup.addresses);
@@ -157,27 +159,35 @@ std::vector<http_addrlist_t> serviceAddresses(const char* host, PrintServiceWait
 
 }  // namespace
 
+// libcups's settings are read on the helper thread, where its later calls
+// find them; a host name is looked up between that and the connection,
+// under the same request's deadline.
 HttpConnection connectToPrintService(PrintServiceWait& wait, ConnectEnd* end) {
   ConnectEnd ignored = ConnectEnd::Connected;
   ConnectEnd& ended = end != nullptr ? *end : ignored;
   ended = ConnectEnd::Connected;
   if (loadCupsLibrary() == nullptr) return nullptr;  // no libcups: no print service
-  cups().cupsSetPasswordCB2(refusePassword, nullptr);
-  const char* server = cups().cupsServer();
+  std::string server;
+  wait.run([&server] {
+    cups().cupsSetPasswordCB2(refusePassword, nullptr);
+    const char* named = cups().cupsServer();
+    server = named != nullptr ? named : "";
+  });
+  if (!wait.keepWaiting()) return nullptr;
   std::vector<http_addrlist_t> addresses;
-  if (server != nullptr && server[0] != '/') {
-    addresses = serviceAddresses(server, wait, ended);
+  if (!server.empty() && server[0] != '/') {
+    addresses = serviceAddresses(server.c_str(), wait, ended);
     if (addresses.empty()) return nullptr;
   }
-  HttpConnection http(
-      cups().httpConnect2(server, cups().ippPort(), addresses.empty() ? nullptr : addresses.data(), AF_UNSPEC,
-                          cups().cupsEncryption(), 1, static_cast<int>(wait.answerTimeout().count()),
-                          wait.cancelFlag()),
-      HttpCloser{&wait});
-  if (http) {
-    cups().httpSetTimeout(http.get(), PrintServiceWait::kSliceSeconds, keepWaiting, &wait);
-    wait.watch(http.get(), socketOf);
-  }
+  http_t* made = nullptr;
+  wait.run([&] {
+    made = cups().httpConnect2(
+        server.c_str(), cups().ippPort(), addresses.empty() ? nullptr : addresses.data(), AF_UNSPEC,
+        cups().cupsEncryption(), 1, static_cast<int>(wait.answerTimeout().count()), wait.cancelFlag());
+    if (made != nullptr) cups().httpSetTimeout(made, PrintServiceWait::kSliceSeconds, keepWaiting, &wait);
+  });
+  HttpConnection http(made, HttpCloser{&wait});
+  if (http) wait.watch(http.get(), socketOf);
   return http;
 }
 
@@ -194,14 +204,17 @@ Destination findDestination(http_t* http, const NamedQueue& named) {
       cups().cupsGetNamedDest(http, named.queue().c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
+ServiceError lastServiceError() {
+  const ipp_status_t status = cups().cupsLastError();
+  return {status, status > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : ""};
+}
+
 bool serviceLacksQueue(http_t* http, const NamedQueue& named) {
   static constexpr const char* kNameAttribute[] = {"printer-name"};
   const IppMessage answer =
       ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, localQueueUri(named.queue().c_str()), 0, kNameAttribute);
   return answer && saysNotFound(answer.get());
 }
-
-bool serviceSaidNotFound() { return cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND; }
 
 // The option's presence is what counts, as libcups itself reads it.
 bool printsRaw(const cups_dest_t& destination, const JobOptions& commandLine) {
@@ -272,9 +285,9 @@ std::string requestFailure(http_t* http) {
   return std::string("failed: ") + std::strerror(error);
 }
 
-std::string lastRequestError(http_t* http) {
+std::string lastRequestError(http_t* http, const ServiceError& error) {
   if (cups().httpGetStatus(http) == HTTP_STATUS_ERROR) return {};
-  return cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? cups().cupsLastErrorString() : "";
+  return error.words;
 }
 
 JobOptions::JobOptions(const cups_dest_t& destination) {

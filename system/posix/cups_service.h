@@ -38,11 +38,13 @@ enum class ConnectEnd {
 
 // Connects to the service that libcups is set up to use (CUPS_SERVER, the
 // client configuration, the local socket). Null when it does not answer
-// within the answer timeout, or an ending signal comes first; a host name
-// is looked up within the request's deadline too. Every later wait on the
+// within the request's deadline, or an ending signal comes first; a host
+// name is looked up within that deadline too. Every later wait on the
 // connection is bounded by `wait`, which must outlive it, and which cuts
 // the connection when a wait ends. `end`, when given, says why a
-// connection is missing where the wait does not.
+// connection is missing where the wait does not. Every call of libcups on
+// a connection is made through wait.run(), on the helper thread, where
+// libcups keeps its state.
 HttpConnection connectToPrintService(PrintServiceWait& wait, ConnectEnd* end = nullptr);
 
 // Where libcups looks for the service (a socket's path or a host), for
@@ -54,15 +56,23 @@ std::string printServiceAddress();
 // service has no such destination.
 Destination findDestination(http_t* http, const NamedQueue& named);
 
+// What libcups says of the last request made on this thread (kept per
+// thread): its status and, when it failed, its words.
+struct ServiceError {
+  ipp_status_t status = IPP_STATUS_OK;
+  std::string words;
+};
+ServiceError lastServiceError();
+
+// Whether the service's answer was that what was asked for is not there.
+inline bool saidNotFound(const ServiceError& error) { return error.status == IPP_STATUS_ERROR_NOT_FOUND; }
+
 // Whether the service answered that it has no queue of this name (its
 // instance, a choice of the user's own, left aside). One
 // Get-Printer-Attributes request on the connection: never the search of
 // every printer there is, on connections of its own, that libcups makes
 // for a destination it does not find. False too when no answer came.
 bool serviceLacksQueue(http_t* http, const NamedQueue& named);
-
-// Whether the service's last answer was that what was asked for is not there.
-bool serviceSaidNotFound();
 
 class JobOptions;
 
@@ -85,10 +95,10 @@ PrintQueueReport askPrintQueue(http_t* http, const std::string& uri, int jobId);
 // answered. A wait that ended on its deadline or on a signal is the wait's
 // to tell: the connection only shows that it was cut.
 std::string requestFailure(http_t* http);
-// libcups's words for the last failed request on the connection (the
-// service's status message, or the system's); empty when it did not fail,
-// or failed on the connection itself, of which libcups tells nothing sure.
-std::string lastRequestError(http_t* http);
+// libcups's words for the failed request on the connection (the service's
+// status message, or the system's); empty when it did not fail, or failed
+// on the connection itself, of which libcups tells nothing sure.
+std::string lastRequestError(http_t* http, const ServiceError& error);
 
 // The options of a job: the destination's own (the queue's and the user's
 // lpoptions), and what the run puts over them.

@@ -1,13 +1,10 @@
 #include "posix/fd_stream.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "posix/descriptor_wait.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 
@@ -26,23 +23,13 @@ FdStream::FdStream(int fd, const DescriptorLook& look)
 // reader that does not read: the run is ending, and what it still shows
 // goes out only as far as the descriptor takes it at once.
 void FdStream::write(std::string_view bytes) {
-  while (!bytes.empty() && !stuck_) {
-    if (canWait_ && !writableNow(fd_)) {
-      if (pendingSignal() == 0) waitForDescriptor(fd_, Direction::Write);
-      if (pendingSignal() != 0 && !writableNow(fd_)) {
-        stuck_ = true;
-        return;
-      }
-    }
-    const bool ending = pendingSignal() != 0;
-    const std::size_t size = (ending || pipe_) && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
-    const ssize_t written = ::write(fd_, bytes.data(), size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (failure_.empty()) failure_ = written < 0 ? std::strerror(errno) : "nothing written";
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (stuck_) return;
+  WriteEnd end = writeDescriptor(fd_, bytes, canWait_, pipe_,
+                                 pendingSignal() == 0 ? WriteWaits::UntilEndingSignal : WriteWaits::Never);
+  if (end == WriteEnd::EndingSignal) end = writeDescriptor(fd_, bytes, canWait_, pipe_, WriteWaits::Never);
+  if (end == WriteEnd::WouldWait) stuck_ = true;
+  if ((end == WriteEnd::Failed || end == WriteEnd::NothingTaken) && failure_.empty()) {
+    failure_ = end == WriteEnd::Failed ? std::strerror(errno) : "nothing written";
   }
 }
 

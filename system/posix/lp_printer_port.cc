@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "posix/descriptor_wait.h"
-#include "posix/signal_flag.h"
+#include "posix/interrupted_calls.h"
+#include "posix/signals.h"
 
 namespace rr {
 
@@ -45,9 +46,8 @@ bool LpPrinterPort::open() {
 bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
   std::optional<std::chrono::steady_clock::time_point> deadline;
   for (;;) {
-    const ssize_t written = ::write(fd_, &byte, 1);
+    const ssize_t written = madeAgainIfInterrupted([&] { return ::write(fd_, &byte, 1); });
     if (written == 1) return true;
-    if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN) {
       systemMessage_ = std::strerror(errno);
       return false;

@@ -1,6 +1,6 @@
 #include "posix/posix_console.h"
 
-#include "posix/terminal_signals.h"
+#include "posix/signals.h"
 
 namespace rr {
 
@@ -15,7 +15,7 @@ PosixConsole::PosixConsole(TextStream& standardOutput, const TerminalAbilities& 
                   abilities.outputIsTerminal ? locale.glyphs() : TerminalGlyphs::utf8()),
       terminalScreen_(standardOutput, outputFd,
                       abilities.outputDraws ? locale.glyphs() : TerminalGlyphs::utf8()),
-      stdinKeyboard_(inputFd),
+      stdinKeyboard_(inputFd, abilities.keysMayWait),
       terminalKeyboard_(inputFd, *this) {}
 
 DisplaySink& PosixConsole::display() {

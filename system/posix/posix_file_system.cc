@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "posix/descriptor_wait.h"
 #include "posix/file_failures.h"
 #include "posix/folder_place.h"
+#include "posix/helper_thread.h"
+#include "posix/interrupted_calls.h"
 #include "posix/real_folder.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {
@@ -38,19 +41,52 @@ void giveWayToEndingSignal() {
   if (const int signal = pendingSignal(); signal != 0) throw RunInterrupted{signal};
 }
 
-bool failed(int result) { return result < 0; }
-bool failed(const std::optional<std::string>& result) { return !result; }
-
 // Makes the call again while a signal that is no ending one cuts it short;
-// an ending one ends the run. The call returns a negative value, or
-// nothing, with errno set when it fails.
+// an ending one ends the run.
 template <typename Call>
 auto retried(Call call) {
-  for (;;) {
-    giveWayToEndingSignal();
-    auto result = call();
-    if (!failed(result) || errno != EINTR) return result;
+  return madeAgainIfInterrupted(call, giveWayToEndingSignal);
+}
+
+// A piece of the output file's making that can block and that no pselect()
+// can wait for (a FIFO's open waits for its reader, a slow file system
+// takes its time over an open or a look) runs on the helper thread: an
+// ending signal ends the run at once, whenever it comes, while the piece
+// goes on there until the process ends. Nothing else cuts it short: it is
+// never timed. What it throws is thrown here, and errno is as it left it.
+// `call` takes copies of what it needs, as it may outlive the caller, and
+// asks no rule of the core's, whose object may be gone by then.
+template <typename Call>
+auto onHelperThread(Call call) {
+  struct Outcome {
+    std::optional<decltype(call())> result;
+    std::exception_ptr failure;
+    int error = 0;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  if (runOnHelper([outcome, call] {
+        try {
+          outcome->result.emplace(call());
+        } catch (...) {
+          outcome->failure = std::current_exception();
+        }
+        outcome->error = errno;
+      }) != HelperEnd::Done) {
+    throw RunInterrupted{pendingSignal()};
   }
+  if (outcome->failure) std::rethrow_exception(outcome->failure);
+  errno = outcome->error;
+  return std::move(*outcome->result);
+}
+
+// A descriptor of its own for the helper: one given up on never opens from
+// a descriptor that the run has closed and the system has given to another
+// file. AT_FDCWD stays itself.
+int helpersFolder(int folder) {
+  if (folder == AT_FDCWD) return folder;
+  const int own = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) failWithErrno();
+  return own;
 }
 
 // The descriptor, or -1 with errno set.
@@ -69,11 +105,8 @@ int openForReading(const std::string& name) {
 }
 
 // Every open of the output name's parts, its folders and its file, is this
-// one call. A FIFO's open waits for a reader, and no pselect() can wait for
-// one; an open on a slow file system may take its time. Only an ending
-// signal cuts either short: the open is never timed.
+// one call, made on the helper thread (openPlace(), openFileIn()).
 int openOutputPart(int folder, const std::string& path, int flags) {
-  const EndingSignalCut cut;
   return retried([&] { return ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kNewFileMode); });
 }
 
@@ -119,7 +152,7 @@ struct OpenedPlace {
   OutputPlace place;
 };
 
-OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+OpenedPlace openPlaceHere(int from, const NameParts& parts, bool throughLink) {
   OpenedPlace opened{Descriptor(openFolderPart(from, parts.folder.c_str())), {}};
   opened.place.throughLink = throughLink;
   opened.place.lastPart = parts.last;
@@ -143,6 +176,35 @@ OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
   if (::stat(".", &current) != 0) failWithErrno();
   opened.place.currentFolder = sameFile(current.st_dev, current.st_ino, look);
   return opened;
+}
+
+// The place opened on the helper thread, its folder's open and every look
+// on the way up to the root in one call.
+OpenedPlace openPlace(int from, const NameParts& parts, bool throughLink) {
+  return onHelperThread([own = helpersFolder(from), parts, throughLink] {
+    const Descriptor kept(own);
+    return openPlaceHere(own, parts, throughLink);
+  });
+}
+
+// The output file opened in its folder, and its path for the closing line
+// told, on the helper thread in one call: -1 with `error` set when the open
+// failed.
+struct OpenedFile {
+  int fd = -1;
+  int error = 0;
+  std::string path;
+};
+
+OpenedFile openFileIn(int folder, const std::string& last, int flags, const std::string& name) {
+  return onHelperThread([own = helpersFolder(folder), last, flags, name] {
+    const Descriptor kept(own);
+    OpenedFile opened;
+    opened.fd = openOutputPart(own, last, flags);
+    opened.error = errno;
+    if (opened.fd >= 0) opened.path = shownPath(name);
+    return opened;
+  });
 }
 
 // The target of the link `last` in `folder`; nothing when it is no link.
@@ -170,8 +232,7 @@ FileKind kindOf(const DescriptorLook& look, int fd) {
 
 // A file that can wait on its reader (a FIFO) is waited on in pselect(),
 // which an ending signal ends whenever it comes, and written in pieces that
-// it takes whole once ready; a write that cannot wait (a regular file, the
-// null device) is the write alone. Its status is looked at once, when it is
+// it takes whole once ready. Its status is looked at once, when it is
 // opened: every check of it (its kind, its identity) is made on that look,
 // and a look that fails ends the run rather than let a check be skipped.
 class PosixOutputFile final : public OutputFile {
@@ -190,7 +251,7 @@ class PosixOutputFile final : public OutputFile {
       failWithErrno();
     }
     canWait_ = canWait(look_);
-    if (isPipe(look_)) largestWrite_ = PIPE_BUF;
+    pipe_ = isPipe(look_);
     OpenedLook opened;
     opened.kind = kindOf(look_, fd_);
     if (opened.kind != FileKind::Terminal) opened.ownStream = ownStreams.streamOf(look_);
@@ -212,16 +273,13 @@ class PosixOutputFile final : public OutputFile {
   }
 
   void append(std::string_view bytes) override {
-    if (bytes.empty()) return;
-    do {
-      if (canWait_) waitUntilWritable();
-      const ssize_t written = ::write(fd_, bytes.data(), std::min(bytes.size(), largestWrite_));
-      if (written <= 0) {
-        retryOrFail(written);
-        continue;
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } while (!bytes.empty());
+    switch (writeDescriptor(fd_, bytes, canWait_, pipe_, WriteWaits::UntilEndingSignal)) {
+      case WriteEnd::Written: return;
+      case WriteEnd::EndingSignal: throw RunInterrupted{pendingSignal()};
+      case WriteEnd::Failed: failWithErrno();
+      case WriteEnd::NothingTaken:
+      case WriteEnd::WouldWait: throw FileError{FileFailure::DiskFull};
+    }
   }
   void appendLayout(std::string_view bytes) override { append(bytes); }
 
@@ -238,28 +296,9 @@ class PosixOutputFile final : public OutputFile {
   int fd_;
   std::string path_;
   DescriptorLook look_;
-  // Ends the run on an ending signal that came, or that comes while the
-  // file's reader keeps it from taking bytes. Apart from append(), whose
-  // frame stays that of a write.
-  [[gnu::noinline]] void waitUntilWritable() {
-    giveWayToEndingSignal();
-    if (writableNow(fd_)) return;
-    waitForDescriptor(fd_, Direction::Write);
-    giveWayToEndingSignal();
-  }
-
-  // Returns when a signal cut the write short, so that it is made again;
-  // ends the run on any other failure.
-  [[gnu::noinline]] static void retryOrFail(ssize_t written) {
-    if (written < 0 && errno == EINTR) return;
-    if (written == 0) throw FileError{FileFailure::DiskFull};
-    failWithErrno();
-  }
-
   // From the look, kept for the writes: each item of a report is one.
   bool canWait_ = true;
-  // A pipe takes a piece of at most PIPE_BUF bytes whole.
-  std::size_t largestWrite_ = SIZE_MAX;
+  bool pipe_ = false;
 };
 
 }  // namespace
@@ -271,10 +310,9 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
   std::size_t total = 0;
   try {
     while (total < into.size()) {
-      giveWayToEndingSignal();
-      const ssize_t got =
-          ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
-      if (got < 0 && errno == EINTR) continue;
+      const ssize_t got = retried([&] {
+        return ::pread(fd, into.data() + total, into.size() - total, static_cast<off_t>(offset + total));
+      });
       if (got < 0) failWithErrno();
       if (got == 0) break;
       total += static_cast<std::size_t>(got);
@@ -297,30 +335,32 @@ std::optional<std::size_t> PosixFileSystem::readAt(const std::string& name, std:
 // (the links of /proc/self/fd lead to no name), and nothing is made.
 std::unique_ptr<OutputFile> PosixFileSystem::createOutputFile(const std::string& name,
                                                               const OutputRules& rules) {
+  const EndingSignalsHeld held;  // for the waits on the helper, one after another
   OpenedPlace at = openPlace(AT_FDCWD, partsOf(name), false);
   for (int links = 0;; ++links) {
     rules.admitPlace(at.place);
     if (!rules.mayMake(at.place)) {
       if (at.folder.get() < 0) rules.admitMissing(at.place);
-      const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK);
-      if (fd < 0 && errno == ENOENT) rules.admitMissing(at.place);
-      return examined(fd, name, at.place, rules);
+      const OpenedFile opened = openFileIn(at.folder.get(), at.place.lastPart, O_WRONLY | O_NONBLOCK, name);
+      if (opened.fd < 0 && opened.error == ENOENT) rules.admitMissing(at.place);
+      return examined(opened.fd, opened.error, opened.path, at.place, rules);
     }
     if (links == kMostLinks) failWith(ELOOP);
     if (const std::optional<std::string> target = linkTarget(at.folder.get(), at.place.lastPart)) {
       at = openPlace(target->starts_with('/') ? AT_FDCWD : at.folder.get(), partsOf(*target), true);
       continue;
     }
-    const int fd = openOutputPart(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW);
-    if (fd < 0 && errno == ELOOP) continue;  // made a link since the look
-    return examined(fd, name, at.place, rules);
+    const OpenedFile opened =
+        openFileIn(at.folder.get(), at.place.lastPart, O_WRONLY | O_CREAT | O_NOFOLLOW, name);
+    if (opened.fd < 0 && opened.error == ELOOP) continue;  // made a link since the look
+    return examined(opened.fd, opened.error, opened.path, at.place, rules);
   }
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, const std::string& name,
+std::unique_ptr<OutputFile> PosixFileSystem::examined(int fd, int error, const std::string& path,
                                                       const OutputPlace& place, const OutputRules& rules) {
-  if (fd < 0) failWithErrno();
-  auto file = std::make_unique<PosixOutputFile>(fd, shownPath(name));
+  if (fd < 0) failWith(error);
+  auto file = std::make_unique<PosixOutputFile>(fd, path);
   rules.admitFile(place, file->examine(ownStreams_), *file);
   return file;
 }

@@ -27,9 +27,9 @@ class PosixFileSystem : public FileSystem {
   void enterFolder(const std::string& name) override;
 
  private:
-  // The file opened as `fd` (-1 with errno set when the open failed), looked
-  // at once and judged by `rules`.
-  std::unique_ptr<OutputFile> examined(int fd, const std::string& name, const OutputPlace& place,
+  // The file opened as `fd` (-1 when the open failed with `error`), shown as
+  // `path`, looked at once and judged by `rules`.
+  std::unique_ptr<OutputFile> examined(int fd, int error, const std::string& path, const OutputPlace& place,
                                        const OutputRules& rules);
 
   OwnStreams ownStreams_;

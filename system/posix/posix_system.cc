@@ -8,13 +8,12 @@
 #ifdef ROSTER_HAVE_CUPS
 #include "posix/cups_printer_port.h"
 #endif
-#include "posix/fatal_signals.h"
 #include "posix/locale_glyphs.h"
 #include "posix/lp_printer_port.h"
 #include "posix/posix_console.h"
 #include "posix/posix_file_system.h"
 #include "posix/posix_system.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 #include "posix/standard_descriptors.h"
 #include "posix/terminal_abilities.h"
 
@@ -26,7 +25,6 @@ class PosixSystem : public System {
   PosixSystem(const PosixSystemSettings& settings, const std::array<DescriptorLook, 3>& standard)
       : settings_(settings), standard_(standard) {
     catchEndingSignals();
-    catchFatalSignals();
     console_.attach(screen_);
   }
   ~PosixSystem() override { restore(); }
@@ -54,9 +52,7 @@ class PosixSystem : public System {
 
   [[noreturn]] void endBySignal(int signal) override {
     restore();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-    std::_Exit(128 + signal);
+    endProcessBySignal(signal);
   }
 
  private:

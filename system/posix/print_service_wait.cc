@@ -3,59 +3,13 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <type_traits>
 
-#include "posix/signal_flag.h"
+#include "posix/helper_thread.h"
+#include "posix/signals.h"
 
 namespace rr {
-namespace {
 
 using Clock = PrintServiceWait::Clock;
-
-static_assert(std::atomic<Clock::rep>::is_always_lock_free && std::atomic<void*>::is_always_lock_free &&
-                  std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
-                  std::atomic<PrintServiceWait::SocketOf>::is_always_lock_free,
-              "the handlers share these with the run");
-static_assert(std::is_same_v<std::sig_atomic_t, int>, "libcups takes the cancel flag as an int");
-static_assert(std::is_same_v<Clock, SignalTimer::Clock>, "the timer is set on the wait's clock");
-
-// The wait that the handlers tell; one at a time, as its timer's signal is
-// the process's.
-std::atomic<PrintServiceWait*> handledWait{nullptr};
-
-// For an ending signal, through its handler: a wait under way looks now.
-void lookNow() {
-  const int savedErrno = errno;
-  if (PrintServiceWait* wait = handledWait.load(); wait != nullptr && wait->looking()) wait->look();
-  errno = savedErrno;
-}
-
-extern "C" void onTimerSignal(int) {
-  const int savedErrno = errno;
-  if (PrintServiceWait* wait = handledWait.load()) wait->onTimer();
-  errno = savedErrno;
-}
-
-Clock::rep nowCount() { return Clock::now().time_since_epoch().count(); }
-
-Clock::rep countOf(std::chrono::milliseconds span) {
-  return std::chrono::duration_cast<Clock::duration>(span).count();
-}
-
-}  // namespace
-
-PrintServiceWait::PrintServiceWait(std::chrono::milliseconds answerTimeout) : answerTimeout_(answerTimeout) {}
-
-PrintServiceWait::~PrintServiceWait() {
-  stopLooking();
-  if (!handlersInstalled_) return;
-  setEndingSignalListener(nullptr);
-  PrintServiceWait* self = this;
-  handledWait.compare_exchange_strong(self, nullptr);
-  timer_.disarm();
-  timerHandler_.restore();
-}
 
 void PrintServiceWait::watch(void* connection, SocketOf socketOf) {
   socketOf_ = socketOf;
@@ -73,36 +27,46 @@ void PrintServiceWait::unwatch(void* connection) {
 }
 
 void PrintServiceWait::startRequest() {
-  if (!finishing_) deadline_ = nowCount() + countOf(answerTimeout_);
-  startLooking();
+  if (!finishing_) deadline_ = Clock::now() + answerTimeout_;
 }
 
 void PrintServiceWait::startFinishing() {
   finishing_ = true;
-  deadline_ = nowCount() + countOf(answerTimeout_);
-  startLooking();
+  deadline_ = Clock::now() + answerTimeout_;
 }
 
-// Once a wait has ended, every later one ends at once: the service is not
-// asked again, and a request that libcups retries on a new connection is
-// cut too.
-bool PrintServiceWait::keepWaiting() {
-  if (timedOut_ || interruptedBy_ != 0) return false;
-  const Clock::rep now = nowCount();
-  if (const int signal = pendingSignal(); signal != 0) {
-    if (!finishing_) {
-      interruptedBy_ = signal;
-      cancel_ = 1;
-      return false;
+// An ending signal ends the wait at once, but while the job is finished:
+// it then only brings the wait's end within the grace. Once the wait is
+// over, the call is made to return: the sockets are cut, and cut again
+// while libcups goes on (it may connect again and send the request once
+// more).
+void PrintServiceWait::run(const std::function<void()>& call) {
+  if (!keepWaiting()) return;
+  HelperCall helper(call);
+  bool signalsEnd = true;
+  for (;;) {
+    const HelperEnd end = helper.wait(std::chrono::ceil<std::chrono::milliseconds>(waitEnd() - Clock::now()),
+                                      signalsEnd ? OnEndingSignal::EndWait : OnEndingSignal::WaitOn);
+    if (end == HelperEnd::Done) return;
+    if (end == HelperEnd::TimedOut && Clock::now() >= waitEnd()) {
+      timedOut_ = true;
+      break;
     }
-    Clock::rep notStarted = 0;
-    graceEnd_.compare_exchange_strong(notStarted, now + countOf(kGraceAfterSignal));
+    if (end == HelperEnd::EndingSignal) {
+      if (!finishing_) {
+        interruptedBy_ = pendingSignal();
+        break;
+      }
+      // Once, from the signal: a later request of the finishing gets no more.
+      if (graceEnd_ == Clock::time_point::max()) graceEnd_ = Clock::now() + kGraceAfterSignal;
+      signalsEnd = false;
+    }
   }
-  const Clock::rep graceEnd = graceEnd_;
-  if (now < deadline_ && (graceEnd == 0 || now < graceEnd)) return true;
-  timedOut_ = true;
   cancel_ = 1;
-  return false;
+  while (!helper.done()) {
+    cutConnections();
+    helper.wait(kCutAgainInterval, OnEndingSignal::WaitOn);
+  }
 }
 
 void PrintServiceWait::timeOut() {
@@ -110,70 +74,26 @@ void PrintServiceWait::timeOut() {
   cancel_ = 1;
 }
 
+void PrintServiceWait::interrupt() {
+  interruptedBy_ = pendingSignal();
+  cancel_ = 1;
+}
+
 Clock::duration PrintServiceWait::timeLeft() const {
-  return std::max(Clock::duration(waitEnd() - nowCount()), Clock::duration::zero());
+  return std::max<Clock::duration>(waitEnd() - Clock::now(), Clock::duration::zero());
 }
 
-// A handler that runs between the look at the wait's end and the timer's
-// setting may have brought the end nearer (an ending signal while the job
-// is finished): the timer is then set again.
-void PrintServiceWait::look() {
-  while (keepWaiting()) {
-    const Clock::rep end = waitEnd();
-    armAt(end);
-    if (waitEnd() == end) return;
-  }
-  cutConnections();
-  armAt(nowCount() + countOf(kCutAgainInterval));
-}
+Clock::time_point PrintServiceWait::waitEnd() const { return std::min(deadline_, graceEnd_); }
 
-void PrintServiceWait::onTimer() {
-  armedAt_ = 0;
-  if (looking_) look();
-}
-
-Clock::rep PrintServiceWait::waitEnd() const {
-  const Clock::rep graceEnd = graceEnd_;
-  return graceEnd == 0 ? deadline_.load() : std::min(deadline_.load(), graceEnd);
-}
-
-void PrintServiceWait::armAt(Clock::rep when) {
-  armedAt_ = when;
-  timer_.armAt(Clock::time_point(Clock::duration(when)));
-}
-
-void PrintServiceWait::cutConnections() {
+void PrintServiceWait::cutConnections() const {
   const SocketOf socketOf = socketOf_;
   if (socketOf == nullptr) return;
-  for (std::atomic<void*>& slot : connections_) {
+  for (const std::atomic<void*>& slot : connections_) {
     void* connection = slot;
     if (connection == nullptr) continue;
     const int socket = socketOf(connection);
     if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
   }
 }
-
-// The timer is set only when it is not armed, when the wait is already
-// over (the sockets are cut at once), or when the wait must end before
-// the timer expires; otherwise its expiry looks at the new deadline.
-void PrintServiceWait::startLooking() {
-  if (!handlersInstalled_) {
-    // SA_RESTART: the timer lets any call but libcups's own waits go on.
-    timerHandler_.install(onTimerSignal, SA_RESTART);
-    // Without a timer (the system has none left), libcups's slices still
-    // end a silent wait; only an answer that trickles would run on.
-    timer_.create();
-    setEndingSignalListener(lookNow);
-    handledWait = this;
-    handlersInstalled_ = true;
-  }
-  looking_ = true;
-  const Clock::rep armedAt = armedAt_;
-  if (armedAt == 0 || !keepWaiting() || waitEnd() < armedAt) look();
-}
-
-// The timer is left to expire: its handler finds no call under way and
-// sets it no more.
-void PrintServiceWait::stopLooking() { looking_ = false; }
 
 }  // namespace rr

@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <strings.h>
-#include <cerrno>
 #include <cstdlib>
+
+#include "posix/interrupted_calls.h"
 
 namespace rr {
 namespace {
@@ -15,15 +16,17 @@ constexpr std::size_t kLongestFile = std::size_t{64} * 1024;
 constexpr std::string_view kBlanks = " \t";
 
 // The file's text, up to kLongestFile bytes; empty when it cannot be read.
-// A regular file of the user's, as libcups reads it for the same choice.
+// Opened without waiting, as libcups would read it for the same choice: a
+// FIFO in its place gives what its writer has sent, if anything, and a
+// device no more than kLongestFile bytes.
 std::string fileText(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return {};
   std::string text(kLongestFile, '\0');
   std::size_t got = 0;
   while (got < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n =
+        madeAgainIfInterrupted([&] { return ::read(fd, text.data() + got, text.size() - got); });
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }

@@ -2,10 +2,9 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "posix/descriptor_wait.h"
-#include "posix/signal_flag.h"
+#include "posix/interrupted_calls.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {
@@ -26,18 +25,17 @@ Key StdinKeyboard::readKey() {
 
 // A read that would wait waits in pselect() first: an ending signal that
 // comes at any moment, the one just before the wait included, ends it. A
-// read that answers now (bytes, the end, a file) goes straight on.
+// read that answers now (bytes, the end) goes straight on, and a file is
+// never looked at first.
 bool StdinKeyboard::fill() {
   char bytes[kReadSize];
   for (;;) {
-    if (!readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal) return true;
-    const ssize_t got = ::read(fd_, bytes, sizeof bytes);
-    if (got > 0) {
-      keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
+    if (mayWait_ && !readableNow(fd_) && waitForDescriptor(fd_, Direction::Read) == WaitEnd::EndingSignal)
       return true;
-    }
-    if (got < 0 && errno == EINTR) continue;
-    return false;  // the end of input, or input that cannot be read
+    const ssize_t got = madeAgainIfInterrupted([&] { return ::read(fd_, bytes, sizeof bytes); });
+    if (got <= 0) return false;  // the end of input, or input that cannot be read
+    keys_.append(std::string_view(bytes, static_cast<std::size_t>(got)));
+    return true;
   }
 }
 

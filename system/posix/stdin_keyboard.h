@@ -8,7 +8,8 @@ namespace rr {
 
 class StdinKeyboard : public Keyboard {
  public:
-  explicit StdinKeyboard(int fd = 0) : fd_(fd) {}
+  // `mayWait`: false for a file, whose read answers at once.
+  explicit StdinKeyboard(int fd = 0, bool mayWait = true) : fd_(fd), mayWait_(mayWait) {}
 
   bool keyReady() override;
   Key readKey() override;
@@ -18,6 +19,7 @@ class StdinKeyboard : public Keyboard {
   bool fill();
 
   int fd_;
+  bool mayWait_;
   PipedKeys keys_;
 };
 

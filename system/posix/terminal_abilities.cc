@@ -21,6 +21,7 @@ TerminalAbilities askTerminalAbilities(const std::array<DescriptorLook, 3>& stan
   const char* term = std::getenv("TERM");
   abilities.outputDraws = abilities.outputIsTerminal && terminalCanDraw(term ? term : "");
   abilities.errorIsTerminal = isTerminal(2, standard[2]);
+  abilities.keysMayWait = canWait(standard[0]);
   return abilities;
 }
 

@@ -15,6 +15,7 @@ struct TerminalAbilities {
   bool outputIsTerminal = false;  // standard output is a terminal,
   bool outputDraws = false;       // one that TERM names as able to draw
   bool errorIsTerminal = false;   // standard error is a terminal
+  bool keysMayWait = true;        // standard input is no file, whose read never waits
 };
 
 // Asks isatty() of each of descriptors 0, 1 and 2 that their looks leave

@@ -8,9 +8,8 @@
 #include <ctime>
 
 #include "posix/descriptor_wait.h"
-#include "posix/fatal_signals.h"
-#include "posix/signal_flag.h"
-#include "posix/terminal_signals.h"
+#include "posix/interrupted_calls.h"
+#include "posix/signals.h"
 
 namespace rr {
 namespace {
@@ -77,8 +76,7 @@ void TerminalKeyboard::readAvailable() {
     timeval now{};
     if (select(fd_ + 1, &readable, nullptr, nullptr, &now) <= 0) return;
     char bytes[kReadSize];
-    const ssize_t got = ::read(fd_, bytes, sizeof bytes);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = madeAgainIfInterrupted([&] { return ::read(fd_, bytes, sizeof bytes); });
     if (got <= 0) {
       ended_ = true;
       return;
@@ -151,18 +149,7 @@ void TerminalKeyboard::suspend() {
   hooks_.suspending();
   const bool wasRaw = raw_;
   restore();
-  struct sigaction standard {};
-  standard.sa_handler = SIG_DFL;
-  sigemptyset(&standard.sa_mask);
-  struct sigaction ours {};
-  sigaction(SIGTSTP, &standard, &ours);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  raise(SIGTSTP);                            // pending while blocked
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // the process stops here
-  sigprocmask(SIG_BLOCK, &stop, nullptr);    // continued
-  sigaction(SIGTSTP, &ours, nullptr);
+  stopAsSuspended();
   if (wasRaw) {
     raw_ = true;
     applyRaw();

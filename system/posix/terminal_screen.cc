@@ -3,8 +3,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
-#include "posix/fatal_signals.h"
-#include "posix/terminal_signals.h"
+#include "posix/signals.h"
 
 namespace rr {
 

@@ -8,10 +8,6 @@ namespace rr {
 namespace {
 
 constexpr std::string_view kJobName = "roster-report";
-constexpr std::uint8_t kLineFeed = 10;
-// A line longer than this (none that the channel writes) is handed over
-// before its end, so that the buffer stays small.
-constexpr std::size_t kLongestPending = 4096;
 
 long steadyNowMs() {
   return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -53,18 +49,13 @@ void SpoolerPrinterPort::takeAll(std::string_view bytes, bool layout) {
 void SpoolerPrinterPort::take(std::uint8_t byte, bool layout) {
   if (!jobTried_) startJob();
   if (!jobOpen_) return;
-  if (!drawn_) {
-    pending_.push_back(static_cast<char>(byte));
-  } else if (layout) {
-    text_.addLayout(byte, pending_);
-  } else {
-    text_.add(byte, pending_);
-  }
-  if (layout && byte == kLineFeed) {
-    writePending();
-    if (jobOpen_ && nowMs_() - lastAskMs_ >= kStatusIntervalMs) askStatus();
-  } else if (pending_.size() >= kLongestPending) {
-    writePending();
+  switch (lines_.add(byte, layout)) {
+    case JobLines::Due::LineEnd:
+      writePending();
+      if (jobOpen_ && nowMs_() - lastAskMs_ >= kStatusIntervalMs) askStatus();
+      break;
+    case JobLines::Due::Long: writePending(); break;
+    case JobLines::Due::None: break;
   }
 }
 
@@ -79,6 +70,7 @@ void SpoolerPrinterPort::startJob() {
     return;
   }
   drawn_ = !printsRaw(raw_, spooler_.driverName());
+  lines_.setRaw(!drawn_);
   if (drawn_ ? !startDrawing() : !spooler_.startJob(kJobName)) {
     // A refused job is a fault unless the printer tells a closer reason.
     askStatus();
@@ -101,9 +93,10 @@ bool SpoolerPrinterPort::startDrawing() {
 }
 
 void SpoolerPrinterPort::writePending() {
-  if (pending_.empty()) return;
-  const bool written = drawn_ ? drawing_.add(pending_) : spooler_.write(pending_);
-  pending_.clear();
+  const std::string& pending = lines_.pending();
+  if (pending.empty()) return;
+  const bool written = drawn_ ? drawing_.add(pending) : spooler_.write(pending);
+  lines_.clear();
   if (!written) status_.timedOut = true;
 }
 

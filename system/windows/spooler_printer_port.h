@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "console/printed_text.h"
+#include "console/job_lines.h"
 #include "platform/printer_port.h"
 #include "platform/program_options.h"
 #include "windows/drawn_document.h"
@@ -62,8 +62,7 @@ class SpoolerPrinterPort : public PrinterPort {
   RawPrinting raw_;
   std::function<long()> nowMs_;
   std::optional<NamedPrinter> named_;
-  std::string pending_;  // sent since the last line end: the bytes, or the drawn document's text
-  PrintedText text_;     // the drawn document's text of the bytes
+  JobLines lines_;  // sent since the last line end: the bytes, or the drawn document's text
   PrinterStatus status_;
   long lastAskMs_ = 0;
   std::string cause_;  // why the job could not start, when it could not

@@ -211,6 +211,63 @@ case $CASE in
       expect_within 1000 "SIG$signal during the look-up"
     done
     ;;
+  a_real_time_signal_ends_a_print_run_in_every_phase)
+    # SIGRTMIN+1 during the host name's look-up, and while the job is
+    # open after the first pilot: the run ends by that signal at once.
+    signal=RTMIN+1
+    start_host_service 20000
+    start_fed_run "$PROGRAM"
+    printf 'l\np\ny\n' >&3
+    wait_until screen_shows "Send output to printer or file (p/f)?" || fail "the question never came"
+    sleep 0.5
+    signal_fed_run $signal
+    [[ $RUN_STATUS == $((128 + $(kill -l $signal))) ]] || fail "during the look-up: the run ended with $RUN_STATUS"
+    expect_within 1000 "SIG$signal during the look-up"
+    RUN_ENV=()
+    start_service
+    start_fed_run "$PROGRAM"
+    printf 'l\np\ny\n' >&3
+    wait_until screen_shows "Hit RETURN for next Pilot" || fail "the first pilot was never printed"
+    signal_fed_run $signal
+    [[ $RUN_STATUS == $((128 + $(kill -l $signal))) ]] || fail "during the job: the run ended with $RUN_STATUS"
+    expect_within 2000 "SIG$signal during the job"
+    [[ -s $WORK/jobs/job-1 ]] || fail "the job did not get the first pilot"
+    ;;
+  a_blocked_signal_leaves_the_deadline_alone)
+    # The parent blocks the real-time signals (as a program may, leaving its
+    # mask to its children): an answer that comes a byte at a time is still
+    # cut one answer timeout after its request.
+    command -v perl >/dev/null || { echo "SKIPPED: perl is not installed"; exit $SKIPPED; }
+    start_service --trickle --from 4
+    cat >"$WORK/blocked.sh" <<SCRIPT
+exec perl -MPOSIX -e 'sigprocmask(SIG_BLOCK, POSIX::SigSet->new(34 .. 64)) or die; exec @ARGV or die' "$SHORT_TIMEOUT_PROGRAM"
+SCRIPT
+    chmod +x "$WORK/blocked.sh"
+    piped_run "$WORK/blocked.sh" "printf 'l\np\n'"
+    expect_error_stop 24 "signals blocked"
+    expect_error_line "roster-report: error 24 at 40: fake: the printer is not answering ($ANSWERED; " "signals blocked"
+    expect_within 2500 "signals blocked"
+    ;;
+  a_run_makes_no_timer_call)
+    # Counted by strace: a file run and a print run, answers piped and the
+    # screen to /dev/null, set no timer; the file run puts at most 25
+    # signal actions in place and back.
+    command -v strace >/dev/null || { echo "SKIPPED: strace is not installed"; exit $SKIPPED; }
+    calls="timer_create,timer_settime,timer_delete,setitimer,alarm,rt_sigaction"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # the leak check cannot run under ptrace
+    count() { awk -v names="$2" 'BEGIN { split(names, n, ","); for (i in n) want[n[i]] = 1 } $NF in want { s += $4 } END { print s + 0 }' "$1"; }
+    (cd "$WORK/run" && printf 's\nf\nout.txt\n' | strace -f -c -o "$WORK/file.calls" -e trace=$calls "$PROGRAM" >/dev/null) ||
+      fail "the file run under strace"
+    start_service
+    (cd "$WORK/run" && printf 's\np\n' | strace -f -c -o "$WORK/print.calls" -e trace=$calls "$PROGRAM" >/dev/null) ||
+      fail "the print run under strace"
+    for run in file print; do
+      timers=$(count "$WORK/$run.calls" timer_create,timer_settime,timer_delete,setitimer,alarm)
+      ((timers == 0)) || fail "the $run run made $timers timer calls"
+    done
+    actions=$(count "$WORK/file.calls" rt_sigaction)
+    ((actions <= 25)) || fail "the file run made $actions signal actions"
+    ;;
   slow_answers_mid_job_stop_with_24)
     # The job's first status check (request 4), or the document's start
     # (request 3), answered a byte at a time, finitely or without end:

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Prints through a private print service and checks what reaches the
 # printer, one case per call:
-#   printing_test.sh CASE ROSTER_REPORT ROSTER_MAKER SHORT_TIMEOUT_ROSTER_REPORT
+#   printing_test.sh CASE ROSTER_REPORT ROSTER_MAKER SHORT_TIMEOUT_ROSTER_REPORT [FAULTS]
 # The roster maker writes a roster with code-page letters in its names; the
 # last is the program with an answer timeout of one second, for the cases
 # that freeze the service.
 set -uo pipefail
 
-readonly CASE=$1 PROGRAM=$2 ROSTER_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4
+readonly CASE=$1 PROGRAM=$2 ROSTER_MAKER=$3 SHORT_TIMEOUT_PROGRAM=$4 FAULTS=${5:-}
 source "$(dirname "$0")/private_print_service.sh"
 
 [[ $("$PROGRAM" --version) == *$'\nPrinting: the system print service'* ]] ||
@@ -79,13 +79,14 @@ start_fed_run() {
   exec 3>"$WORK/answers"
 }
 
-# Waits until the program waits in poll(), as libcups does for an answer,
+# Waits until the program waits in poll() in any of its threads (libcups
+# runs on a helper thread), as libcups does for an answer,
 # in three looks in a row: a wait for the frozen service lasts, a poll that
 # finds its answer ready does not. A key wait is a pselect() or a read().
 wait_for_service_wait() {
   local i seen=0
   for ((i = 0; i < 100 && seen < 3; i++)); do
-    if [[ $(cut -d' ' -f1 "/proc/$PROGRAM_PID/syscall" 2>/dev/null) == 7 ]]; then
+    if cut -d' ' -f1 "/proc/$PROGRAM_PID"/task/*/syscall 2>/dev/null | grep -qx 7; then
       seen=$((seen + 1))
     else
       seen=0
@@ -545,6 +546,14 @@ case $CASE in
     lpadmin -x gone || fail "lpadmin did not delete the queue"
     printer_run "printf 'l\np\n'"
     expect_unknown_queue "named as the default in $HOME/.cups/lpoptions" gone
+    # The same when the read of the user's lpoptions is cut short by a
+    # signal that is no ending one (faults preloaded, linux/faults/): it is
+    # read again.
+    if [[ -n $FAULTS ]]; then
+      LD_PRELOAD=$FAULTS ROSTER_FAULT_READ=lpoptions:1:4 \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 printer_run "printf 'l\np\n'"
+      expect_unknown_queue "named as the default in $HOME/.cups/lpoptions" gone
+    fi
     ;;
   dash_p_names_the_queue)
     # -P and --printer over PRINTER and the defaults, each its own job.

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "linux/parallel_port_lines.h"
-#include "posix/signal_flag.h"
+#include "posix/signals.h"
 #include "support/temp_folder.h"
 
 namespace rr::test {

@@ -1,7 +1,8 @@
 // The built program's output file on a slow file system (an open that
-// takes its time and gives way to signals, preloaded from
-// support/slow_calls.cc): the open finishes however long it takes, and an
-// ending signal still ends the run at once.
+// takes its time and gives way to signals, a folder's resolution that takes
+// its time through signals, preloaded from support/slow_calls.cc): the open
+// finishes however long it takes, and an ending signal still ends the run
+// at once.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -27,14 +28,16 @@ const std::string kProgram = ROSTER_REPORT_BINARY;
 // preloaded (a sanitizer build's runtime then comes second, which it allows).
 class SlowOpenEnvironment {
  public:
-  explicit SlowOpenEnvironment(milliseconds openTakes) {
+  explicit SlowOpenEnvironment(milliseconds openTakes, milliseconds folderTakes = milliseconds{0}) {
     ::setenv("LD_PRELOAD", ROSTER_SLOW_CALLS, 1);
     ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
     ::setenv("SLOW_OPEN_NAME", "SLOW.TXT", 1);
     ::setenv("SLOW_OPEN_MS", std::to_string(openTakes.count()).c_str(), 1);
+    if (folderTakes.count() > 0) ::setenv("SLOW_REALPATH_MS", std::to_string(folderTakes.count()).c_str(), 1);
   }
   ~SlowOpenEnvironment() {
-    for (const char* name : {"LD_PRELOAD", "ASAN_OPTIONS", "SLOW_OPEN_NAME", "SLOW_OPEN_MS"})
+    for (const char* name :
+         {"LD_PRELOAD", "ASAN_OPTIONS", "SLOW_OPEN_NAME", "SLOW_OPEN_MS", "SLOW_REALPATH_MS"})
       ::unsetenv(name);
   }
   SlowOpenEnvironment(const SlowOpenEnvironment&) = delete;
@@ -65,18 +68,29 @@ TEST(SlowOpen, AnOpenThatTakesLongerThanATickFinishes) {
   }
 }
 
+// The open, or the resolution of the output's folder before it, each a
+// minute long: SIGTERM ends the run at once.
 TEST(SlowOpen, AnEndingSignalEndsTheRunDuringASlowOpen) {
-  const TempFolder folder;
-  startIn(folder);
-  const int screen = ::open("screen.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  const SlowOpenEnvironment slow(milliseconds{60000});
-  WatchedProgram program(kProgram, "answers", screen);
-  ASSERT_TRUE(program.waitUntilBlockedIn(SYS_clock_nanosleep, milliseconds{10000}));
-  program.signal(SIGTERM);
-  const std::optional<int> status = program.waitForEnd(milliseconds{2000});
-  ::close(screen);
-  ASSERT_TRUE(status.has_value()) << "SIGTERM did not end the run within 2 s";
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "wait status " << *status;
+  struct Slow {
+    const char* name;
+    milliseconds openTakes;
+    milliseconds folderTakes;
+  };
+  for (const Slow slowCall : {Slow{"the open", milliseconds{60000}, milliseconds{0}},
+                              Slow{"the folder's resolution", milliseconds{0}, milliseconds{60000}}}) {
+    SCOPED_TRACE(slowCall.name);
+    const TempFolder folder;
+    startIn(folder);
+    const int screen = ::open("screen.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const SlowOpenEnvironment slow(slowCall.openTakes, slowCall.folderTakes);
+    WatchedProgram program(kProgram, "answers", screen);
+    ASSERT_TRUE(program.waitUntilBlockedIn(SYS_clock_nanosleep, milliseconds{10000}));
+    program.signal(SIGTERM);
+    const std::optional<int> status = program.waitForEnd(milliseconds{2000});
+    ::close(screen);
+    ASSERT_TRUE(status.has_value()) << "SIGTERM did not end the run within 2 s";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "wait status " << *status;
+  }
 }
 
 }  // namespace

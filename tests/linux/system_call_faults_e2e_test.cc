@@ -109,5 +109,19 @@ TEST_F(SystemCallFaults, AnEmptyingCutShortBySignalIsMadeAgainUnlessTheSignalEnd
   EXPECT_TRUE(folder_.read("OUT.TXT") == kOldFile);
 }
 
+// A write of the output file cut short by a signal that is no ending one
+// (EINTR, nothing written) is made again, and the file holds the whole
+// report; one cut short by an ending signal ends the run by it.
+TEST_F(SystemCallFaults, AWriteCutShortBySignalIsMadeAgainUnlessTheSignalEndsTheRun) {
+  for (const int call : {1, 2, 7}) {
+    SCOPED_TRACE(call);
+    const Result again = runWithFaults(folder_, "ROSTER_FAULT_WRITE=OUT.TXT:" + std::to_string(call) + ":4");
+    EXPECT_EQ(again.status, "0\n") << again.err;
+    EXPECT_TRUE(folder_.read("OUT.TXT") == clean_);
+  }
+  const Result ended = runWithFaults(folder_, "ROSTER_FAULT_WRITE=OUT.TXT:2:4:15");
+  EXPECT_EQ(ended.status, "143\n") << ended.err;
+}
+
 }  // namespace
 }  // namespace rr::test

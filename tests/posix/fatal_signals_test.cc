@@ -13,7 +13,7 @@
 #include <exception>
 #include <functional>
 
-#include "posix/fatal_signals.h"
+#include "posix/signals.h"
 #include "posix/terminal_keyboard.h"
 
 namespace rr {

@@ -1,16 +1,21 @@
 #include "posix/print_service_wait.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <optional>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "posix/signals.h"
 
 namespace rr::test {
 namespace {
@@ -62,20 +67,19 @@ TEST(PrintServiceWait, CutsAnAnswerThatComesAByteAtATimePastItsDeadline) {
   PrintServiceWait wait(200ms);
   wait.watch(&sockets.run(), socketOf);
   const auto start = std::chrono::steady_clock::now();
-  {
-    const PrintServiceWait::Call call(wait);
-    wait.startRequest();
-    readUntilClosed(sockets.run());
-  }
+  wait.startRequest();
+  wait.run([&] { readUntilClosed(sockets.run()); });
   const auto took = std::chrono::steady_clock::now() - start;
   stop = true;
   service.join();
   EXPECT_TRUE(wait.timedOut());
   EXPECT_LT(took, 1500ms) << "the answer ran on for three seconds";
   // Nothing more is waited for once the service has let a wait run out.
-  const PrintServiceWait::Call call(wait);
   wait.startRequest();
   EXPECT_FALSE(wait.keepWaiting());
+  bool asked = false;
+  wait.run([&] { asked = true; });
+  EXPECT_FALSE(asked) << "the service was asked again";
 }
 
 // A service that says nothing, and ends its side after `limit` should the
@@ -105,10 +109,11 @@ std::chrono::milliseconds msSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Each request has the whole answer timeout, counted from its own start,
-// whether the one before came a moment ago in the same call (the lines of a
-// document) or long ago in another (a pilot printed after a pause at the
-// keys): the wait neither ends early nor cuts a request that is on time,
-// and the request that then stalls is cut one timeout after its start.
+// whether the one before came a moment ago (the lines of a document, each
+// taking a good part of the timeout) or long ago (a pilot printed after a
+// pause at the keys): the wait neither ends early nor cuts a request that
+// is on time, and the request that then stalls is cut one timeout after
+// its start.
 TEST(PrintServiceWait, EveryRequestHasATimeoutOfItsOwn) {
   struct Case {
     const char* name;
@@ -116,27 +121,25 @@ TEST(PrintServiceWait, EveryRequestHasATimeoutOfItsOwn) {
     std::chrono::milliseconds gap;  // between two requests
     bool gapOutsideCall;            // the run waited for the user meanwhile
   };
-  for (const Case c : {Case{"requests in one call, for twice the timeout", 12, 40ms, false},
+  for (const Case c : {Case{"requests one after another, for twice the timeout", 12, 40ms, false},
                        Case{"a pause longer than the timeout between calls", 2, 300ms, true}}) {
     SCOPED_TRACE(c.name);
     SocketPair sockets;
     PrintServiceWait wait(200ms);
     wait.watch(&sockets.run(), socketOf);
-    std::optional<PrintServiceWait::Call> call;
-    call.emplace(wait);
     for (int i = 0; i < c.requestsBefore; ++i) {
       wait.startRequest();
+      wait.run([&] {
+        if (!c.gapOutsideCall) std::this_thread::sleep_for(c.gap);
+      });
       ASSERT_TRUE(wait.keepWaiting()) << "request " << i;
-      if (c.gapOutsideCall) call.reset();
-      std::this_thread::sleep_for(c.gap);
-      if (!call) call.emplace(wait);
+      if (c.gapOutsideCall) std::this_thread::sleep_for(c.gap);
     }
     const SilentService service(sockets, 3000ms);
     const auto start = std::chrono::steady_clock::now();
     wait.startRequest();
-    readUntilClosed(sockets.run());
+    wait.run([&] { readUntilClosed(sockets.run()); });
     const std::chrono::milliseconds took = msSince(start);
-    call.reset();
     EXPECT_TRUE(wait.timedOut());
     EXPECT_GE(took, 150ms) << "the stalled request was cut before its own timeout";
     EXPECT_LT(took, 1500ms) << "the stalled request was never cut";
@@ -155,26 +158,76 @@ TEST(PrintServiceWait, CutsAConnectionMadeAgainAfterTheCut) {
   const SilentService firstService(first, 3000ms);
   const SilentService secondService(second, 3000ms);
   const SilentService thirdService(third, 3000ms);
-  const PrintServiceWait::Call call(wait);
   wait.startRequest();
-  readUntilClosed(connection);
-  for (SocketPair* again : {&second, &third}) {
-    connection = again->run();
-    const auto start = std::chrono::steady_clock::now();
+  wait.run([&] {
     readUntilClosed(connection);
-    EXPECT_LT(msSince(start), 1000ms) << "a connection made again after the cut was never cut";
-  }
+    for (SocketPair* again : {&second, &third}) {
+      connection = again->run();
+      const auto start = std::chrono::steady_clock::now();
+      readUntilClosed(connection);
+      EXPECT_LT(msSince(start), 1000ms) << "a connection made again after the cut was never cut";
+    }
+  });
   EXPECT_TRUE(wait.timedOut());
+}
+
+// An ending signal ends a wait for a silent service at once, the
+// connection cut; while the job is finished it only brings the wait's end
+// within the grace. The signal comes from a thread that takes none, so that
+// it reaches the waiting thread, as in the program. Each case in a process
+// of its own, so that the signal's mark stays there.
+TEST(PrintServiceWait, AnEndingSignalEndsAWaitAtOnceButWhileTheJobIsFinished) {
+  struct Case {
+    const char* name;
+    bool finishing;
+    std::chrono::milliseconds requestBefore;  // a request that answers after the signal, or none
+    std::chrono::milliseconds atLeast;
+    std::chrono::milliseconds below;
+  };
+  for (const Case c : {Case{"a request", false, 0ms, 0ms, 900ms},
+                       Case{"finishing the job: the grace", true, 0ms, 900ms, 2500ms},
+                       Case{"finishing the job: one grace from the signal, however many requests", true,
+                            700ms, 900ms, 1600ms}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(
+        {
+          catchEndingSignals();
+          SocketPair sockets;
+          const SilentService service(sockets, 10000ms);
+          PrintServiceWait wait(5000ms);
+          wait.watch(&sockets.run(), socketOf);
+          std::thread sender([] {
+            sigset_t all;
+            sigfillset(&all);
+            pthread_sigmask(SIG_BLOCK, &all, nullptr);
+            std::this_thread::sleep_for(100ms);
+            kill(getpid(), SIGTERM);
+          });
+          const auto start = std::chrono::steady_clock::now();
+          if (c.finishing) {
+            wait.startFinishing();
+          } else {
+            wait.startRequest();
+          }
+          if (c.requestBefore > 0ms) wait.run([&] { std::this_thread::sleep_for(c.requestBefore); });
+          wait.run([&] { readUntilClosed(sockets.run()); });
+          const std::chrono::milliseconds took = msSince(start);
+          sender.join();
+          const bool ended = c.finishing ? wait.timedOut() && wait.interruptedBy() == 0
+                                         : wait.interruptedBy() == SIGTERM && !wait.timedOut();
+          std::fprintf(stderr, "took %lld ms", static_cast<long long>(took.count()));
+          std::_Exit(ended && took >= c.atLeast && took < c.below ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(PrintServiceWait, LeavesTheConnectionAloneOnceTheCallHasReturned) {
   SocketPair sockets;
   PrintServiceWait wait(50ms);
   wait.watch(&sockets.run(), socketOf);
-  {
-    const PrintServiceWait::Call call(wait);
-    wait.startRequest();
-  }
+  wait.startRequest();
+  wait.run([] {});
   std::this_thread::sleep_for(150ms);  // the deadline passes while the run waits for the user
   ASSERT_EQ(send(sockets.service(), "x", 1, MSG_NOSIGNAL), 1);
   char byte = 0;
@@ -187,11 +240,8 @@ TEST(PrintServiceWait, AConnectionNoLongerWatchedIsNotCut) {
   PrintServiceWait wait(50ms);
   wait.watch(&sockets.run(), socketOf);
   wait.unwatch(&sockets.run());
-  {
-    const PrintServiceWait::Call call(wait);
-    wait.startRequest();
-    std::this_thread::sleep_for(150ms);
-  }
+  wait.startRequest();
+  wait.run([] { std::this_thread::sleep_for(150ms); });
   EXPECT_TRUE(wait.timedOut());
   ASSERT_EQ(send(sockets.service(), "x", 1, MSG_NOSIGNAL), 1);
   char byte = 0;

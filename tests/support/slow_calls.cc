@@ -7,6 +7,9 @@
 //   SLOW_OPEN_NAME=NAME SLOW_OPEN_MS=N
 //       an open (or openat) of a path ending in NAME takes N ms and gives way to a
 //       signal (EINTR), starting again from nothing the next time
+//   SLOW_REALPATH_MS=N
+//       realpath() takes N ms, going on through signals as the look-up of a
+//       folder on a network file system does
 // Every other call goes to the C library as it is.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -88,6 +91,13 @@ int getaddrinfo(const char* node, const char* service, const addrinfo* hints, ad
     node = "127.0.0.1";
   }
   return real(node, service, hints, found);
+}
+
+char* realpath(const char* path, char* resolved) {
+  using RealpathCall = char* (*)(const char*, char*);
+  static const RealpathCall real = next<RealpathCall>("realpath");
+  if (std::getenv("SLOW_REALPATH_MS") != nullptr) sleepFor(millisecondsOf("SLOW_REALPATH_MS"), true);
+  return real(path, resolved);
 }
 
 int open(const char* path, int flags, ...) {

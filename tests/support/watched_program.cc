@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -33,16 +34,20 @@ WatchedProgram::WatchedProgram(const std::string& binary, const std::string& inp
   if (in >= 0) ::close(in);
 }
 
-WatchedProgram::WatchedProgram(const std::string& binary, int input, int output) {
-  start(binary, input, output);
+WatchedProgram::WatchedProgram(const std::string& binary, int input, int output,
+                               const std::vector<int>& ignored, int error) {
+  start(binary, input, output, ignored, error);
 }
 
-void WatchedProgram::start(const std::string& binary, int input, int output) {
+void WatchedProgram::start(const std::string& binary, int input, int output, const std::vector<int>& ignored,
+                           int error) {
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
+    for (const int signal : ignored) std::signal(signal, SIG_IGN);
     const int null = ::open("/dev/null", O_WRONLY);
-    if (input < 0 || null < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(null, 2) < 0)
+    if (input < 0 || null < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 ||
+        ::dup2(error >= 0 ? error : null, 2) < 0)
       _exit(126);
     ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -55,21 +60,26 @@ WatchedProgram::~WatchedProgram() {
   ::waitpid(pid_, nullptr, 0);
 }
 
-std::optional<long> WatchedProgram::currentSystemCall() const {
-  // The first field is the number of the call it sleeps in, or "running".
-  std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
-  long number = -1;
-  if (!(file >> number)) return std::nullopt;
-  return number;
+// The first field of the task's syscall file is the number of the call it
+// sleeps in, or "running".
+bool WatchedProgram::threadSleepsIn(const std::string& task, long number) const {
+  std::ifstream file(task + "/syscall");
+  long current = -1;
+  if (!(file >> current) || current != number) return false;
+  std::ifstream stat(task + "/stat");
+  std::string pid, name, state;
+  stat >> pid >> name >> state;
+  return state == "S";
 }
 
 bool WatchedProgram::waitUntilBlockedIn(long number, std::chrono::milliseconds limit) {
+  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
   return pollUntil(limit, [&] {
-    if (currentSystemCall() != number) return false;
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string pid, name, state;
-    stat >> pid >> name >> state;
-    return state == "S";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+      if (threadSleepsIn(task.path().string(), number)) return true;
+    }
+    return false;
   });
 }
 

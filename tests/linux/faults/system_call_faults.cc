@@ -5,7 +5,12 @@
 //       descriptor open on a file called NAME fails with ERRNO;
 //   ROSTER_FAULT_FTRUNCATE=N:ERRNO[:SIG] the first N ftruncate() calls fail
 //       with ERRNO, leaving the file as it is; with SIG, each sends the
-//       process that signal first, as a signal that cuts the call short.
+//       process that signal first, as a signal that cuts the call short;
+//   ROSTER_FAULT_WRITE=NAME:N:ERRNO[:SIG]  the N-th write() to a file
+//       called NAME fails with ERRNO, writing nothing (with SIG, sending
+//       the process that signal first);
+//   ROSTER_FAULT_READ=NAME:N:ERRNO    the N-th read() of a file called NAME
+//       fails with ERRNO, reading nothing.
 // The name of a descriptor's file is read from Linux's /proc.
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -83,4 +88,27 @@ extern "C" int ftruncate(int fd, off_t length) {
     return -1;
   }
   return real(fd, length);
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
+  static const Plan plan = planOf("ROSTER_FAULT_WRITE", true);
+  static std::atomic<int> seen{0};
+  static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+  if (plan.call > 0 && fd > 2 && namesFile(fd, plan.name) && ++seen == plan.call) {
+    if (plan.signal != 0) ::kill(::getpid(), plan.signal);
+    errno = plan.error;
+    return -1;
+  }
+  return real(fd, bytes, count);
+}
+
+extern "C" ssize_t read(int fd, void* bytes, size_t count) {
+  static const Plan plan = planOf("ROSTER_FAULT_READ", true);
+  static std::atomic<int> seen{0};
+  static const auto real = next<ssize_t (*)(int, void*, size_t)>("read");
+  if (plan.call > 0 && fd > 2 && namesFile(fd, plan.name) && ++seen == plan.call) {
+    errno = plan.error;
+    return -1;
+  }
+  return real(fd, bytes, count);
 }
