@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "sample_roster.h"
 #include "support/memory_file_system.h"
 #include "support/program_run.h"
+#include "support/temp_folder.h"
 
 namespace rr::test {
 namespace {
@@ -167,8 +167,7 @@ TEST(ProgramFlow, LettersTypedBeyondAsciiAreTheCodePagesBytes) {
     const std::filesystem::path file = std::filesystem::path(run.folder().path()) / c.fileName;
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(contains(run.transcript(), c.echo)) << run.transcript();
-    std::ifstream written(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    const std::string bytes = fileBytes(file.string());
     if (contents.empty()) contents = bytes;
     EXPECT_EQ(bytes, contents);
   }

@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "sample_roster.h"
@@ -50,11 +49,6 @@ class DeepFolder {
   int depth_ = 0;
 };
 
-std::string bytesOf(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 void writeRoster() {
   std::ofstream("ROSTER.DAT", std::ios::binary) << sample::rosterBytes(sample::samplePilots());
 }
@@ -66,7 +60,7 @@ TEST(DeepFolder, ARelativeOutputNameIsWrittenAndNamed) {
   writeRoster();
   const RunOutcome outcome = run.run("s\nf\nout.txt\n");
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorLine;
-  EXPECT_TRUE(bytesOf("OUT.TXT").starts_with("\r\nPILOT NAME")) << bytesOf("OUT.TXT");
+  EXPECT_TRUE(fileBytes("OUT.TXT").starts_with("\r\nPILOT NAME")) << fileBytes("OUT.TXT");
   // The full path where the system can tell it, however long; the name as
   // typed where it cannot.
   EXPECT_TRUE(outcome.summaryLine.starts_with("roster-report: 11 short reports written to "))
@@ -85,7 +79,7 @@ TEST(DeepFolder, TheBuiltProgramWritesItsReportThere) {
       std::string(ROSTER_REPORT_BINARY) + " <" + top + "/ANSWERS >" + top + "/.stdout 2>" + top + "/.stderr";
   const int status = std::system(line.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << folder.read(".stderr");
-  EXPECT_TRUE(bytesOf("OUT.TXT").starts_with("\r\nPILOT NAME")) << bytesOf("OUT.TXT");
+  EXPECT_TRUE(fileBytes("OUT.TXT").starts_with("\r\nPILOT NAME")) << fileBytes("OUT.TXT");
 }
 
 }  // namespace
