@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool first = true;
     while (decoder.hasKey()) {
       const Key key = decoder.takeKey();
-      fuzz::checkKey(key);
+      fuzz::checkKey(key, true);
       if (printable && first)
         fuzz::require(key == *printable, "a printable byte on its own is its character");
       first = false;

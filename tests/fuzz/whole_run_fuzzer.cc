@@ -271,12 +271,13 @@ void requireOnlyLineEndsAndClears(const std::string& transcript) {
 }
 
 // The closing text: one clean line after the error stop, and after a normal
-// end on a terminal; nothing after a signal or a quiet normal end.
+// end or a signal on a terminal; nothing after a quiet end or a quiet signal.
 void checkClosingText(const Plan& plan, const Run& run) {
   const bool failed = run.outcome.exitStatus == 1 && run.outcome.signal == 0;
-  const bool told = failed || (run.outcome.exitStatus == 0 && plan.standardErrorIsTerminal);
+  const bool ended = run.outcome.exitStatus == 0 || run.outcome.signal != 0;
+  const bool told = failed || (ended && plan.standardErrorIsTerminal);
   if (!told) {
-    require(run.closingText.empty(), "nothing on standard error after a signal or a quiet end",
+    require(run.closingText.empty(), "nothing on standard error after a quiet end or a quiet signal",
             run.closingText);
     return;
   }
