@@ -322,7 +322,7 @@ case $CASE in
     [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS"
     print_service_wait_printed "$PRINT_DIR/printed-rrtest.1" || exit 1
     cmp "$PRINT_DIR/printed-rrtest.1" "$WORK/expected" || fail "the printer got other bytes"
-    [[ $(lpstat -W completed -o) == rrtest-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
+    print_service_wait_completed rrtest-1 || fail "not one job: $(lpstat -W all -o)"
     ;;
   short_run_goes_to_the_users_default)
     # The user's own default beats the service's, by libcups' rules.

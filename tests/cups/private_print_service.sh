@@ -149,6 +149,18 @@ print_service_wait_printed() {
   return 1
 }
 
+# Waits until the service lists JOB (rrtest-1) first among the completed
+# jobs: it moves a job there a moment after its backend ends, later on a
+# busy machine than the printed file appears.
+print_service_wait_completed() {
+  local job=$1 i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(lpstat -W completed -o) == "$job "* ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until the queue's state reasons include the given one.
 print_service_wait_reason() {
   local queue=$1 reason=$2 i

@@ -57,8 +57,14 @@ start() {
   cat >"$dir/run.sh" <<SCRIPT
 cd "$dir/work"
 $command
-echo \${PIPESTATUS[-1]} > "$dir/status"
+status=\${PIPESTATUS[-1]}
+# Wine's console hands the terminal's modes back after the program is
+# gone, from a process of its own that a busy machine may keep waiting:
+# the modes are read once it has, or after five seconds as they are. They
+# are in place before the status, which the case waits for.
+for _ in \$(seq 50); do stty -a | grep -qw -- -icanon || break; sleep 0.1; done
 stty -a > "$dir/modes.after"
+echo \$status > "$dir/status"
 sleep 600
 SCRIPT
   tm new-session -d -s win -x 80 -y 25 "bash --norc --noprofile $dir/run.sh"

@@ -76,7 +76,7 @@ expect_printed() {
   [[ $RUN_STATUS == 0 ]] || fail "the run ended with $RUN_STATUS: $(tail -n 3 "$WORK/screen.txt")"
   print_service_wait_printed "$PRINT_DIR/printed-$queue.1" || fail "nothing printed"
   cmp "$PRINT_DIR/printed-$queue.1" "$1" || fail "the printer got other bytes"
-  [[ $(lpstat -W completed -o) == $queue-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
+  print_service_wait_completed "$queue-1" || fail "not one job: $(lpstat -W all -o)"
 }
 
 case "$CASE" in
@@ -116,7 +116,7 @@ case "$CASE" in
     for name in "Jürgen Mäßig" "Émile Gaña" "Ödön Ühl"; do
       grep -qF "$name" <<<"$text" || fail "no $name in the pages' text: $(grep -m 3 "Stats for" <<<"$text")"
     done
-    [[ $(lpstat -W completed -o) == rrpdf-1\ * ]] || fail "not one job: $(lpstat -W all -o)"
+    print_service_wait_completed rrpdf-1 || fail "not one job: $(lpstat -W all -o)"
     ;;
   dash_p_names_a_printer_of_the_spooler)
     # -P over the default printer; a printer the spooler lacks stops the
