@@ -26,7 +26,10 @@ docs=$(cd "$top/share/doc/roster-report" && find . -mindepth 1 | sort | tr '\n' 
 [[ $docs == "./LICENSE ./NEWS ./README.md " ]] || fail "share/doc/roster-report holds $docs"
 [[ -x $top/bin/roster-report ]] || fail "the program is not executable"
 gzip -t "$top/share/man/man1/roster-report.1.gz" || fail "the manual page is not a sound gzip file"
-zcat "$top/share/man/man1/roster-report.1.gz" | grep -q '^\.TH ROSTER-REPORT 1 ' || fail "the manual page is not the manual"
+# Unpacked whole first: grep -q that stops at the first line would end the
+# unpacking by SIGPIPE, which pipefail takes for a failure.
+zcat "$top/share/man/man1/roster-report.1.gz" >"$stage/manual"
+grep -q '^\.TH ROSTER-REPORT 1 ' "$stage/manual" || fail "the manual page is not the manual"
 [[ $("$top/bin/roster-report" --version | head -n 1) == "roster-report $VERSION" ]] ||
   fail "the installed program does not say version $VERSION"
 [[ $("$top/bin/roster-report" --help | tail -n 1) == "The full manual: man roster-report" ]] ||
