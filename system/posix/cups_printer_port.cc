@@ -220,9 +220,13 @@ void CupsPrinterPort::startJob() {
 
 // The line goes to the job; the service is asked again once its last
 // answer has grown old.
+// The lines go to the job when the service is to be asked again, or when
+// they fill JobLines: each write is a call on the helper thread, so one a
+// line would cost a thread's round trip a line for nothing the service
+// could tell sooner.
 void CupsPrinterPort::lineEnded() {
-  if (!writePending()) return;
-  if (PrintServiceWait::Clock::now() - lastAsked_ >= kStatusInterval) checkQueue();
+  if (PrintServiceWait::Clock::now() - lastAsked_ < kStatusInterval) return;
+  if (writePending()) checkQueue();
 }
 
 // A write that fails leaves the job's connection broken: what the service

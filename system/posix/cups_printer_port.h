@@ -11,7 +11,8 @@
 //
 // The status is the service's last word on the queue and the job. The
 // service is asked as the job starts, then at a line end when the last
-// answer is older than kStatusInterval, and once more when the printing is
+// answer is older than kStatusInterval (the lines since go to the job just
+// before, or sooner when they fill 4 KiB), and once more when the printing is
 // confirmed at the end of the run: a spooler holds the job anyway, so
 // asking more often would only slow the run, and a failure that the
 // service reports still stops the run within about a quarter of a second.
