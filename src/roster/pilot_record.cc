@@ -28,10 +28,7 @@ PilotRecord::PilotRecord(const std::uint8_t* bytes, std::size_t count)
   std::copy(bytes, bytes + size_, bytes_.begin());
 }
 
-std::uint8_t PilotRecord::at(int position, Location location) const {
-  if (position < 1 || position > size()) stopRun(kRecordTooShort, location);
-  return bytes_[static_cast<std::size_t>(position - 1)];
-}
+void PilotRecord::stopShort(Location location) { stopRun(kRecordTooShort, location); }
 
 int PilotRecord::number(record::Field field, Location location) const {
   int value = 0;

@@ -25,7 +25,10 @@ class PilotRecord {
   int size() const { return static_cast<int>(size_); }
   // The byte at a 1-based position; one beyond the bytes read ends the run
   // with error 5 at `location`.
-  std::uint8_t at(int position, Location location = kAtRecordByte) const;
+  std::uint8_t at(int position, Location location = kAtRecordByte) const {
+    if (position < 1 || position > size()) stopShort(location);
+    return bytes_[static_cast<std::size_t>(position - 1)];
+  }
   // A field as an unsigned number, its low byte first, taken byte by byte
   // from the lowest as at() takes them.
   int number(record::Field field, Location location = kAtRecordByte) const;
@@ -33,6 +36,8 @@ class PilotRecord {
   std::string_view bytes(int position, int count) const;
 
  private:
+  [[noreturn]] static void stopShort(Location location);
+
   std::array<std::uint8_t, kSize> bytes_{};
   std::size_t size_ = 0;
 };
