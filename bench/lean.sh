@@ -41,11 +41,12 @@ millions() { awk -v n="$1" 'BEGIN { printf "%.2f M", n / 1e6 }'; }
 ratio() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.0f", n / d }'; }
 
 # The file path above the write: the output file channel's calls, less the
-# C library's write, over the items written.
+# C library's write (write(), or the syscall() that the program's own write
+# call makes on Linux), over the items written.
 file_path() {  # program
   local total writes items
   total=$(instructions "$1" "$work/drawn" "$work/long" '--toggle-collect=rr::FileChannel::*')
-  writes=$(callgrind_annotate --inclusive=yes "$work/profile" | awk '/sysv\/linux\/write.c:write / { gsub(",", "", $1); print $1 }')
+  writes=$(callgrind_annotate --inclusive=yes "$work/profile" | awk '/sysv\/linux\/write.c:write |x86_64\/syscall.S:syscall / { gsub(",", "", $1); s += $1 } END { print s + 0 }')
   items=$(cd "$work/drawn" && "$build/bench/count-items" "$(cat "$work/long")")
   ratio $((total - ${writes:-0})) "$items"
 }

@@ -9,6 +9,7 @@
 
 #include "posix/signals.h"
 #include "posix/timespec_of.h"
+#include "posix/write_call.h"
 
 namespace rr {
 namespace {
@@ -60,7 +61,7 @@ WriteEnd writeDescriptor(int fd, std::string_view& bytes, bool canWait, bool pip
       continue;
     }
     const std::size_t size = (pipe || !waiting) && bytes.size() > PIPE_BUF ? PIPE_BUF : bytes.size();
-    const ssize_t written = ::write(fd, bytes.data(), size);
+    const ssize_t written = writeCall(fd, bytes.data(), size);
     if (written < 0 && errno == EINTR) continue;  // an ending signal is looked at again first
     if (written < 0) return WriteEnd::Failed;
     if (written == 0) return WriteEnd::NothingTaken;

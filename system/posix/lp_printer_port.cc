@@ -11,6 +11,7 @@
 #include "posix/descriptor_wait.h"
 #include "posix/interrupted_calls.h"
 #include "posix/signals.h"
+#include "posix/write_call.h"
 
 namespace rr {
 
@@ -46,7 +47,7 @@ bool LpPrinterPort::open() {
 bool LpPrinterPort::writeWithinTimeout(std::uint8_t byte) {
   std::optional<std::chrono::steady_clock::time_point> deadline;
   for (;;) {
-    const ssize_t written = madeAgainIfInterrupted([&] { return ::write(fd_, &byte, 1); });
+    const ssize_t written = madeAgainIfInterrupted([&] { return writeCall(fd_, &byte, 1); });
     if (written == 1) return true;
     if (written < 0 && errno != EAGAIN) {
       systemMessage_ = std::strerror(errno);

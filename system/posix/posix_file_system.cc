@@ -24,6 +24,7 @@
 #include "posix/interrupted_calls.h"
 #include "posix/real_folder.h"
 #include "posix/signals.h"
+#include "posix/write_call.h"
 
 namespace rr {
 namespace {
@@ -34,11 +35,15 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
 [[noreturn]] void failWithErrno() { failWith(errno); }
 
-// Called before every call that can wait (a FIFO's open, a pipe's write)
-// and again when one is cut short: an ending signal ends the run rather
-// than letting the call wait on.
+// Ends the run by the ending signal that has come.
+[[noreturn]] void endBySignal() { throw RunInterrupted{pendingSignal()}; }
+
+// Called before every call that can wait (a FIFO's open) and every write
+// of the output file, and again when one is cut short: an ending signal
+// ends the run rather than letting the call wait on, and a run whose every
+// write goes through at once still ends at the next item.
 void giveWayToEndingSignal() {
-  if (const int signal = pendingSignal(); signal != 0) throw RunInterrupted{signal};
+  if (pendingSignal() != 0) endBySignal();
 }
 
 // Makes the call again while a signal that is no ending one cuts it short;
@@ -72,7 +77,7 @@ auto onHelperThread(Call call) {
         }
         outcome->error = errno;
       }) != HelperEnd::Done) {
-    throw RunInterrupted{pendingSignal()};
+    endBySignal();
   }
   if (outcome->failure) std::rethrow_exception(outcome->failure);
   errno = outcome->error;
@@ -230,11 +235,13 @@ FileKind kindOf(const DescriptorLook& look, int fd) {
   return FileKind::Device;
 }
 
-// A file that can wait on its reader (a FIFO) is waited on in pselect(),
-// which an ending signal ends whenever it comes, and written in pieces that
-// it takes whole once ready. Its status is looked at once, when it is
-// opened: every check of it (its kind, its identity) is made on that look,
-// and a look that fails ends the run rather than let a check be skipped.
+// A file that can wait on its reader (a FIFO, a device) is written
+// without waiting from its open on: a write that would wait takes nothing
+// (EAGAIN), and the wait is a pselect(), which an ending signal ends
+// whenever it comes. So a regular file's item is one write and a look at
+// the signal's mark. Its status is looked at once, when it is opened: every
+// check of it (its kind, its identity) is made on that look, and a look
+// that fails ends the run rather than let a check be skipped.
 class PosixOutputFile final : public OutputFile {
  public:
   PosixOutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
@@ -243,15 +250,15 @@ class PosixOutputFile final : public OutputFile {
   }
 
   // What the file is, for the rules; throws when its status cannot be
-  // looked at, rather than let a check be skipped.
+  // looked at, rather than let a check be skipped. A file that can wait on
+  // its reader is written without waiting from now on.
   OpenedLook examine(const OwnStreams& ownStreams) {
     look_ = lookAt(fd_);
     if (!look_.known) {
       errno = look_.error;
       failWithErrno();
     }
-    canWait_ = canWait(look_);
-    pipe_ = isPipe(look_);
+    if (canWait(look_)) writeWithoutWaiting();
     OpenedLook opened;
     opened.kind = kindOf(look_, fd_);
     if (opened.kind != FileKind::Terminal) opened.ownStream = ownStreams.streamOf(look_);
@@ -272,16 +279,23 @@ class PosixOutputFile final : public OutputFile {
     if (S_ISREG(look_.file.st_mode) && retried([&] { return ::ftruncate(fd_, 0); }) != 0) failWithErrno();
   }
 
+  // A write cut short by a signal, or one the file takes nothing of now,
+  // is made again once the signal's mark has been looked at.
   void append(std::string_view bytes) override {
-    switch (writeDescriptor(fd_, bytes, canWait_, pipe_, WriteWaits::UntilEndingSignal)) {
-      case WriteEnd::Written: return;
-      case WriteEnd::EndingSignal: throw RunInterrupted{pendingSignal()};
-      case WriteEnd::Failed: failWithErrno();
-      case WriteEnd::NothingTaken:
-      case WriteEnd::WouldWait: throw FileError{FileFailure::DiskFull};
+    while (!bytes.empty()) {
+      giveWayToEndingSignal();
+      const ssize_t written = writeCall(fd_, bytes.data(), bytes.size());
+      if (written > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+      } else if (written == 0) {
+        throw FileError{FileFailure::DiskFull};
+      } else if (errno == EAGAIN) {
+        waitForDescriptor(fd_, Direction::Write);
+      } else if (errno != EINTR) {
+        failWithErrno();
+      }
     }
   }
-  void appendLayout(std::string_view bytes) override { append(bytes); }
 
   void close() override {
     if (fd_ < 0) return;
@@ -293,12 +307,16 @@ class PosixOutputFile final : public OutputFile {
   std::string path() const override { return path_; }
 
  private:
+  // The open file description is this file's own, made by its open (a
+  // FIFO's or a device's too), so its flags are the run's to set.
+  void writeWithoutWaiting() {
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0) failWithErrno();
+  }
+
   int fd_;
   std::string path_;
   DescriptorLook look_;
-  // From the look, kept for the writes: each item of a report is one.
-  bool canWait_ = true;
-  bool pipe_ = false;
 };
 
 }  // namespace

@@ -64,8 +64,6 @@ class SignalHandlers {
 // Room for the named signals and every real-time signal.
 constexpr std::size_t kMostLaterSignals = 64;
 
-volatile std::sig_atomic_t caughtSignal = 0;
-
 constexpr std::array kFirstSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The ending signals caught once there is something to put back, unused
@@ -119,7 +117,7 @@ SignalHandlers laterSignals(kLaterSignals);
 // rather than kill the run: the error stop can then say what happened.
 SignalHandlers ignoredSignals(std::array{SIGPIPE, SIGXFSZ});
 
-extern "C" void storeSignal(int signal) { caughtSignal = signal; }
+extern "C" void storeSignal(int signal) { caughtEndingSignal = signal; }
 
 // The terminal's signals.
 
@@ -174,7 +172,7 @@ extern "C" void onFatalSignal(int signal) {
 
 }  // namespace
 
-int pendingSignal() { return caughtSignal; }
+volatile std::sig_atomic_t caughtEndingSignal = 0;
 
 const sigset_t& endingSignalSet() { return kEndingSignalSet; }
 

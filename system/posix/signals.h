@@ -30,8 +30,12 @@ namespace rr {
 
 // The ending signals.
 
-// 0 while no signal has come.
-int pendingSignal();
+// The last ending signal that came, 0 while none has; stored by the
+// handler alone.
+extern volatile std::sig_atomic_t caughtEndingSignal;
+// 0 while no signal has come: a load of the mark, cheap enough for every
+// write of the output file to look at it.
+inline int pendingSignal() { return caughtEndingSignal; }
 // Every ending signal: SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2,
 // SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT (where the
 // system has them) and the real-time signals.

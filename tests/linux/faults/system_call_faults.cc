@@ -8,17 +8,20 @@
 //       process that signal first, as a signal that cuts the call short;
 //   ROSTER_FAULT_WRITE=NAME:N:ERRNO[:SIG]  the N-th write() to a file
 //       called NAME fails with ERRNO, writing nothing (with SIG, sending
-//       the process that signal first);
+//       the process that signal first); a write made by syscall(SYS_write),
+//       as the program makes its own, counts as one;
 //   ROSTER_FAULT_READ=NAME:N:ERRNO    the N-th read() of a file called NAME
 //       fails with ERRNO, reading nothing.
 // The name of a descriptor's file is read from Linux's /proc.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +103,23 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
     return -1;
   }
   return real(fd, bytes, count);
+}
+
+// A write goes to write() above, with its faults; any other call to the C
+// library's syscall() with six arguments, which that one reads whether
+// they were passed or not.
+extern "C" long syscall(long number, ...) {
+  static const auto real = next<long (*)(long, ...)>("syscall");
+  va_list arguments;
+  va_start(arguments, number);
+  long argument[6];
+  for (long& each : argument) each = va_arg(arguments, long);
+  va_end(arguments);
+  if (number == SYS_write) {
+    return write(static_cast<int>(argument[0]), reinterpret_cast<const void*>(argument[1]),
+                 static_cast<size_t>(argument[2]));
+  }
+  return real(number, argument[0], argument[1], argument[2], argument[3], argument[4], argument[5]);
 }
 
 extern "C" ssize_t read(int fd, void* bytes, size_t count) {
