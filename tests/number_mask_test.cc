@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"#.###", 2.0F, "2.000"},
     MaskCase{"#.###", 12.5F, "%12.5 "},
     MaskCase{"###.###", 0.5F, "  0.500"},
-    // The minus stays on a value that rounds to zero.
+    // The minus stays on a value that rounds to zero; zero of either sign
+    // is no negative value.
     MaskCase{"##.##", -0.001F, "-0.00"},
+    MaskCase{"##.##", -0.0F, " 0.00"},
     // A carry adds an integer digit and can push the value into overflow.
     MaskCase{"#.###", 9.9996F, "%9.999600410461426 "},
     MaskCase{"##", 9LL, " 9"},
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskExamples, testing::Values(
     MaskCase{"#.###", -1e-30F, "%-1.000000003171077E-030 "},
     MaskCase{"#####", 3e20F, "%3.000000060122632E+020 "},
     // No mask of the program is longer than 14 places.
-    MaskCase{"###############", 5LL, "%5 "}));
+    MaskCase{"###############", 5LL, "%5 "},
+    MaskCase{"#.##############", 0.5F, "%.5 "}));
 // clang-format on
 
 // The masks' rule worked on decimal digit strings, from the digits of the
@@ -212,8 +215,13 @@ INSTANTIATE_TEST_SUITE_P(Table, NonWholePrintStyle, testing::Values(
     PrintStyleCase{0.03125F * 3.0F, " 9.375E-002 "},
     PrintStyleCase{12.5F, " 12.5 "},
     PrintStyleCase{2.0F, " 2 "},
-    // An exact tie after the 16th digit goes to the even digit.
+    // An exact tie after the 16th digit goes to the even digit; a 5 with
+    // more digits after it rounds up whatever the 16th.
     PrintStyleCase{1638401.0F / 16384.0F, " 100.0000610351562 "},
+    PrintStyleCase{25.0F / 3.0F, " 8.333333015441895 "},
+    PrintStyleCase{-0.0F, " 0 "},
+    // A whole float of more than 16 digits, rounded like any other.
+    PrintStyleCase{1e17F, " 9.999999843067494E+016 "},
     // The smallest float and the largest, exact to their 16th digit.
     PrintStyleCase{std::numeric_limits<float>::denorm_min(), " 1.401298464324817E-045 "},
     PrintStyleCase{-std::numeric_limits<float>::max(), "-3.402823466385289E+038 "}));

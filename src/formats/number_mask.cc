@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "formats/print_style.h"
 
 namespace rr {
 namespace {
+
+__extension__ typedef unsigned __int128 Wide;
 
 constexpr std::size_t kSignificantDigits = 16;
 
@@ -27,202 +31,221 @@ constexpr std::array<Number, Count> powersOf(Number base) {
 
 constexpr int kLargestPower = 19;
 constexpr auto kPowersOfTen = powersOf<std::uint64_t, kLargestPower + 1>(10);
-
-int digitCount(std::uint64_t value) {
-  int count = 1;
-  while (count <= kLargestPower && value >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
-  return count;
-}
+constexpr int kFiveStep = 27;  // 5^27 is the largest power of five below 2^64
+constexpr auto kPowersOfFive = powersOf<std::uint64_t, kFiveStep + 1>(5);
 
 // A value as a whole number of units of a power of ten: digits x 10^exponent.
 struct ScaledDigits {
-  bool negative = false;
   std::uint64_t digits = 0;
   int exponent = 0;
+  bool negative = false;
 };
 
-// The exact value of a float, m x 2^k, as a whole number N in limbs of nine
-// decimal digits (the lowest first) times 10^exponent: N is m x 2^k for a
-// whole value, m x 5^-k with the exponent k otherwise. 14 limbs hold the
-// largest, m x 5^149 (112 digits).
-class ExactDecimal {
- public:
-  ExactDecimal(std::uint32_t mantissa, int binaryExponent)
-      : exponent_(binaryExponent < 0 ? binaryExponent : 0) {
-    limbs_[0] = mantissa;  // below 2^24, one limb
-    for (int k = binaryExponent; k > 0; k -= kTwoStep) multiply(std::uint32_t{1} << std::min(k, kTwoStep));
-    for (int k = -binaryExponent; k > 0; k -= kFiveStep)
-      multiply(kFivePowers[static_cast<std::size_t>(std::min(k, kFiveStep))]);
-  }
-
-  // The first 16 significant digits, the rest rounded to even on a tie.
-  ScaledDigits significant(bool negative) const {
-    const std::size_t digits =
-        kLimbDigits * (size_ - 1) + static_cast<std::size_t>(digitCount(limbs_[size_ - 1]));
-    if (digits <= kSignificantDigits) return {negative, low(), exponent_};
-    // 17 digits and whether anything beyond them is not 0: the limbs below
-    // `whole` are dropped whole, and `part` digits of limb `whole`.
-    const std::size_t dropped = digits - (kSignificantDigits + 1);
-    const std::size_t whole = dropped / kLimbDigits;
-    const std::size_t part = dropped % kLimbDigits;
-    const std::uint64_t scale = kPowersOfTen[part];
-    std::uint64_t first = limb(whole + 2) * kPowersOfTen[2 * kLimbDigits - part] +
-                          limb(whole + 1) * kPowersOfTen[kLimbDigits - part] + limb(whole) / scale;
-    bool beyond = limb(whole) % scale != 0;
-    for (std::size_t i = 0; i < whole; ++i) beyond = beyond || limbs_[i] != 0;
-    const std::uint64_t last = first % 10;
-    first /= 10;
-    if (last > 5 || (last == 5 && (beyond || first % 2 == 1))) ++first;
-    int exponent = exponent_ + static_cast<int>(dropped) + 1;
-    if (first == kPowersOfTen[kSignificantDigits]) {
-      first /= 10;
-      ++exponent;
-    }
-    return {negative, first, exponent};
-  }
-
- private:
-  static constexpr std::size_t kLimbDigits = 9;
-  static constexpr std::uint64_t kLimb = 1'000'000'000;
-  static constexpr int kTwoStep = 29;   // 2^29 times a limb, plus a carry, fits in 64 bits
-  static constexpr int kFiveStep = 13;  // 5^13 too
-  static constexpr auto kFivePowers = powersOf<std::uint32_t, kFiveStep + 1>(5);
-
-  void multiply(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-      const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
-      limbs_[i] = static_cast<std::uint32_t>(product % kLimb);
-      carry = product / kLimb;
-    }
-    for (; carry != 0; carry /= kLimb) limbs_[size_++] = static_cast<std::uint32_t>(carry % kLimb);
-  }
-
-  std::uint64_t limb(std::size_t i) const { return i < size_ ? limbs_[i] : 0; }
-  // The whole number, when it has at most 16 digits (two limbs).
-  std::uint64_t low() const { return limb(1) * kLimb + limb(0); }
-
-  std::array<std::uint32_t, 14> limbs_{};
-  std::size_t size_ = 1;
-  int exponent_;
+// floor(m x 2^e x 10^s), exactly, and whether anything was dropped.
+struct ScaledValue {
+  std::uint64_t whole = 0;
+  bool dropped = false;
 };
+
+// The remainder of a division by 5^-s stays below 5^22 < 2^52 (s >= -22
+// for any float), so 12 bits more of the dividend fit beside it.
+constexpr int kDivisionStep = 12;
+
+// m x 2^e x 10^s = m x 5^s x 2^(e + s) for the power s that makes it a
+// number of 17 or 18 digits. Multiplied up, m x 5^s takes up to 150 bits
+// for the smallest floats: high x 2^64 + low. Being m times an odd number,
+// it drops bits in the shift only past m's trailing zeros. Divided down
+// (s < 0, a whole value of 17 digits or more, so e + s > 0), m x 2^(e + s)
+// is divided by 5^-s as by hand, a step of bits at a time.
+ScaledValue scaledExactly(std::uint32_t mantissa, int binaryExponent, int decimalExponent) {
+  const int shift = binaryExponent + decimalExponent;
+  if (decimalExponent < 0) {
+    const std::uint64_t divisor = kPowersOfFive[static_cast<std::size_t>(-decimalExponent)];
+    std::uint64_t quotient = mantissa / divisor;
+    std::uint64_t remainder = mantissa % divisor;
+    for (int bits = shift; bits > 0; bits -= kDivisionStep) {
+      const int step = std::min(bits, kDivisionStep);
+      remainder <<= step;
+      quotient = (quotient << step) | remainder / divisor;
+      remainder %= divisor;
+    }
+    return {quotient, remainder != 0};
+  }
+  Wide high = 0;
+  std::uint64_t low = mantissa;
+  for (int s = decimalExponent; s > 0; s -= kFiveStep) {
+    const std::uint64_t factor = kPowersOfFive[static_cast<std::size_t>(std::min(s, kFiveStep))];
+    const Wide product = Wide{low} * factor;
+    low = static_cast<std::uint64_t>(product);
+    high = high * factor + (product >> 64);
+  }
+  if (shift >= 0) return {low << shift, false};
+  const auto down = static_cast<unsigned>(-shift);  // below 128
+  const Wide whole = down < 64 ? (high << (64 - down)) | (low >> down) : high >> (down - 64);
+  return {static_cast<std::uint64_t>(whole), static_cast<int>(down) > std::countr_zero(mantissa)};
+}
 
 // The 16 significant digits of the exact value that the float holds, whole
-// or not, from the largest down to the smallest. The reports divide only by
-// non-zero counts, so no value is infinite or NaN; should one ever come, it
-// is shown as 0 rather than read as digits.
+// or not, the rest rounded to even on a tie: a number of 16 digits, or 0
+// for zero. The reports divide only by non-zero counts, so no value is
+// infinite or NaN; should one ever come, it is shown as 0 rather than read
+// as digits.
 ScaledDigits significantDigits(float value) {
-  if (!std::isfinite(value)) return {};
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
+  const auto bits = std::bit_cast<std::uint32_t>(value);
   const bool negative = (bits >> 31) != 0;
   const auto biased = static_cast<int>((bits >> 23) & 0xFFU);
   std::uint32_t mantissa = bits & 0x7FFFFFU;
   if (biased != 0) mantissa |= 0x800000U;
-  if (mantissa == 0) return {};  // zero, of either sign, is no negative value
-  return ExactDecimal(mantissa, std::max(biased, 1) - 150).significant(negative);
-}
-
-// "%" and the print style without its leading blank; a minus stays. Apart
-// from the masks' own text, which it would cost a frame of strings.
-template <typename Value>
-[[gnu::noinline]] std::string overflowForm(Value value) {
-  const std::string printed = printStyle(value);
-  return "%" + printed.substr(printed.front() == ' ' ? 1 : 0);
-}
-
-// A mask of up to 14 places, given a value that fits it, drops its first
-// digit before the value's 16th significant digit, so the 16th can only
-// change the text through a carry from a 9, which both ways of rounding a
-// tie make. Every mask of the reports has at most 7 places; a longer one is
-// no mask of this program and gives the overflow form.
-constexpr std::size_t kMostMaskPlaces = 14;
-
-// The digits rounded half up to the mask's fraction places and set in its
-// width, or the overflow form. Written from the right into one buffer
-// whose left part is blanks already: the reports' numbers go through masks
-// by the thousand.
-template <typename Value>
-std::string maskScaled(NumberMask mask, const ScaledDigits& value, Value original) {
-  const int sign = value.negative ? 1 : 0;
-  // An integer part longer than the mask overflows whatever the rounding:
-  // the digits fit below 10^room.
-  const int room = static_cast<int>(mask.integerPlaces()) - sign - value.exponent;
-  const bool fits = static_cast<int>(mask.integerPlaces()) > sign &&
-                    (value.digits == 0 || room > kLargestPower ||
-                     (room >= 0 && value.digits < kPowersOfTen[static_cast<std::size_t>(room)]));
-  if (!fits || mask.integerPlaces() + mask.fractionPlaces() > kMostMaskPlaces) return overflowForm(original);
-  const int shift = value.exponent + static_cast<int>(mask.fractionPlaces());
-  std::uint64_t units = 0;  // of the last fraction place
-  if (shift >= 0) {
-    units = value.digits * kPowersOfTen[static_cast<std::size_t>(shift)];
-  } else if (-shift <= kLargestPower) {
-    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(-shift)];
-    units = value.digits / scale + (value.digits % scale >= scale / 10 * 5 ? 1 : 0);
+  if (mantissa == 0 || biased == 0xFF) return {};  // zero, of either sign, is no negative value
+  const int binaryExponent = std::max(biased, 1) - 150;
+  // The value lies in [2^p, 2^(p + 1)) and 10^d <= 2^p < 10^(d + 1), d
+  // being p x log10(2) rounded down (78913 / 2^18 is close enough for any
+  // float), so 10^(16 - d) times it lies in [10^16, 2 x 10^17).
+  const int power = binaryExponent + static_cast<int>(std::bit_width(mantissa)) - 1;
+  const int decimalExponent = static_cast<int>(kSignificantDigits) - ((power * 78913) >> 18);
+  const ScaledValue scaled = scaledExactly(mantissa, binaryExponent, decimalExponent);
+  const bool eighteen = scaled.whole >= kPowersOfTen[kSignificantDigits + 1];
+  const std::uint64_t scale = eighteen ? 100 : 10;
+  ScaledDigits digits{scaled.whole / scale, (eighteen ? 2 : 1) - decimalExponent, negative};
+  const std::uint64_t rest = scaled.whole % scale;
+  if (rest > scale / 2 || (rest == scale / 2 && (scaled.dropped || digits.digits % 2 == 1))) ++digits.digits;
+  if (digits.digits == kPowersOfTen[kSignificantDigits]) {
+    digits.digits /= 10;
+    ++digits.exponent;
   }
+  return digits;
+}
 
-  constexpr std::size_t kRoom = kMostMaskPlaces + 3;  // a minus, a carried digit and the point
-  char text[kRoom];
-  std::memset(text, ' ', kRoom);
-  char* at = text + kRoom;
-  for (std::size_t place = 0; place < mask.fractionPlaces(); ++place, units /= 10)
-    *--at = static_cast<char>('0' + units % 10);
-  if (mask.fractionPlaces() > 0) *--at = '.';
-  do {
-    *--at = static_cast<char>('0' + units % 10);
-    units /= 10;
-  } while (units != 0);
-  if (value.negative) *--at = '-';
-  const auto length = static_cast<std::size_t>(text + kRoom - at);
-  if (length > mask.width()) return overflowForm(original);  // the carry added a digit
-  return std::string(text + kRoom - mask.width(), mask.width());
+// The value in units of the mask's last fraction place, rounded half up;
+// nothing when its text would not fit the mask.
+[[gnu::always_inline]] inline std::optional<std::uint64_t> unitsInMask(NumberMask mask, ScaledDigits value) {
+  const int sign = value.negative ? 1 : 0;
+  const std::size_t places = mask.fractionPlaces();
+  // An integer part longer than the mask overflows whatever the rounding:
+  // the digits fit below 10^room. Zero, of exponent 0, fits any mask.
+  const int room = static_cast<int>(mask.integerPlaces()) - sign - value.exponent;
+  const bool fits = static_cast<int>(mask.integerPlaces()) > sign && room >= 0 &&
+                    (room > kLargestPower || value.digits < kPowersOfTen[static_cast<std::size_t>(room)]);
+  if (!fits) return std::nullopt;
+  const int shift = value.exponent + static_cast<int>(places);
+  if (shift >= 0) return value.digits * kPowersOfTen[static_cast<std::size_t>(shift)];  // exact: it fits
+  if (-shift > kLargestPower) return 0;                                                 // below half a unit
+  const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(-shift)];
+  const std::uint64_t units = value.digits / scale + (value.digits % scale >= scale / 2 ? 1 : 0);
+  // The text fills at most the mask's width: the carry may add a digit.
+  const std::size_t integerWidth =
+      mask.width() - static_cast<std::size_t>(sign) - (places > 0 ? places + 1 : 0);
+  if (units >= kPowersOfTen[places + integerWidth]) return std::nullopt;
+  return units;
+}
+
+// "00" to "99": the digits are written two at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// The last `count` digits of the number, zeros first where it has fewer,
+// written to the left of `end`; returns where they start.
+char* placeDigits(char* end, std::uint64_t number, std::size_t count) {
+  for (; count >= 2; count -= 2, number /= 100) std::memcpy(end -= 2, &kDigitPairs[number % 100 * 2], 2);
+  if (count == 1) *--end = static_cast<char>('0' + number % 10);
+  return end;
+}
+
+// The units, the point after the integer digits and a minus before them,
+// written to the left of `end`.
+[[gnu::always_inline]] inline void writeUnits(char* end, std::uint64_t units, std::size_t places,
+                                              bool negative) {
+  std::uint64_t whole = units / kPowersOfTen[places];
+  if (places > 0) *(end = placeDigits(end, units % kPowersOfTen[places], places) - 1) = '.';
+  for (; whole >= 100; whole /= 100) std::memcpy(end -= 2, &kDigitPairs[whole % 100 * 2], 2);
+  if (whole >= 10) {
+    std::memcpy(end -= 2, &kDigitPairs[whole * 2], 2);
+  } else {
+    *--end = static_cast<char>('0' + whole);
+  }
+  if (negative) *--end = '-';
+}
+
+// "%" and the print style without its leading blank, in place of the text;
+// a minus stays.
+template <typename Value>
+[[gnu::noinline]] void setOverflowForm(std::string& text, Value value) {
+  text = printStyle(value);
+  if (text.front() == ' ') {
+    text.front() = '%';
+  } else {
+    text.insert(0, 1, '%');
+  }
+}
+
+// The value's text through the mask: made at the mask's width of blanks and
+// written from the right, or else the overflow form. The reports' numbers
+// go through masks by the thousand, so this is the one string it makes,
+// and a mask's text is returned as it is written.
+template <typename Value>
+std::string maskScaled(NumberMask mask, ScaledDigits value, Value original) {
+  std::string text(mask.width(), ' ');
+  const std::optional<std::uint64_t> units = unitsInMask(mask, value);
+  if (units) {
+    writeUnits(text.data() + text.size(), *units, mask.fractionPlaces(), value.negative);
+  } else {
+    setOverflowForm(text, original);
+  }
+  return text;
 }
 
 std::uint64_t magnitudeOf(long long value) {
   return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
 }
 
-// The digits without their trailing zeros, the exponent raised to match.
-ScaledDigits withoutTrailingZeros(ScaledDigits value) {
-  while (value.digits != 0 && value.digits % 10 == 0) {
-    value.digits /= 10;
-    ++value.exponent;
-  }
-  return value;
-}
-
-// "3.90625E-003": the first digit, the rest after a point, the exponent in three digits.
-std::string exponentForm(const std::string& digits, int power) {
-  std::string text = digits.substr(0, 1);
-  if (digits.size() > 1) text += "." + digits.substr(1);
-  std::string exponent = std::to_string(std::abs(power));
-  exponent.insert(0, exponent.size() < 3 ? 3 - exponent.size() : 0, '0');
-  return text + "E" + (power < 0 ? "-" : "+") + exponent;
-}
-
 }  // namespace
 
 std::string formatMask(NumberMask mask, long long value) {
-  return maskScaled(mask, {value < 0, magnitudeOf(value), 0}, value);
+  return maskScaled(mask, {magnitudeOf(value), 0, value < 0}, value);
 }
 
 std::string formatMask(NumberMask mask, float value) {
   return maskScaled(mask, significantDigits(value), value);
 }
 
+// Positional, or below 0.1 and from 10^16 in exponent form: "3.90625E-003",
+// the first digit, the rest after a point, the exponent in three digits.
 std::string printStyle(float value) {
-  const ScaledDigits sig = withoutTrailingZeros(significantDigits(value));
+  const ScaledDigits sig = significantDigits(value);
   if (sig.digits == 0) return printStyle(0LL);
-  const std::string sign = sig.negative ? "-" : " ";
-  const std::string digits = std::to_string(sig.digits);
-  const int power = static_cast<int>(digits.size()) - 1 + sig.exponent;  // of the first digit
-  if (power < -1 || power >= static_cast<int>(kSignificantDigits))
-    return sign + exponentForm(digits, power) + " ";
-  // Positional: the integer digits (none below 1), then the fraction's.
-  if (sig.exponent >= 0)
-    return sign + digits + std::string(static_cast<std::size_t>(sig.exponent), '0') + " ";
-  const std::size_t integerCount = digits.size() - static_cast<std::size_t>(-sig.exponent);
-  return sign + digits.substr(0, integerCount) + "." + digits.substr(integerCount) + " ";
+  char digits[kSignificantDigits];
+  placeDigits(digits + kSignificantDigits, sig.digits, kSignificantDigits);
+  int count = kSignificantDigits;
+  int exponent = sig.exponent;
+  for (; digits[count - 1] == '0'; --count) ++exponent;  // trailing zeros are shown by the exponent
+  const int power = count - 1 + exponent;                // of the first digit
+  const bool exponentForm = power < -1 || power >= static_cast<int>(kSignificantDigits);
+  // The digits before the point: the first in exponent form, none below 1.
+  const int before = exponentForm ? 1 : count + std::min(exponent, 0);
+  char text[kSignificantDigits + 8];  // a sign, the digits, a point, "E-045" and the blank
+  char* at = text;
+  *at++ = sig.negative ? '-' : ' ';
+  at = std::copy_n(digits, before, at);
+  if (before < count) {
+    *at++ = '.';
+    at = std::copy_n(digits + before, count - before, at);
+  }
+  if (exponentForm) {
+    const int magnitude = std::abs(power);  // below 100
+    at = std::copy_n(power < 0 ? "E-0" : "E+0", 3, at);
+    *at++ = static_cast<char>('0' + magnitude / 10);
+    *at++ = static_cast<char>('0' + magnitude % 10);
+  } else {
+    at = std::fill_n(at, std::max(exponent, 0), '0');
+  }
+  *at++ = ' ';
+  return std::string(text, at);
 }
 
 }  // namespace rr

@@ -1,7 +1,6 @@
 // Numbers through a mask of "#" with at most one ".": "###", "##.##".
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,9 +18,11 @@ class NumberMask {
   constexpr explicit NumberMask(std::string_view text) {
     std::size_t point = 0;
     while (point < text.size() && text[point] != '.') ++point;
-    width_ = counted(text.size());
-    integerPlaces_ = counted(point);
-    fractionPlaces_ = counted(point < text.size() ? text.size() - point - 1 : 0);
+    const std::size_t fraction = point < text.size() ? text.size() - point - 1 : 0;
+    if (point + fraction > kMostPlaces) return;  // no place before the point: every value overflows
+    width_ = static_cast<std::uint8_t>(text.size() & kField);
+    integerPlaces_ = static_cast<std::uint8_t>(point & kField);
+    fractionPlaces_ = static_cast<std::uint8_t>(fraction & kField);
   }
 
   constexpr std::size_t width() const { return width_; }
@@ -29,17 +30,20 @@ class NumberMask {
   constexpr std::size_t fractionPlaces() const { return fractionPlaces_; }
 
  private:
-  // A mask longer than this gives the overflow form: no mask of the
-  // reports is near it. Counts of bytes, so that a mask is passed in one
+  // A mask of up to 14 places, given a value that fits it, drops its first
+  // digit before the value's 16th significant digit, so the 16th can only
+  // change the text through a carry from a 9, which both ways of rounding
+  // a tie make. Every mask of the reports has at most 7 places; a longer
+  // one is no mask of this program and is kept as one that no value fits.
+  static constexpr std::size_t kMostPlaces = 14;
+  // Four bits hold each count, and the width of 14 places and a point: a
+  // mask's text is at most 15 characters, and the mask is passed in one
   // register.
-  static constexpr std::size_t kLongest = 255;
-  static constexpr std::uint8_t counted(std::size_t count) {
-    return static_cast<std::uint8_t>(std::min(count, kLongest));
-  }
+  static constexpr std::size_t kField = 0xF;
 
-  std::uint8_t width_ = 0;
-  std::uint8_t integerPlaces_ = 0;
-  std::uint8_t fractionPlaces_ = 0;
+  std::uint8_t width_ : 4 = 0;
+  std::uint8_t integerPlaces_ : 4 = 0;
+  std::uint8_t fractionPlaces_ : 4 = 0;
 };
 
 // The text of the value through the mask: right-aligned in the mask's
