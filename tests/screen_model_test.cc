@@ -18,7 +18,7 @@ using test::shownRows;
 class RecordingSink : public DisplaySink {
  public:
   void bell() override { ++bells; }
-  void lineBreak() override { ++lineBreaks; }
+  void text(std::span<const AsciiText> lines) override { lineBreaks += static_cast<int>(lines.size()) - 1; }
   int bells = 0;
   int lineBreaks = 0;
 };
@@ -99,17 +99,25 @@ TEST(ScreenModel, EveryOtherByteIsACharacter) {
 }
 
 // What a display is told, in order: each glyph's byte, '|' for a line
-// break, '#' for a clear, '!' for a bell. Runs of glyphs must be printable
-// ASCII.
+// break, '#' for a clear, '!' for a bell. Runs of the program's own text
+// must be printable ASCII, and no byte of a run of glyphs may be one that
+// acts.
 class EventSink : public DisplaySink {
  public:
-  void glyph(std::uint8_t byte) override { events += static_cast<char>(byte); }
+  void text(std::span<const AsciiText> lines) override {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      if (line > 0) events += '|';
+      for (const char byte : lines[line].view())
+        EXPECT_TRUE(byte >= ' ' && byte <= '~') << "byte " << int(byte) << " in a run";
+      events += lines[line].view();
+    }
+  }
   void glyphs(std::string_view bytes) override {
     for (const char byte : bytes)
-      EXPECT_TRUE(byte >= ' ' && byte <= '~') << "byte " << int(byte) << " in a run";
+      EXPECT_EQ(std::string_view("\a\t\n\v\f\r\x1c\x1d\x1e\x1f").find(byte), std::string_view::npos)
+          << "byte " << int(byte) << " in a run of glyphs";
     events += bytes;
   }
-  void lineBreak() override { events += '|'; }
   void cleared() override { events += '#'; }
   void bell() override { events += '!'; }
   std::string events;
