@@ -186,6 +186,52 @@ TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
   }
 }
 
+// The program's own text, written as it is, leaves the screen and tells
+// the display what the same bytes written one by one do: at any column,
+// past the line's end, over a scroll, and between the glyphs of a name.
+TEST(ScreenModel, TheProgramsOwnTextIsWritingItsBytes) {
+  const auto letters = [](std::size_t n, char letter) { return std::string(n, letter); };
+  const struct {
+    const char* name;
+    std::vector<std::string> items;  // items alternate: own text, bytes from outside, own text ...
+  } cases[] = {
+      {"items on a line", {"Status: ", "", "DEAD", "", "   ", "", "Missions Flown: ", "", " 118 "}},
+      {"an item up to the line's end", {letters(77, 'a'), "", "bcd", "", "e"}},
+      {"an item past the line's end", {letters(70, 'a'), "", letters(200, 'b'), "", "c"}},
+      {"items around a name", {"Next pilot is ", std::string("H\0ns\x81\x0d\x1c", 7), "", "x", "? "}},
+      {"an empty item", {"", "", "a", "", ""}},
+  };
+  for (const auto& c : cases) {
+    for (const int lines : {0, 22}) {  // from the top, and with the screen scrolling
+      SCOPED_TRACE(testing::Message() << c.name << ", " << lines << " lines down");
+      EventSink byByte;
+      ScreenModel oneByOne(&byByte);
+      EventSink asText;
+      ScreenModel whole(&asText);
+      for (int line = 0; line < lines; ++line) {
+        show(oneByOne, "line\n");
+        whole.writeAscii("line");
+        whole.newLine();
+      }
+      for (std::size_t item = 0; item < c.items.size(); ++item) {
+        show(oneByOne, c.items[item]);
+        if (item % 2 == 0) {
+          whole.writeAscii(AsciiText::vouched(c.items[item]));
+        } else {
+          whole.write(c.items[item]);
+        }
+      }
+      EXPECT_EQ(whole.changedRows(), oneByOne.changedRows());
+      oneByOne.present();
+      whole.present();
+      EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
+      EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
+      EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
+      EXPECT_EQ(asText.events, byByte.events);
+    }
+  }
+}
+
 // The rows changed since the display was last shown the screen, which a
 // terminal's refresh looks at alone.
 TEST(ScreenModel, MarksTheRowsItChangesUntilShown) {

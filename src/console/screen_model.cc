@@ -15,6 +15,7 @@ DisplaySink& nullSink() {
 
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
+constexpr AsciiText kTabBlanks = "        ";
 
 constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << ScreenModel::kRows) - 1;
 
@@ -110,7 +111,7 @@ void ScreenModel::passRun() {
   std::size_t count = 0;
   int from = runFrom_;
   for (int row = runRow_; row <= row_; ++row, from = 0) {
-    const int to = row < row_ ? lineEnds_[static_cast<std::size_t>(row)] : col_;
+    const int to = runLineEnd(row);
     if (to > from) changedRows_ |= rowBit(row);
     runLines_[count++] = textOf(row, from, to);
   }
@@ -123,6 +124,10 @@ void ScreenModel::openRun() {
   runFrom_ = col_;
 }
 
+int ScreenModel::runLineEnd(int row) const {
+  return row < row_ ? lineEnds_[static_cast<std::size_t>(row)] : col_;
+}
+
 AsciiText ScreenModel::textOf(int row, int from, int to) const {
   return AsciiText::vouched(std::string_view(reinterpret_cast<const char*>(&cells_[index(row, from)]),
                                              static_cast<std::size_t>(to - from)));
@@ -132,14 +137,13 @@ std::uint32_t ScreenModel::changedRows() const {
   std::uint32_t changed = changedRows_;
   int from = runFrom_;
   for (int row = runRow_; row <= row_; ++row, from = 0) {
-    if ((row < row_ ? lineEnds_[static_cast<std::size_t>(row)] : col_) > from) changed |= rowBit(row);
+    if (runLineEnd(row) > from) changed |= rowBit(row);
   }
   return changed;
 }
 
 // Blanks up to the next of the columns 9, 17, 25 and so on.
 void ScreenModel::tab() {
-  static constexpr AsciiText kTabBlanks = "        ";
   writeAscii(kTabBlanks.first(static_cast<std::size_t>(kTabWidth - col_ % kTabWidth)));
 }
 

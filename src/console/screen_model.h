@@ -60,6 +60,9 @@ class ScreenModel : public Screen {
   // ends between two other events rather than one an item or a line.
   void passRun();
   void openRun();
+  // Where the run's part of a line ends: at its line break, or at the
+  // cursor on the cursor's line.
+  int runLineEnd(int row) const;
   // The text that stands on the row from column `from` to `to`.
   AsciiText textOf(int row, int from, int to) const;
   void tab();
