@@ -26,8 +26,8 @@ TEST(AsciiText, ADebugBuildRefusesAnotherByteVouchedFor) {
 #ifdef NDEBUG
   GTEST_SKIP() << "an optimised build takes the program's word";
 #else
-  for (const std::string& bytes :
-       {std::string("\a"), std::string(1, '\0'), std::string("ab\ncd"), std::string("\x7f"), std::string("\x81")}) {
+  for (const std::string& bytes : {std::string("\a"), std::string(1, '\0'), std::string("ab\ncd"),
+                                   std::string("\x7f"), std::string("\x81")}) {
     EXPECT_THROW(AsciiText::vouched(bytes), std::logic_error) << "byte " << int(bytes.back());
   }
   std::string every;

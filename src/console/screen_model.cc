@@ -32,9 +32,8 @@ ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) {
 void ScreenModel::put(std::uint8_t byte) { write(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
 
 // The program's own text goes into the cells as it is and joins the run of
-// text.
+// text; the empty text changes nothing.
 void ScreenModel::writeAscii(AsciiText text) {
-  if (text.empty()) return;
   if (text.size() >= static_cast<std::size_t>(kColumns - col_)) return writeToLineEnd(text);
   std::uint8_t* const at = &cells_[index(row_, col_)];
   col_ += static_cast<int>(text.size());

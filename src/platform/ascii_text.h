@@ -25,7 +25,7 @@ class AsciiText {
   // A text known only at run time does not compile here.
   consteval AsciiText(const char* text) : AsciiText(std::string_view(text)) {}
   consteval AsciiText(std::string_view text) : data_(text.data()), size_(text.size()) {
-    if (!printable(text)) aTextOfTheProgramMustBePrintableAscii();
+    if (!holdsPrintableAscii(text)) aTextOfTheProgramMustBePrintableAscii();
   }
 
   // Text that the program made at run time out of printable ASCII alone:
@@ -33,7 +33,8 @@ class AsciiText {
   // byte from the roster or the keyboard. A debug build checks it.
   static AsciiText vouched(std::string_view text) {
 #ifndef NDEBUG
-    if (!printable(text)) throw std::logic_error("a text vouched for as printable ASCII holds another byte");
+    if (!holdsPrintableAscii(text))
+      throw std::logic_error("a text vouched for as printable ASCII holds another byte");
 #endif
     return AsciiText(text, Vouched{});
   }
@@ -51,15 +52,19 @@ class AsciiText {
   struct Vouched {};
   constexpr AsciiText(std::string_view text, Vouched) : data_(text.data()), size_(text.size()) {}
 
-  static constexpr bool printable(std::string_view text) {
+  // Printable ASCII alone, in bytes that are there (a view of no bytes at
+  // all, null, is no text).
+  static constexpr bool holdsPrintableAscii(std::string_view text) {
+    if (text.data() == nullptr) return false;
     for (const char byte : text) {
       if (byte < ' ' || byte > '~') return false;
     }
     return true;
   }
 
-  // The bytes in the order that a copy takes them.
-  const char* data_ = nullptr;
+  // The bytes in the order that a copy takes them; never null, so that
+  // even the empty text can be copied.
+  const char* data_ = "";
   std::size_t size_ = 0;
 };
 
