@@ -63,7 +63,8 @@ class ScreenModel : public Screen {
   // Where the run's part of a line ends: at its line break, or at the
   // cursor on the cursor's line.
   int runLineEnd(int row) const;
-  // The text that stands on the row from column `from` to `to`.
+  // The text that stands on the row from column `from` to `to`, in the
+  // run: its cells hold the program's own text alone.
   AsciiText textOf(int row, int from, int to) const;
   void tab();
   void scroll();

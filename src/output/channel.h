@@ -58,7 +58,8 @@ class Channel {
   explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
-  // The program's own text, so; as any bytes but on the screen.
+  // The program's own text, as writeBytes() writes; every channel but the
+  // screen takes it as any bytes.
   virtual void writeAscii(AsciiText text) { writeBytes(text.view()); }
   // The form feed's byte, after the fit check; as a text by default.
   virtual void writeFormFeedByte() { writeBytes(kFormFeed); }

@@ -13,7 +13,7 @@ void writeDecoration(const Decoration& decoration, Channel& out) {
   out.writeText(tableText(decoration.award));
   if (decoration.bars) {
     out.moveToColumn(kBarsColumn);
-    out.writeText(AsciiText::vouched(barText(*decoration.bars)));
+    out.writeText(AsciiText::vouched(barText(*decoration.bars)));  // a table's entry or a count
   }
   out.endLine();
 }

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "formats/number_mask.h"
 #include "reports/sheet_values.h"
 #include "reports/table_text.h"
 #include "reports/write_line.h"
