@@ -51,6 +51,26 @@ file_path() {  # program
   ratio $((total - ${writes:-0})) "$items"
 }
 
+# The screen model's calls from the rest of the program, with everything
+# they call (its display, the transcript and its stream): the inclusive
+# instructions of each call into rr::ScreenModel from a function outside
+# it, read off the whole profile. A toggle on the model's functions would
+# stop counting inside a call that one of them makes to another.
+screen_model() {  # program
+  instructions "$1" "$work/drawn" "$work/long" >/dev/null
+  callgrind_annotate --tree=caller --threshold=100 "$work/profile" | awk '
+    / < / { callers[++n] = $0; next }
+    / \* / {
+      if ($0 ~ /rr::ScreenModel::/)
+        for (i = 1; i <= n; i++)
+          if (callers[i] !~ /rr::ScreenModel::/) { split(callers[i], f, " "); gsub(",", "", f[1]); sum += f[1] }
+      n = 0
+      next
+    }
+    { n = 0 }
+    END { print sum + 0 }'
+}
+
 waits() {  # program: pselect6 and rt_sigprocmask calls of a short run onto /dev/null
   (cd "$work/sample" && strace -f -c -o "$work/calls" -e trace=pselect6,rt_sigprocmask "$1" <"$work/short" >/dev/null)
   awk '$NF == "pselect6" || $NF == "rt_sigprocmask" { s += $4 } END { print s + 0 }' "$work/calls"
@@ -83,7 +103,7 @@ measure() {  # label, program
   done
   n=$(instructions "$p" "$work/drawn" "$work/long" '--toggle-collect=rr::formatMask*')
   verdict "the masks of a long run (drawn roster)" "$(millions "$n")" "at most 0.9 M" "$(within_count "$n" 900000)"
-  n=$(instructions "$p" "$work/drawn" "$work/long" '--toggle-collect=rr::ScreenModel::*')
+  n=$(screen_model "$p")
   verdict "the screen model of a long run, standard output no terminal" "$(millions "$n")" "at most 1.0 M" \
     "$(within_count "$n" 1000000)"
   n=$(file_path "$p")

@@ -35,6 +35,8 @@ std::string printed(const FakePrinterPort& port) {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string chars(int n, char c = 'x') { return std::string(static_cast<std::size_t>(n), c); }
+// An item of n letters, made at run time as a number's text is.
+void writeChars(Channel& channel, int n, char c = 'x') { channel.writeText(AsciiText::vouched(chars(n, c))); }
 
 struct PrinterCase {
   const char* name;
@@ -56,25 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PrinterItems,
     testing::Values(
         PrinterCase{"ElevenCharactersAfter75StartANewLine",
-                    [](Channel& c) { c.writeText(chars(75)); c.writeText(chars(11, 'y')); },
+                    [](Channel& c) { writeChars(c, 75); writeChars(c, 11, 'y'); },
                     chars(75) + "|" + chars(11, 'y')},
         PrinterCase{"FiveCharactersAfter75FillTheLineWhichEndsByItself",
-                    [](Channel& c) { c.writeText(chars(75)); c.writeText("yyyyy"); c.endLine(); },
+                    [](Channel& c) { writeChars(c, 75); c.writeText("yyyyy"); c.endLine(); },
                     chars(75) + "yyyyy||"},
         PrinterCase{"AnItemLongerThanTheLineRunsOn",
-                    [](Channel& c) { c.writeText(chars(170)); },
+                    [](Channel& c) { writeChars(c, 170); },
                     chars(80) + "|" + chars(80) + "|" + chars(10)},
         PrinterCase{"MoveOnAnEmptyLineWritesBlanks",
                     [](Channel& c) { c.moveToColumn(20); c.writeText("S"); },
                     blanks(19) + "S"},
         PrinterCase{"MoveAfterSixteenWritesThree",
-                    [](Channel& c) { c.writeText(chars(16)); c.moveToColumn(20); c.writeText("S"); },
+                    [](Channel& c) { writeChars(c, 16); c.moveToColumn(20); c.writeText("S"); },
                     chars(16) + blanks(3) + "S"},
         PrinterCase{"MoveToTheCurrentColumnWritesNothing",
-                    [](Channel& c) { c.writeText(chars(41)); c.moveToColumn(42); c.writeText("M"); },
+                    [](Channel& c) { writeChars(c, 41); c.moveToColumn(42); c.writeText("M"); },
                     chars(41) + "M"},
         PrinterCase{"MoveToAPassedColumnEndsTheLineFirst",
-                    [](Channel& c) { c.writeText(chars(25)); c.moveToColumn(20); c.writeText("S"); },
+                    [](Channel& c) { writeChars(c, 25); c.moveToColumn(20); c.writeText("S"); },
                     chars(25) + "|" + blanks(19) + "S"},
         PrinterCase{"ColumnsOutsideOneTo256CountAsOne",
                     [](Channel& c) { c.writeText("ab"); c.moveToColumn(0); c.writeText("c"); c.moveToColumn(300); },
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Channel& c) { c.writeNumber(7); c.writeNumber(-7); c.writeNumber(0); c.endLine(); },
                     " 7 -7  0 |"},
         PrinterCase{"ControlBytesCountOneColumnEach",
-                    [](Channel& c) { c.writeText(std::string("\f\0", 2)); c.moveToColumn(4); c.writeText("x"); },
+                    [](Channel& c) { c.writeRosterText(std::string("\f\0", 2)); c.moveToColumn(4); c.writeText("x"); },
                     std::string("\f\0", 2) + " x"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
@@ -132,9 +134,9 @@ TEST(PrinterChannel, HandsThePortAnItemAtOnceUpToTheLineEnd) {
   };
   PieceRecorder port;
   PrinterChannel printer(port);
-  printer.writeText(std::string(75, 'a'));
+  writeChars(printer, 75, 'a');
   printer.writeText("bcdef");
-  printer.writeText(std::string(100, 'g'));
+  writeChars(printer, 100, 'g');
   printer.endLine();
   const std::vector<std::string> expected = {
       std::string(75, 'a'), "bcdef", "<\r\n>", std::string(80, 'g'), "<\r\n>",
@@ -142,18 +144,29 @@ TEST(PrinterChannel, HandsThePortAnItemAtOnceUpToTheLineEnd) {
   EXPECT_EQ(port.pieces, expected);
 }
 
+// The program's own text and a roster's bytes fit and wrap alike.
 TEST(ScreenChannel, FitCheckAndWrapFollowTheCursor) {
-  ScreenModel screen;
-  ScreenChannel channel(screen);
-  channel.writeText(chars(75));
-  channel.writeText(chars(11, 'y'));
-  EXPECT_EQ(screen.cursorRow(), 1);
-  EXPECT_EQ(channel.column(), 11);
-  channel.writeText(chars(69));  // fills the line to column 80: the cursor wraps
-  EXPECT_EQ(screen.cursorRow(), 2);
-  EXPECT_EQ(channel.column(), 0);
-  channel.moveToColumn(42);
-  EXPECT_EQ(channel.column(), 41);
+  const struct {
+    const char* name;
+    void (*write)(Channel&, int, char);
+  } writers[] = {
+      {"the program's own text", [](Channel& c, int n, char letter) { writeChars(c, n, letter); }},
+      {"a roster's bytes", [](Channel& c, int n, char letter) { c.writeRosterText(chars(n, letter)); }},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    ScreenModel screen;
+    ScreenChannel channel(screen);
+    writer.write(channel, 75, 'x');
+    writer.write(channel, 11, 'y');
+    EXPECT_EQ(screen.cursorRow(), 1);
+    EXPECT_EQ(channel.column(), 11);
+    writer.write(channel, 69, 'x');  // fills the line to column 80: the cursor wraps
+    EXPECT_EQ(screen.cursorRow(), 2);
+    EXPECT_EQ(channel.column(), 0);
+    channel.moveToColumn(42);
+    EXPECT_EQ(channel.column(), 41);
+  }
 }
 
 class FileChannelTest : public testing::Test {
@@ -167,8 +180,8 @@ class FileChannelTest : public testing::Test {
 
 TEST_F(FileChannelTest, HasNoWidthAndEndsLinesWithCrLf) {
   open("out.txt");
-  file_.writeText(chars(75));
-  file_.writeText(chars(11, 'y'));
+  writeChars(file_, 75);
+  writeChars(file_, 11, 'y');
   file_.moveToColumn(100);
   file_.writeText("z");
   file_.endLine();

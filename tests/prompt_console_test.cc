@@ -16,7 +16,7 @@ namespace {
 // A prompt console on a screen, reading keys from a script.
 class PromptOnAScreen {
  protected:
-  std::string ask(std::string_view prompt, std::string typed) {
+  std::string ask(AsciiText prompt, std::string typed) {
     keyboard.setScript(std::move(typed));
     return console.askLine(prompt);
   }
@@ -78,7 +78,7 @@ TEST_F(AskLine, EmptyPromptShowsTheQuestionMarkAlone) {
 }
 
 TEST_F(AskLine, PromptIsNotMovedToANewLineWhenItDoesNotFit) {
-  channel.writeText(std::string(70, '-'));
+  channel.writeText(AsciiText::vouched(std::string(70, '-')));
   ask("Do you wish", "y\n");
   EXPECT_EQ(screen.rowBytes(0).substr(70), "Do you wis");
   EXPECT_EQ(screen.rowBytes(1).substr(0, 4), "h? y");

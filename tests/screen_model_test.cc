@@ -18,7 +18,7 @@ using test::shownRows;
 class RecordingSink : public DisplaySink {
  public:
   void bell() override { ++bells; }
-  void lineBreak() override { ++lineBreaks; }
+  void text(std::span<const AsciiText> lines) override { lineBreaks += static_cast<int>(lines.size()) - 1; }
   int bells = 0;
   int lineBreaks = 0;
 };
@@ -99,17 +99,25 @@ TEST(ScreenModel, EveryOtherByteIsACharacter) {
 }
 
 // What a display is told, in order: each glyph's byte, '|' for a line
-// break, '#' for a clear, '!' for a bell. Runs of glyphs must be printable
-// ASCII.
+// break, '#' for a clear, '!' for a bell. Runs of the program's own text
+// must be printable ASCII, and no byte of a run of glyphs may be one that
+// acts.
 class EventSink : public DisplaySink {
  public:
-  void glyph(std::uint8_t byte) override { events += static_cast<char>(byte); }
+  void text(std::span<const AsciiText> lines) override {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      if (line > 0) events += '|';
+      for (const char byte : lines[line].view())
+        EXPECT_TRUE(byte >= ' ' && byte <= '~') << "byte " << int(byte) << " in a run";
+      events += lines[line].view();
+    }
+  }
   void glyphs(std::string_view bytes) override {
     for (const char byte : bytes)
-      EXPECT_TRUE(byte >= ' ' && byte <= '~') << "byte " << int(byte) << " in a run";
+      EXPECT_EQ(std::string_view("\a\t\n\v\f\r\x1c\x1d\x1e\x1f").find(byte), std::string_view::npos)
+          << "byte " << int(byte) << " in a run of glyphs";
     events += bytes;
   }
-  void lineBreak() override { events += '|'; }
   void cleared() override { events += '#'; }
   void bell() override { events += '!'; }
   std::string events;
@@ -174,6 +182,52 @@ TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
         EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
         EXPECT_EQ(atOnce.events, byByte.events);
       }
+    }
+  }
+}
+
+// The program's own text, written as it is, leaves the screen and tells
+// the display what the same bytes written one by one do: at any column,
+// past the line's end, over a scroll, and between the glyphs of a name.
+TEST(ScreenModel, TheProgramsOwnTextIsWritingItsBytes) {
+  const auto letters = [](std::size_t n, char letter) { return std::string(n, letter); };
+  const struct {
+    const char* name;
+    std::vector<std::string> items;  // items alternate: own text, bytes from outside, own text ...
+  } cases[] = {
+      {"items on a line", {"Status: ", "", "DEAD", "", "   ", "", "Missions Flown: ", "", " 118 "}},
+      {"an item up to the line's end", {letters(77, 'a'), "", "bcd", "", "e"}},
+      {"an item past the line's end", {letters(70, 'a'), "", letters(200, 'b'), "", "c"}},
+      {"items around a name", {"Next pilot is ", std::string("H\0ns\x81\x0d\x1c", 7), "", "x", "? "}},
+      {"an empty item", {"", "", "a", "", ""}},
+  };
+  for (const auto& c : cases) {
+    for (const int lines : {0, 22}) {  // from the top, and with the screen scrolling
+      SCOPED_TRACE(testing::Message() << c.name << ", " << lines << " lines down");
+      EventSink byByte;
+      ScreenModel oneByOne(&byByte);
+      EventSink asText;
+      ScreenModel whole(&asText);
+      for (int line = 0; line < lines; ++line) {
+        show(oneByOne, "line\n");
+        whole.writeAscii("line");
+        whole.newLine();
+      }
+      for (std::size_t item = 0; item < c.items.size(); ++item) {
+        show(oneByOne, c.items[item]);
+        if (item % 2 == 0) {
+          whole.writeAscii(AsciiText::vouched(c.items[item]));
+        } else {
+          whole.write(c.items[item]);
+        }
+      }
+      EXPECT_EQ(whole.changedRows(), oneByOne.changedRows());
+      oneByOne.present();
+      whole.present();
+      EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
+      EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
+      EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
+      EXPECT_EQ(asText.events, byByte.events);
     }
   }
 }

@@ -84,6 +84,33 @@ TEST(Transcript, RunsOfItemsGoOutAtTheNextEvent) {
   EXPECT_EQ(out.writes, 3);
 }
 
+// The program's own text over several lines reaches the transcript at
+// once; an erasure still takes back what the last line holds, and no more.
+TEST(Transcript, TextOverSeveralLinesGoesOutAtOnce) {
+  for (const auto medium : {Transcript::Medium::Paper, Transcript::Medium::DumbTerminal}) {
+    test::StringStream out;
+    Transcript transcript(out, medium);
+    ScreenModel screen(&transcript);
+    screen.writeAscii("Unit Losses = ");
+    screen.writeAscii(" 51 ");
+    screen.newLine();
+    screen.newLine();
+    screen.writeAscii("? ");
+    screen.put('n');
+    screen.writeAscii("ab");
+    screen.eraseBack();
+    screen.eraseBack();
+    screen.eraseBack();
+    screen.eraseBack();
+    screen.eraseBack();  // "? " is taken back too, but nothing before the line
+    screen.eraseBack();
+    EXPECT_EQ(out.writes, 0);
+    screen.finish();  // the line was begun: it is ended
+    EXPECT_EQ(out.text, "Unit Losses =  51 \n\n\n");
+    EXPECT_EQ(out.writes, 1);
+  }
+}
+
 TEST(Transcript, AnErasureTakesBackOneWholeGlyph) {
   test::StringStream out;
   Transcript transcript(out);

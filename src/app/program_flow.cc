@@ -12,10 +12,10 @@
 namespace rr {
 namespace {
 
-constexpr std::string_view kLayoutPrompt = "Do you want wnat the long or short printout (l/s)";
-constexpr std::string_view kChannelPrompt = "Send output to printer or file (p/f)";
-constexpr std::string_view kFileNamePrompt = "What is file name for output";
-constexpr std::string_view kReportPrompt = "Do you wish to print his stats (y/n)";
+constexpr AsciiText kLayoutPrompt = "Do you want wnat the long or short printout (l/s)";
+constexpr AsciiText kChannelPrompt = "Send output to printer or file (p/f)";
+constexpr AsciiText kFileNamePrompt = "What is file name for output";
+constexpr AsciiText kReportPrompt = "Do you wish to print his stats (y/n)";
 
 class RosterWalk {
  public:
@@ -76,7 +76,7 @@ void RosterWalk::reportPilot(const Pilot& pilot) {
   console_.clearScreen();
   ScreenChannel& screen = outputs_.screen();
   screen.writeText("Next pilot is ");
-  screen.writeText(pilot.view.pilotName);
+  screen.writeRosterText(pilot.view.pilotName);
   screen.endLine();
   if (console_.askLine(kReportPrompt) == "n") return;
   showScreenSummary(pilot, screen);

@@ -1,9 +1,9 @@
 #include "console/screen_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "console/cp437.h"
-#include "console/text_characters.h"
 
 namespace rr {
 namespace {
@@ -15,105 +15,153 @@ DisplaySink& nullSink() {
 
 constexpr std::uint8_t kBlank = ' ';
 constexpr int kTabWidth = 8;
-
-// A row's bit in the marks of rows changed.
-std::uint32_t rowBit(int row) { return std::uint32_t{1} << row; }
+constexpr AsciiText kTabBlanks = "        ";
 
 constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << ScreenModel::kRows) - 1;
+
+// The control bytes that act on the screen, a bit each: 7, 9 to 13, 28 to 31.
+constexpr std::uint32_t kActing =
+    1U << 7 | 1U << 9 | 1U << 10 | 1U << 11 | 1U << 12 | 1U << 13 | 1U << 28 | 1U << 29 | 1U << 30 | 1U << 31;
+
+constexpr bool acts(std::uint8_t byte) { return byte < 32 && (kActing >> byte & 1U) != 0; }
 
 }  // namespace
 
 ScreenModel::ScreenModel(DisplaySink* sink) : sink_(sink ? sink : &nullSink()) { cells_.fill(kBlank); }
 
-void ScreenModel::put(std::uint8_t byte) {
+void ScreenModel::put(std::uint8_t byte) { write(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
+
+// The program's own text goes into the cells as it is and joins the run of
+// text; the empty text changes nothing.
+void ScreenModel::writeAscii(AsciiText text) {
+  if (text.size() >= static_cast<std::size_t>(kColumns - col_)) return writeToLineEnd(text);
+  std::uint8_t* const at = &cells_[index(row_, col_)];
+  col_ += static_cast<int>(text.size());
+  std::memcpy(at, text.data(), text.size());
+}
+
+// Text that reaches the end of the line fills it; the cursor goes on at the
+// start of the next line, and so does the rest of the text.
+void ScreenModel::writeToLineEnd(AsciiText text) {
+  const auto room = static_cast<std::size_t>(kColumns - col_);
+  std::memcpy(&cells_[index(row_, col_)], text.data(), room);
+  col_ = kColumns;
+  newLine();
+  writeAscii(text.after(room));
+}
+
+// Every byte is looked at: the bytes before a control byte, up to the
+// line's end, show as glyphs and are told to the display at once; a
+// control byte acts; what it or the line's end adds to the run of text is
+// told after them.
+void ScreenModel::write(std::string_view bytes) {
   passRun();
-  switch (byte) {
+  while (!bytes.empty()) {
+    bytes.remove_prefix(showGlyphs(bytes));
+    if (col_ == kColumns) {
+      newLine();
+    } else if (!bytes.empty()) {
+      act(static_cast<std::uint8_t>(bytes.front()));
+      bytes.remove_prefix(1);
+    }
+    passRun();
+  }
+}
+
+std::size_t ScreenModel::showGlyphs(std::string_view bytes) {
+  std::uint8_t* const cells = &cells_[index(row_, col_)];
+  const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
+  std::size_t count = 0;
+  for (; count < room; ++count) {
+    const auto byte = static_cast<std::uint8_t>(bytes[count]);
+    if (acts(byte)) break;
+    cells[count] = byte;
+  }
+  if (count == 0) return 0;
+  col_ += static_cast<int>(count);
+  changedRows_ |= rowBit(row_);
+  sink_->glyphs(std::string_view(reinterpret_cast<const char*>(cells), count));
+  openRun();
+  return count;
+}
+
+void ScreenModel::act(std::uint8_t control) {
+  if (control == 9) return tab();
+  if (control == 10 || control == 13) return newLine();
+  if (control == 12) return clear();
+  passRun();
+  switch (control) {
     case 7: sink_->bell(); break;
-    case 9: tab(); break;
-    case 10:
-    case 13: newLine(); break;
     case 11:
       row_ = 0;
       col_ = 0;
       break;
-    case 12: clear(); break;
     case 28: cursorRight(); break;
     case 29: cursorLeft(); break;
     case 30: row_ = std::max(row_ - 1, 0); break;
     case 31: row_ = std::min(row_ + 1, kTextRows - 1); break;
-    default: showCharacter(byte); break;
+    default: break;
   }
-}
-
-// Printable ASCII goes into the cells as it is tested, a byte at a time,
-// up to the end of the line, and joins the run handed to the display; every
-// other byte goes through put().
-void ScreenModel::write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
-    std::uint8_t* cells = &cells_[index(row_, col_)];
-    std::size_t run = 0;
-    for (; run < room; ++run) {
-      const auto byte = static_cast<std::uint8_t>(bytes[run]);
-      if (!isPrintableAscii(byte)) break;
-      cells[run] = byte;
-    }
-    if (run == 0) {
-      put(static_cast<std::uint8_t>(bytes.front()));
-      run = 1;
-    } else {
-      advanceOver(static_cast<int>(run));
-    }
-    bytes.remove_prefix(run);
-  }
-}
-
-// Moves the cursor past printable ASCII just put in the cells; the text joins
-// the run.
-void ScreenModel::advanceOver(int characters) {
-  changedRows_ |= rowBit(row_);
-  if (runFrom_ == kNoRun) runFrom_ = col_;
-  col_ += characters;
-  if (col_ == kColumns) newLine();
+  openRun();  // at the cursor, wherever it went
 }
 
 void ScreenModel::passRun() {
-  if (runFrom_ == kNoRun) return;
-  const auto* run = reinterpret_cast<const char*>(&cells_[index(row_, runFrom_)]);
-  const auto length = static_cast<std::size_t>(col_ - runFrom_);
-  runFrom_ = kNoRun;
-  sink_->glyphs(std::string_view(run, length));
+  if (runRow_ == row_ && runFrom_ == col_) return;
+  std::size_t count = 0;
+  int from = runFrom_;
+  for (int row = runRow_; row <= row_; ++row, from = 0) {
+    const int to = runLineEnd(row);
+    if (to > from) changedRows_ |= rowBit(row);
+    runLines_[count++] = textOf(row, from, to);
+  }
+  sink_->text(std::span(runLines_.data(), count));
+  openRun();
 }
 
-void ScreenModel::showCharacter(std::uint8_t byte) {
-  cells_[index(row_, col_)] = byte;
-  changedRows_ |= rowBit(row_);
-  sink_->glyph(byte);
-  if (++col_ == kColumns) newLine();
+void ScreenModel::openRun() {
+  runRow_ = row_;
+  runFrom_ = col_;
+}
+
+int ScreenModel::runLineEnd(int row) const {
+  return row < row_ ? lineEnds_[static_cast<std::size_t>(row)] : col_;
+}
+
+AsciiText ScreenModel::textOf(int row, int from, int to) const {
+  return AsciiText::vouched(std::string_view(reinterpret_cast<const char*>(&cells_[index(row, from)]),
+                                             static_cast<std::size_t>(to - from)));
+}
+
+std::uint32_t ScreenModel::changedRows() const {
+  std::uint32_t changed = changedRows_;
+  int from = runFrom_;
+  for (int row = runRow_; row <= row_; ++row, from = 0) {
+    if (runLineEnd(row) > from) changed |= rowBit(row);
+  }
+  return changed;
 }
 
 // Blanks up to the next of the columns 9, 17, 25 and so on.
 void ScreenModel::tab() {
-  const int blanks = kTabWidth - col_ % kTabWidth;
-  for (int i = 0; i < blanks; ++i) showCharacter(kBlank);
+  writeAscii(kTabBlanks.first(static_cast<std::size_t>(kTabWidth - col_ % kTabWidth)));
 }
 
+// The line break joins the run of text; below the last line the run is
+// told before its top line scrolls away.
 void ScreenModel::newLine() {
-  passRun();
+  lineEnds_[static_cast<std::size_t>(row_)] = col_;
   col_ = 0;
-  advanceLine();
-  sink_->lineBreak();
+  if (++row_ == kTextRows) scroll();
 }
 
-void ScreenModel::advanceLine() {
-  if (row_ + 1 < kTextRows) {
-    ++row_;
-    return;
-  }
+void ScreenModel::scroll() {
+  passRun();
   const auto textEnd = cells_.begin() + std::ptrdiff_t{kTextRows} * kColumns;
   std::copy(cells_.begin() + kColumns, textEnd, cells_.begin());
   std::fill(textEnd - kColumns, textEnd, kBlank);
   changedRows_ = kEveryRow;
+  row_ = kTextRows - 1;
+  openRun();
 }
 
 // Past the last column the cursor goes on at the start of the next line.
@@ -139,6 +187,7 @@ void ScreenModel::clear() {
   row_ = 0;
   col_ = 0;
   changedRows_ = kEveryRow;
+  openRun();
   sink_->cleared();
 }
 
@@ -146,6 +195,7 @@ void ScreenModel::eraseBack() {
   passRun();
   if (row_ == 0 && col_ == 0) return;
   cursorLeft();
+  openRun();
   const std::uint8_t erased = cells_[index(row_, col_)];
   cells_[index(row_, col_)] = kBlank;
   changedRows_ |= rowBit(row_);

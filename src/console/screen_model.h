@@ -22,6 +22,7 @@ class ScreenModel : public Screen {
 
   // Writes one byte at the cursor, as write() does each.
   void put(std::uint8_t byte);
+  void writeAscii(AsciiText text) override;
   void write(std::string_view bytes) override;
   void newLine() override;
   void clear() override;
@@ -35,7 +36,7 @@ class ScreenModel : public Screen {
   // The rows whose cells changed since the display was last shown the
   // screen (present() or finish()), a bit each, row 0 the lowest: a
   // display that keeps what it showed looks at these rows alone.
-  std::uint32_t changedRows() const { return changedRows_; }
+  std::uint32_t changedRows() const;
   // One row's bytes, 80 of them.
   std::string rowBytes(int row) const;
   // The first line below every line that shows text and below the cursor
@@ -44,26 +45,47 @@ class ScreenModel : public Screen {
   int lineAfterText() const;
 
  private:
+  // A row's bit in the marks of rows changed.
+  static std::uint32_t rowBit(int row) { return std::uint32_t{1} << row; }
   static std::size_t index(int row, int column) {
     return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
-  void showCharacter(std::uint8_t byte);
-  void advanceOver(int characters);
-  // Hands the display the printable ASCII written since the last event, as
-  // it stands in the cells: one call a line rather than one an item.
+  void writeToLineEnd(AsciiText text);
+  // Shows the bytes before the first control byte that acts, up to the
+  // line's end, and tells them to the display as glyphs; how many.
+  std::size_t showGlyphs(std::string_view bytes);
+  void act(std::uint8_t control);
+  // Tells the display the run of text, as it stands in the cells, and
+  // opens an empty one at the cursor: one call for all the items and line
+  // ends between two other events rather than one an item or a line.
   void passRun();
+  void openRun();
+  // Where the run's part of a line ends: at its line break, or at the
+  // cursor on the cursor's line.
+  int runLineEnd(int row) const;
+  // The text that stands on the row from column `from` to `to`, in the
+  // run: its cells hold the program's own text alone.
+  AsciiText textOf(int row, int from, int to) const;
   void tab();
-  void advanceLine();
+  void scroll();
   void cursorRight();
   void cursorLeft();
 
   std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
   int col_ = 0;
-  // Where on the cursor's line the run not yet handed to the display
-  // begins; kNoRun when there is none.
-  static constexpr int kNoRun = -1;
-  int runFrom_ = kNoRun;
+  // The run of text not yet told to the display: the program's own text
+  // and the line breaks among it, from runFrom_ on line runRow_ to the
+  // cursor. Bytes from outside never join it: they are told at once.
+  int runRow_ = 0;
+  int runFrom_ = 0;
+  // Where each line that the run went past ended: the column of its line
+  // break.
+  std::array<int, kTextRows> lineEnds_{};
+  // The run's lines as the display is told them.
+  std::array<AsciiText, kRows> runLines_{};
+  // The rows changed, but for those of the run, which are marked when it
+  // is told.
   std::uint32_t changedRows_ = 0;
   DisplaySink* sink_;
 };

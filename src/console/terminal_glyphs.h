@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,19 @@ class TerminalGlyphs {
   // 128 to 159 (the C1 controls of an 8-bit terminal) are never risked.
   explicit TerminalGlyphs(const Converter& convert);
 
+  // The most bytes that a glyph's spelling takes, in any set.
+  static constexpr std::size_t kLongestGlyph = 3;
+
   std::string_view glyph(std::uint8_t byte) const {
-    return utf8_ ? cp437Glyph(byte) : std::string_view(&bytes_[byte], 1);
+    const Spelling& spelling = spellings_[byte];
+    return {spelling.bytes.data(), spelling.size};
+  }
+  // Writes the glyph's spelling at `out`, which has room for kLongestGlyph
+  // bytes, and returns its end; the bytes after it in that room may change.
+  char* spell(std::uint8_t byte, char* out) const {
+    const Spelling& spelling = spellings_[byte];
+    std::memcpy(out, spelling.bytes.data(), spelling.bytes.size());
+    return out + spelling.size;
   }
   // The byte that stands for all that look like `byte` (" " for every
   // blank): two that look alike never need to be sent again.
@@ -40,7 +52,12 @@ class TerminalGlyphs {
  private:
   constexpr TerminalGlyphs();
 
-  std::array<char, 256> bytes_{};  // outside UTF-8 every spelling is one byte
+  struct Spelling {
+    std::array<char, kLongestGlyph> bytes{};
+    std::uint8_t size = 0;
+  };
+
+  std::array<Spelling, 256> spellings_{};  // outside UTF-8 every spelling is one byte
   std::array<std::uint8_t, 256> alike_{};
   bool utf8_ = false;
 };

@@ -1,23 +1,42 @@
 #include "console/transcript.h"
 
+#include <algorithm>
+
 namespace rr {
 
-void Transcript::glyph(std::uint8_t byte) {
-  pending_ += glyphs_.glyph(byte);
-  lineStarted_ = true;
-  ++lineGlyphs_;
+// Printable ASCII is its own glyph in every character set: the lines go
+// out as they are, a line feed after each but the last.
+void Transcript::text(std::span<const AsciiText> lines) {
+  std::size_t size = lines.size() - 1;
+  for (const AsciiText line : lines) size += line.size();
+  const std::size_t at = pending_.size();
+  pending_.resize(at + size);
+  char* out = pending_.data() + at;
+  for (const AsciiText line : lines.first(lines.size() - 1)) {
+    out = std::copy_n(line.data(), line.size(), out);
+    *out++ = '\n';
+  }
+  const AsciiText last = lines.back();
+  std::copy_n(last.data(), last.size(), out);
+  if (lines.size() > 1) beginLine(pending_.size() - last.size());
+  if (!last.empty()) lineStarted_ = true;
+  lineGlyphs_ += static_cast<int>(last.size());
 }
 
-// Printable ASCII is its own glyph in every character set.
 void Transcript::glyphs(std::string_view bytes) {
-  pending_ += bytes;
+  const std::size_t at = pending_.size();
+  pending_.resize(at + bytes.size() * TerminalGlyphs::kLongestGlyph);
+  char* out = pending_.data() + at;
+  for (const char byte : bytes) out = glyphs_.spell(static_cast<std::uint8_t>(byte), out);
+  pending_.resize(static_cast<std::size_t>(out - pending_.data()));
   lineStarted_ = true;
   lineGlyphs_ += static_cast<int>(bytes.size());
 }
 
-void Transcript::lineBreak() {
-  pending_ += '\n';
-  editableFrom_ = pending_.size();
+// A new line starts at `from` of the pending bytes: an erasure reaches
+// nothing before it.
+void Transcript::beginLine(std::size_t from) {
+  editableFrom_ = from;
   lineStarted_ = false;
   lineGlyphs_ = 0;
 }
@@ -27,9 +46,7 @@ void Transcript::lineBreak() {
 // still leaves its transcript behind, up to the last screen begun.
 void Transcript::cleared() {
   pending_ += '\f';
-  editableFrom_ = pending_.size();
-  lineStarted_ = false;
-  lineGlyphs_ = 0;
+  beginLine(pending_.size());
   flush();
 }
 
@@ -51,7 +68,10 @@ void Transcript::present(const ScreenModel&) { flush(); }
 // The transcript ends with a whole line, so that what follows it in a
 // terminal (the shell's prompt) starts on a line of its own.
 void Transcript::finish(const ScreenModel&) {
-  if (lineStarted_) lineBreak();
+  if (lineStarted_) {
+    pending_ += '\n';
+    beginLine(pending_.size());
+  }
   flush();
 }
 

@@ -28,15 +28,15 @@ class Transcript : public DisplaySink {
                       const TerminalGlyphs& glyphs = TerminalGlyphs::utf8())
       : out_(out), medium_(medium), glyphs_(glyphs) {}
 
-  void glyph(std::uint8_t byte) override;
+  void text(std::span<const AsciiText> lines) override;
   void glyphs(std::string_view bytes) override;
-  void lineBreak() override;
   void cleared() override;
   void erased(std::uint8_t byte) override;
   void present(const ScreenModel&) override;
   void finish(const ScreenModel&) override;
 
  private:
+  void beginLine(std::size_t from);
   void flush();
 
   TextStream& out_;

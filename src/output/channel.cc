@@ -12,11 +12,12 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kHighestColumn = 256;
 
 // Enough blanks for any move to a column, written from here without a copy.
-constexpr std::array<char, kHighestColumn> kBlanks = [] {
+constexpr std::array<char, kHighestColumn> kBlankBytes = [] {
   std::array<char, kHighestColumn> blanks{};
   blanks.fill(' ');
   return blanks;
 }();
+constexpr AsciiText kBlanks{std::string_view(kBlankBytes.data(), kBlankBytes.size())};
 
 }  // namespace
 
@@ -40,10 +41,8 @@ void Channel::moveToColumn(int n) {
     endLine();
     at = column();
   }
-  if (at < target) writeBytes(std::string_view(kBlanks.data(), static_cast<std::size_t>(target - at)));
+  if (at < target) writeAscii(kBlanks.first(static_cast<std::size_t>(target - at)));
 }
-
-void ScreenChannel::writeBytes(std::string_view bytes) { screen_.write(bytes); }
 
 // A byte in the line's last column ends the line by itself: an item goes to
 // the port in pieces that end there.

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "formats/number_mask.h"
 #include "formats/print_style.h"
+#include "platform/ascii_text.h"
 #include "platform/file_system.h"
 #include "platform/printer_port.h"
 #include "platform/screen.h"
@@ -21,12 +23,24 @@ class Channel {
   virtual ~Channel() = default;
 
   // One item: on a channel with a line width, an item that does not fit on
-  // the rest of the line starts a new line first.
-  void writeText(std::string_view text) {
+  // the rest of the line starts a new line first. The program's own text
+  // (see AsciiText):
+  void writeText(AsciiText text) {
     if (lineWidth_ > 0) fit(text.size());
-    writeBytes(text);
+    writeAscii(text);
   }
-  void writeNumber(long long value) { writeText(printStyle(value)); }
+  // and bytes taken from the roster as stored, such as a pilot's name, which
+  // may hold any byte: the screen looks at each.
+  void writeRosterText(std::string_view bytes) {
+    if (lineWidth_ > 0) fit(bytes.size());
+    writeBytes(bytes);
+  }
+  void writeNumber(long long value) { writeText(AsciiText::vouched(printStyle(value))); }
+  // A number through a mask ("###", "##.##"), as formatMask() writes it.
+  template <typename Number>
+  void writeMasked(NumberMask mask, Number value) {
+    writeText(AsciiText::vouched(formatMask(mask, value)));
+  }
   // The form feed that ends a stats sheet: an item of one byte, as a text
   // of it would be, which a printer with a driver takes as a page's end
   // where a form feed inside a text shows as a letter.
@@ -44,6 +58,9 @@ class Channel {
   explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
+  // The program's own text, as writeBytes() writes; every channel but the
+  // screen takes it as any bytes.
+  virtual void writeAscii(AsciiText text) { writeBytes(text.view()); }
   // The form feed's byte, after the fit check; as a text by default.
   virtual void writeFormFeedByte() { writeBytes(kFormFeed); }
 
@@ -64,12 +81,14 @@ class ScreenChannel : public Channel {
 
   void endLine() override { screen_.newLine(); }
   int column() const override { return screen_.cursorColumn(); }
-  // Bytes shown at the cursor with no fit check, as prompts are.
-  void show(std::string_view bytes) { writeBytes(bytes); }
+  // The program's own text shown at the cursor with no fit check, as a
+  // prompt is.
+  void show(AsciiText text) { screen_.writeAscii(text); }
   Screen& model() { return screen_; }
 
  protected:
-  void writeBytes(std::string_view bytes) override;
+  void writeBytes(std::string_view bytes) override { screen_.write(bytes); }
+  void writeAscii(AsciiText text) override { screen_.writeAscii(text); }
 
  private:
   Screen& screen_;

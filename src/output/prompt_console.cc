@@ -17,7 +17,7 @@ constexpr std::size_t kLongestLine = 255;
 
 }  // namespace
 
-std::string PromptConsole::askLine(std::string_view prompt) {
+std::string PromptConsole::askLine(AsciiText prompt) {
   screen_.show(prompt);
   screen_.show("? ");
   std::string line;
@@ -47,7 +47,8 @@ Key PromptConsole::nextKey() {
 void PromptConsole::addCharacter(std::string& line, char character) {
   if (line.size() == kLongestLine) return;
   line += character;
-  screen_.show(std::string_view(&character, 1));
+  // A typed character may be a code-page letter: the screen looks at it.
+  screen_.model().write(std::string_view(&character, 1));
 }
 
 void PromptConsole::removeLast(std::string& line) {

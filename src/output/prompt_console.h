@@ -16,7 +16,7 @@ class PromptConsole {
   // Shows the prompt and "? ", reads a line key by key and ends the line.
   // The answer drops the line's leading blanks and stops before its first
   // comma; trailing blanks belong to it.
-  std::string askLine(std::string_view prompt);
+  std::string askLine(AsciiText prompt);
 
   // Blanks the screen; the cursor goes to column 1 of the top line.
   void clearScreen() { screen_.model().clear(); }

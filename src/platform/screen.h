@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/ascii_text.h"
+
 namespace rr {
 
 class Screen {
@@ -13,8 +15,12 @@ class Screen {
   static constexpr int kRows = 25;
 
   virtual ~Screen() = default;
-  // Writes the bytes at the cursor: the control bytes 7, 9, 10, 11, 12, 13
-  // and 28 to 31 act; every other byte is shown as a character.
+  // Writes the program's own text at the cursor as it is: no byte of it
+  // acts, and none is looked at.
+  virtual void writeAscii(AsciiText text) = 0;
+  // Writes bytes from the roster or the keyboard at the cursor, each
+  // looked at: the control bytes 7, 9, 10, 11, 12, 13 and 28 to 31 act;
+  // every other byte is shown as a character.
   virtual void write(std::string_view bytes) = 0;
   // The cursor goes to column 1 of the next line, scrolling on line 24.
   virtual void newLine() = 0;

@@ -1,6 +1,7 @@
 #include "reports/reports.h"
 
 #include "reports/sheet_values.h"
+#include "reports/table_text.h"
 #include "reports/write_line.h"
 
 namespace rr {
@@ -9,10 +10,10 @@ namespace {
 constexpr int kBarsColumn = 30;
 
 void writeDecoration(const Decoration& decoration, Channel& out) {
-  out.writeText(decoration.award);
+  out.writeText(tableText(decoration.award));
   if (decoration.bars) {
     out.moveToColumn(kBarsColumn);
-    out.writeText(barText(*decoration.bars));
+    out.writeText(AsciiText::vouched(barText(*decoration.bars)));  // a table's entry or a count
   }
   out.endLine();
 }

@@ -1,6 +1,7 @@
 #include "reports/reports.h"
 
 #include "reports/sheet_values.h"
+#include "reports/table_text.h"
 #include "reports/write_line.h"
 
 namespace rr {
@@ -15,7 +16,7 @@ void writeEnemyAces(const Pilot& pilot, Channel& out) {
       writeLine(out, "Enemy Aces Killed thus far in this campaign:");
       headingWritten = true;
     }
-    writeLine(out, ace);
+    writeLine(out, tableText(ace));
   });
 }
 

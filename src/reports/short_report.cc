@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "formats/number_mask.h"
+#include "reports/table_text.h"
 
 namespace rr {
 namespace {
 
 struct Column {
   int at;  // the column that the item starts in; 1 for the first
-  std::string_view heading;
-  std::string_view underline;
+  AsciiText heading;
+  AsciiText underline;
 };
 
 constexpr Column kColumns[] = {
@@ -46,17 +46,17 @@ void writeShortReport(const PilotView& v, Channel& out, ShortReportHeaderMark& h
     header.written = true;
     writeHeader(out);
   }
-  out.writeText(printableName(v.pilotName));
+  out.writeRosterText(printableName(v.pilotName));
   out.moveToColumn(20);
-  out.writeText(formatMask("#####", v.points));
+  out.writeMasked("#####", v.points);
   out.moveToColumn(29);
-  out.writeText(formatMask("###", v.personalTotal));
+  out.writeMasked("###", v.personalTotal);
   out.moveToColumn(37);
-  out.writeText(formatMask("##", v.missionCount));
+  out.writeMasked("##", v.missionCount);
   out.moveToColumn(42);
-  out.writeText(v.lastMissionLabel);
+  out.writeText(tableText(v.lastMissionLabel));
   out.moveToColumn(52);
-  out.writeText(formatMask("##.##", v.killLossRatio));
+  out.writeMasked("##.##", v.killLossRatio);
   out.endLine();
 }
 

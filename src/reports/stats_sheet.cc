@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "formats/number_mask.h"
 #include "reports/sheet_values.h"
+#include "reports/table_text.h"
 #include "reports/write_line.h"
 
 namespace rr {
@@ -11,8 +11,8 @@ namespace {
 
 // The words that put the aircraft in the present for a pilot still flying.
 struct TensePair {
-  std::string_view adjective;
-  std::string_view verb;
+  AsciiText adjective;
+  AsciiText verb;
 };
 
 TensePair tensePair(const PilotView& v) {
@@ -20,7 +20,8 @@ TensePair tensePair(const PilotView& v) {
   return {"last ", "was "};
 }
 
-// The French-units text, for a pilot off the German side only.
+// The French-units text, for a pilot off the German side only: "NONE" or
+// the count after a blank.
 std::optional<std::string> frenchUnitsText(const Pilot& pilot) {
   const std::optional<int> missions = frenchUnitMissions(pilot);
   if (!missions) return std::nullopt;
@@ -40,28 +41,29 @@ void writeVictoryHeadings(Channel& out) {
 }
 
 void writeVictoryCounts(Channel& out, int aircraft, int balloons, int zeppelins, int total) {
-  out.writeText(formatMask("###", aircraft));
+  out.writeMasked("###", aircraft);
   out.moveToColumn(12);
-  out.writeText(formatMask("###", balloons));
+  out.writeMasked("###", balloons);
   out.moveToColumn(20);
-  out.writeText(formatMask("###", zeppelins));
+  out.writeMasked("###", zeppelins);
   out.moveToColumn(31);
-  out.writeText(formatMask("###", total));
+  out.writeMasked("###", total);
   out.endLine();
 }
 
 void writeServiceLines(const PilotView& v, Channel& out) {
   out.writeText("Stats for the pilot ");
-  out.writeText(rankOf(v).shown());
+  out.writeText(tableText(rankOf(v).shown()));
   out.writeText(" ");
-  writeLine(out, v.pilotName);
+  out.writeRosterText(v.pilotName);
+  out.endLine();
 
   out.writeText("flying with ");
-  out.writeText(squadronOf(v).shown());
+  out.writeText(tableText(squadronOf(v).shown()));
   out.writeText(" since ");
-  out.writeText(joinedOf(v).shown());
+  out.writeText(tableText(joinedOf(v).shown()));
   out.writeText(" and stationed at ");
-  out.writeText(aerodromeOf(v).shown());
+  out.writeText(tableText(aerodromeOf(v).shown()));
   writeLine(out, ".");
 
   const TensePair tense = tensePair(v);
@@ -70,18 +72,18 @@ void writeServiceLines(const PilotView& v, Channel& out) {
   out.writeText("aircraft ");
   out.writeText(tense.verb);
   out.writeText("a");
-  out.writeText(aircraftOf(v).shown());
+  out.writeText(tableText(aircraftOf(v).shown()));
   writeLine(out, ".");
 
   out.writeText("Status: ");
-  out.writeText(statusOf(v).shown());
+  out.writeText(tableText(statusOf(v).shown()));
   out.moveToColumn(30);
   out.writeText("Missions Flown: ");
   out.writeNumber(v.missionCount);
   out.endLine();
 
   out.writeText("Last Mission Flown in ");
-  writeLine(out, lastMissionOf(v).shown());
+  writeLine(out, tableText(lastMissionOf(v).shown()));
   out.writeText("Points Awarded: ");
   out.writeNumber(v.points);
   out.endLine();
@@ -95,16 +97,19 @@ void writeVictoryLines(const PilotView& v, Channel& out) {
   out.writeNumber(v.unitLosses);
   out.endLine();
   out.writeText("KILL/LOSS RATIO = ");
-  writeLine(out, formatMask("##.####", v.killLossRatio));
+  out.writeMasked("##.####", v.killLossRatio);
+  out.endLine();
   out.endLine();
 
   writeLine(out, "Personal Victories ----------");
   writeVictoryHeadings(out);
   writeVictoryCounts(out, v.personalAircraft, v.personalBalloons, v.personalZeppelins, v.personalTotal);
   out.writeText("Average points per mission = ");
-  writeLine(out, formatMask("###.###", v.pointsPerMission));
+  out.writeMasked("###.###", v.pointsPerMission);
+  out.endLine();
   out.writeText("Average number of victories per mission = ");
-  writeLine(out, formatMask("#.###", v.victoriesPerMission));
+  out.writeMasked("#.###", v.victoriesPerMission);
+  out.endLine();
 }
 
 // The seventeen body lines, shared by the screen summary and the stats sheet.
@@ -116,7 +121,7 @@ void writeBody(const PilotView& v, Channel& out) {
 void writeFrenchUnitsLine(const std::optional<std::string>& text, Channel& out) {
   if (!text) return;
   out.writeText("Number of missions flown with French units is ");
-  writeLine(out, *text);
+  writeLine(out, AsciiText::vouched(*text));
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // A report line that holds one text: the text, then the end of line.
 #pragma once
 
-#include <string_view>
-
 #include "output/channel.h"
+#include "platform/ascii_text.h"
 
 namespace rr {
 
-inline void writeLine(Channel& out, std::string_view text) {
+inline void writeLine(Channel& out, AsciiText text) {
   out.writeText(text);
   out.endLine();
 }

@@ -6,10 +6,10 @@ namespace rr {
 // Data tables, aligned by hand:
 // clang-format off
 
-const TextTable<0, 4> StatusWords{{"OK", "RETIRED", "DISCHARGED", "DEAD"}};
+constexpr TextTable<0, 4> StatusWords{{"OK", "RETIRED", "DISCHARGED", "DEAD"}};
 
 // Month k is k months after November 1915; month 36 is a label only.
-const TextTable<0, 37> MonthLabels{{
+constexpr TextTable<0, 37> MonthLabels{{
     "Nov '15", "Dec '15",
     "Jan '16", "Feb '16", "Mar '16", "Apr '16", "May '16", "Jun '16",
     "Jul '16", "Aug '16", "Sep '16", "Oct '16", "Nov '16", "Dec '16",
@@ -19,14 +19,14 @@ const TextTable<0, 37> MonthLabels{{
     "Jul '18", "Aug '18", "Sep '18", "Oct '18", "Nov '18",
 }};
 
-const RankTitleTable RankTitles{{{
+constexpr RankTitleTable RankTitles{{{
     {{"Leutenant", "Oberleutenant", "Rittmeister", "Hauptman"}},
     {{"2nd Lt.", "1st Lt.", "Capt.", "Major"}},
 }}};
 
 // Each entry follows the letter "a" directly and carries the rest of the
 // article: a leading blank reads "a ...", a leading "n " reads "an ...".
-const TextTable<0, 34> AircraftNames{{
+constexpr TextTable<0, 34> AircraftNames{{
     " Moraine Bullet", "n Airco DH-2", " Nieuport 17", " Sopwith Pup",
     " Sopwith Triplane", " SPAD VII", "n Se-5A", " Sopwith Camel",
     " SPAD XIII", " Sopwith Snipe", " ", " ",
@@ -38,7 +38,7 @@ const TextTable<0, 34> AircraftNames{{
     " Siemens-Schuckert D-III", "s assigned",
 }};
 
-const TextTable<0, 34> SquadronNames{{
+constexpr TextTable<0, 34> SquadronNames{{
     "No. 3 Sqdn.", "No. 11 Sqdn.", "No. 40 Sqdn.", "No. 60 Sqdn.",
     "No. 85 Sqdn.", "No. 39 HD Sqdn.", "No. 61 HD Sqdn.", "No. 143 HD Sqdn.",
     "No. 3 Naval Sqdn.", "No. 8 Naval Sqdn.", "Esc. 23", "Esc. 38",
@@ -50,7 +50,7 @@ const TextTable<0, 34> SquadronNames{{
     "Jasta 11", "JG 1",
 }};
 
-const TextTable<0, 46> AerodromeNames{{
+constexpr TextTable<0, 46> AerodromeNames{{
     "Ashford", "Bar-le-Duc", "Bertangles", "Bertincourt",
     "Cachy", "Chateau-Thierry", "Dunkirk", "Estrees St. Denis",
     "Fismes", "Furnes", "Hainault Farm", "La Gorgue",
@@ -126,26 +126,26 @@ const AerodromeGrid AerodromeBySquadronMonth{{{
     months({{0, kNotYetActivated}, {20, 34}, {24, 32}, {31, 45}, {34, 43}}),               // 33
 }}};
 
-const TextTable<1, 6> GermanDecorations{{
+constexpr TextTable<1, 6> GermanDecorations{{
     "Iron Cross, 2nd Class", "Iron Cross, 1st Class",
     "Royal Hohenzollern House Order with Swords", "Orden Pour le Merite",
     "Red Eagle Order", "Orden Pour le Merite mit Eichenlaub",
 }};
 
-const TextTable<1, 6> AlliedDecorations{{
+constexpr TextTable<1, 6> AlliedDecorations{{
     "Military Cross", "Distinguished Service Order", "Croix de Guerre",
     "Legion of Honor", "Victoria Cross", "Distinguished Flying Cross",
 }};
 
-const TextTable<0, 4> BarTexts{{"NONE", "  1", "  2", "  3"}};
+constexpr TextTable<0, 4> BarTexts{{"NONE", "  1", "  2", "  3"}};
 
-const TextTable<1, 11> GermanAces{{
+constexpr TextTable<1, 11> GermanAces{{
     "Manfred v. Richthofen", "Oswald Boelcke", "Max Immelmann", "Werner Voss",
     "Ernst Udet", "Lothar v. Richthofen", "Erich Loewenhardt", "Kurt Wolff",
     "Karl Allmenroeder", "Josef Jacobs", "Rudolf Berthold",
 }};
 
-const TextTable<1, 14> AlliedAces{{
+constexpr TextTable<1, 14> AlliedAces{{
     "Albert Ball", "James McCudden", "Edward Mannock", "William Bishop",
     "Raymond Collishaw", "Lanoe Hawker", "Georges Guynemer", "Rene Fonck",
     "Charles Nungesser", "Georges Madon", "Eddie Rickenbacker", "Frank Luke",
@@ -153,4 +153,34 @@ const TextTable<1, 14> AlliedAces{{
 }};
 
 // clang-format on
+
+namespace {
+
+constexpr bool printableAscii(std::string_view text) {
+  for (const char byte : text) {
+    if (byte < ' ' || byte > '~') return false;
+  }
+  return true;
+}
+
+template <int First, std::size_t N>
+constexpr bool printableAscii(const TextTable<First, N>& table) {
+  for (const std::string_view entry : table.entries) {
+    if (!printableAscii(entry)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The reports write every text of the tables as the program's own text,
+// which the screen shows without looking at its bytes.
+static_assert(printableAscii(StatusWords) && printableAscii(MonthLabels) &&
+                  printableAscii(RankTitles.bySide[0]) && printableAscii(RankTitles.bySide[1]) &&
+                  printableAscii(AircraftNames) && printableAscii(SquadronNames) &&
+                  printableAscii(AerodromeNames) && printableAscii(GermanDecorations) &&
+                  printableAscii(AlliedDecorations) && printableAscii(BarTexts) &&
+                  printableAscii(GermanAces) && printableAscii(AlliedAces) && printableAscii(kUnknownText),
+              "a table's text holds a byte that is not printable ASCII");
+
 }  // namespace rr
