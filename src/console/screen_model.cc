@@ -34,18 +34,18 @@ void ScreenModel::put(std::uint8_t byte) { write(std::string_view(reinterpret_ca
 // The program's own text goes into the cells as it is and joins the run of
 // text; the empty text changes nothing.
 void ScreenModel::writeAscii(AsciiText text) {
-  if (text.size() >= static_cast<std::size_t>(kColumns - col_)) return writeToLineEnd(text);
-  std::uint8_t* const at = &cells_[index(row_, col_)];
-  col_ += static_cast<int>(text.size());
+  if (text.size() >= static_cast<std::size_t>(kColumns - cursorColumn_)) return writeToLineEnd(text);
+  std::uint8_t* const at = &cells_[index(row_, cursorColumn_)];
+  cursorColumn_ += static_cast<int>(text.size());
   std::memcpy(at, text.data(), text.size());
 }
 
 // Text that reaches the end of the line fills it; the cursor goes on at the
 // start of the next line, and so does the rest of the text.
 void ScreenModel::writeToLineEnd(AsciiText text) {
-  const auto room = static_cast<std::size_t>(kColumns - col_);
-  std::memcpy(&cells_[index(row_, col_)], text.data(), room);
-  col_ = kColumns;
+  const auto room = static_cast<std::size_t>(kColumns - cursorColumn_);
+  std::memcpy(&cells_[index(row_, cursorColumn_)], text.data(), room);
+  cursorColumn_ = kColumns;
   newLine();
   writeAscii(text.after(room));
 }
@@ -58,7 +58,7 @@ void ScreenModel::write(std::string_view bytes) {
   passRun();
   while (!bytes.empty()) {
     bytes.remove_prefix(showGlyphs(bytes));
-    if (col_ == kColumns) {
+    if (cursorColumn_ == kColumns) {
       newLine();
     } else if (!bytes.empty()) {
       act(static_cast<std::uint8_t>(bytes.front()));
@@ -69,8 +69,8 @@ void ScreenModel::write(std::string_view bytes) {
 }
 
 std::size_t ScreenModel::showGlyphs(std::string_view bytes) {
-  std::uint8_t* const cells = &cells_[index(row_, col_)];
-  const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - col_));
+  std::uint8_t* const cells = &cells_[index(row_, cursorColumn_)];
+  const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - cursorColumn_));
   std::size_t count = 0;
   for (; count < room; ++count) {
     const auto byte = static_cast<std::uint8_t>(bytes[count]);
@@ -78,7 +78,7 @@ std::size_t ScreenModel::showGlyphs(std::string_view bytes) {
     cells[count] = byte;
   }
   if (count == 0) return 0;
-  col_ += static_cast<int>(count);
+  cursorColumn_ += static_cast<int>(count);
   changedRows_ |= rowBit(row_);
   sink_->glyphs(std::string_view(reinterpret_cast<const char*>(cells), count));
   openRun();
@@ -94,7 +94,7 @@ void ScreenModel::act(std::uint8_t control) {
     case 7: sink_->bell(); break;
     case 11:
       row_ = 0;
-      col_ = 0;
+      cursorColumn_ = 0;
       break;
     case 28: cursorRight(); break;
     case 29: cursorLeft(); break;
@@ -106,7 +106,7 @@ void ScreenModel::act(std::uint8_t control) {
 }
 
 void ScreenModel::passRun() {
-  if (runRow_ == row_ && runFrom_ == col_) return;
+  if (runRow_ == row_ && runFrom_ == cursorColumn_) return;
   std::size_t count = 0;
   int from = runFrom_;
   for (int row = runRow_; row <= row_; ++row, from = 0) {
@@ -120,11 +120,11 @@ void ScreenModel::passRun() {
 
 void ScreenModel::openRun() {
   runRow_ = row_;
-  runFrom_ = col_;
+  runFrom_ = cursorColumn_;
 }
 
 int ScreenModel::runLineEnd(int row) const {
-  return row < row_ ? lineEnds_[static_cast<std::size_t>(row)] : col_;
+  return row < row_ ? lineEnds_[static_cast<std::size_t>(row)] : cursorColumn_;
 }
 
 AsciiText ScreenModel::textOf(int row, int from, int to) const {
@@ -143,14 +143,14 @@ std::uint32_t ScreenModel::changedRows() const {
 
 // Blanks up to the next of the columns 9, 17, 25 and so on.
 void ScreenModel::tab() {
-  writeAscii(kTabBlanks.first(static_cast<std::size_t>(kTabWidth - col_ % kTabWidth)));
+  writeAscii(kTabBlanks.first(static_cast<std::size_t>(kTabWidth - cursorColumn_ % kTabWidth)));
 }
 
 // The line break joins the run of text; below the last line the run is
 // told before its top line scrolls away.
 void ScreenModel::newLine() {
-  lineEnds_[static_cast<std::size_t>(row_)] = col_;
-  col_ = 0;
+  lineEnds_[static_cast<std::size_t>(row_)] = cursorColumn_;
+  cursorColumn_ = 0;
   if (++row_ == kTextRows) scroll();
 }
 
@@ -166,18 +166,18 @@ void ScreenModel::scroll() {
 
 // Past the last column the cursor goes on at the start of the next line.
 void ScreenModel::cursorRight() {
-  if (++col_ < kColumns) return;
-  col_ = 0;
+  if (++cursorColumn_ < kColumns) return;
+  cursorColumn_ = 0;
   row_ = std::min(row_ + 1, kTextRows - 1);
 }
 
 // Before the first column the cursor goes back to the end of the line above.
 void ScreenModel::cursorLeft() {
-  if (col_ > 0) {
-    --col_;
+  if (cursorColumn_ > 0) {
+    --cursorColumn_;
   } else if (row_ > 0) {
     --row_;
-    col_ = kColumns - 1;
+    cursorColumn_ = kColumns - 1;
   }
 }
 
@@ -185,7 +185,7 @@ void ScreenModel::clear() {
   passRun();
   cells_.fill(kBlank);
   row_ = 0;
-  col_ = 0;
+  cursorColumn_ = 0;
   changedRows_ = kEveryRow;
   openRun();
   sink_->cleared();
@@ -193,11 +193,11 @@ void ScreenModel::clear() {
 
 void ScreenModel::eraseBack() {
   passRun();
-  if (row_ == 0 && col_ == 0) return;
+  if (row_ == 0 && cursorColumn_ == 0) return;
   cursorLeft();
   openRun();
-  const std::uint8_t erased = cells_[index(row_, col_)];
-  cells_[index(row_, col_)] = kBlank;
+  const std::uint8_t erased = cells_[index(row_, cursorColumn_)];
+  cells_[index(row_, cursorColumn_)] = kBlank;
   changedRows_ |= rowBit(row_);
   sink_->erased(erased);
 }
@@ -221,7 +221,7 @@ std::string ScreenModel::rowBytes(int row) const {
 
 int ScreenModel::lineAfterText() const {
   const auto showsText = [](std::uint8_t byte) { return cp437Glyph(byte) != " "; };
-  int after = col_ > 0 ? row_ + 1 : row_;
+  int after = cursorColumn_ > 0 ? row_ + 1 : row_;
   for (int row = kTextRows - 1; row >= after; --row) {
     const auto begin = cells_.begin() + std::ptrdiff_t{row} * kColumns;
     if (std::any_of(begin, begin + kColumns, showsText)) return row + 1;

@@ -31,7 +31,6 @@ class ScreenModel : public Screen {
   void finish() override;
 
   int cursorRow() const { return row_; }  // 0-based
-  int cursorColumn() const override { return col_; }
   std::uint8_t cell(int row, int column) const { return cells_[index(row, column)]; }
   // The rows whose cells changed since the display was last shown the
   // screen (present() or finish()), a bit each, row 0 the lowest: a
@@ -73,7 +72,6 @@ class ScreenModel : public Screen {
 
   std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
-  int col_ = 0;
   // The run of text not yet told to the display: the program's own text
   // and the line breaks among it, from runFrom_ on line runRow_ to the
   // cursor. Bytes from outside never join it: they are told at once.

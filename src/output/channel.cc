@@ -22,15 +22,8 @@ constexpr AsciiText kBlanks{std::string_view(kBlankBytes.data(), kBlankBytes.siz
 }  // namespace
 
 void Channel::writeFormFeed() {
-  if (lineWidth_ > 0) fit(kFormFeed.size());
+  fit(kFormFeed.size());
   writeFormFeedByte();
-}
-
-// An item longer than a whole line that starts a line runs on from there:
-// ending the line first would only add an empty line.
-void Channel::fit(std::size_t size) {
-  const int at = column();
-  if (at > 0 && at + static_cast<long long>(size) > lineWidth_) endLine();
 }
 
 void Channel::moveToColumn(int n) {

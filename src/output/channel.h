@@ -26,13 +26,13 @@ class Channel {
   // the rest of the line starts a new line first. The program's own text
   // (see AsciiText):
   void writeText(AsciiText text) {
-    if (lineWidth_ > 0) fit(text.size());
+    fit(text.size());
     writeAscii(text);
   }
   // and bytes taken from the roster as stored, such as a pilot's name, which
   // may hold any byte: the screen looks at each.
   void writeRosterText(std::string_view bytes) {
-    if (lineWidth_ > 0) fit(bytes.size());
+    fit(bytes.size());
     writeBytes(bytes);
   }
   void writeNumber(long long value) { writeText(AsciiText::vouched(printStyle(value))); }
@@ -49,13 +49,14 @@ class Channel {
   // the line first. n below 1 or above 256 counts as 1.
   void moveToColumn(int n);
   virtual void endLine() = 0;
-  virtual int column() const = 0;
+  int column() const { return currentColumn_; }
 
  protected:
   // The line width is 0 for a channel without one. It is fixed for the
-  // channel's life and needed at every item, so it is held here rather
-  // than asked of the channel each time.
-  explicit Channel(int lineWidth) : lineWidth_(lineWidth) {}
+  // channel's life, and the column (`column`, where the channel keeps it)
+  // is read at every item: both are held here rather than asked of the
+  // channel each time.
+  Channel(int lineWidth, const int& column) : lineWidth_(lineWidth), currentColumn_(column) {}
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
   // The program's own text, as writeBytes() writes; every channel but the
@@ -69,18 +70,24 @@ class Channel {
  private:
   // On a channel with a line width: ends the line first when an item of
   // `size` bytes does not fit on it.
-  void fit(std::size_t size);
+  // An item longer than a whole line that starts a line runs on from
+  // there: ending the line first would only add an empty line.
+  void fit(std::size_t size) {
+    const int at = currentColumn_;
+    if (lineWidth_ > 0 && at > 0 && at + static_cast<long long>(size) > lineWidth_) endLine();
+  }
 
   int lineWidth_;
+  const int& currentColumn_;
 };
 
 // The text display, at its cursor.
 class ScreenChannel : public Channel {
  public:
-  explicit ScreenChannel(Screen& screen) : Channel(Screen::kColumns), screen_(screen) {}
+  explicit ScreenChannel(Screen& screen)
+      : Channel(Screen::kColumns, screen.cursorColumnPlace()), screen_(screen) {}
 
   void endLine() override { screen_.newLine(); }
-  int column() const override { return screen_.cursorColumn(); }
   // The program's own text shown at the cursor with no fit check, as a
   // prompt is.
   void show(AsciiText text) { screen_.writeAscii(text); }
@@ -97,19 +104,19 @@ class ScreenChannel : public Channel {
 // The printer port, an item's bytes at once up to the line's end, its status
 // tested after them: the port sends nothing after a byte whose status ends
 // the printing, so the run stops there as if each byte had been tested.
-class PrinterChannel : public Channel {
+class PrinterChannel final : public Channel {
  public:
   static constexpr int kWidth = 80;
 
-  explicit PrinterChannel(PrinterPort& port) : Channel(kWidth), port_(port) {}
+  explicit PrinterChannel(PrinterPort& port) : Channel(kWidth, column_), port_(port) {}
 
   void endLine() override;
-  int column() const override { return column_; }
   // After the last report: the status of everything printed, tested once more.
   void confirm();
 
  protected:
   void writeBytes(std::string_view bytes) override;
+  void writeAscii(AsciiText text) override { writeBytes(text.view()); }
   void writeFormFeedByte() override;
 
  private:
@@ -124,9 +131,9 @@ class PrinterChannel : public Channel {
 };
 
 // The output file: no line width; every item is in the file once written.
-class FileChannel : public Channel {
+class FileChannel final : public Channel {
  public:
-  FileChannel() : Channel(0) {}
+  FileChannel() : Channel(0, column_) {}
 
   // Writes from now on to `file`, opened under `name` and ready for the
   // reports (see openOutputFile).
@@ -140,10 +147,10 @@ class FileChannel : public Channel {
   const std::string& path() const { return path_; }
 
   void endLine() override;
-  int column() const override { return column_; }
 
  protected:
   void writeBytes(std::string_view bytes) override;
+  void writeAscii(AsciiText text) override { writeBytes(text.view()); }
   void writeFormFeedByte() override;
 
  private:

@@ -28,12 +28,17 @@ class Screen {
   virtual void clear() = 0;
   // Blanks the character before the cursor and moves onto it (line editing).
   virtual void eraseBack() = 0;
-  // Characters before the cursor on its line.
-  virtual int cursorColumn() const = 0;
+  // Characters before the cursor on its line, 0 to 79: read at every item
+  // that the screen is written, so kept here rather than asked for.
+  int cursorColumn() const { return cursorColumn_; }
+  const int& cursorColumnPlace() const { return cursorColumn_; }
   // Hands the changes to the display: before a wait for a key.
   virtual void present() = 0;
   // Hands the last changes to the display at the end of the run.
   virtual void finish() = 0;
+
+ protected:
+  int cursorColumn_ = 0;
 };
 
 }  // namespace rr

@@ -1,8 +1,10 @@
 #include "reports/reports.h"
 
 #include <algorithm>
+#include <array>
 
 #include "reports/table_text.h"
+#include "roster/record_layout.h"
 
 namespace rr {
 namespace {
@@ -33,10 +35,13 @@ void writeHeader(Channel& out) {
   }
 }
 
-// The name with every NUL byte written as a blank.
-std::string printableName(std::string name) {
-  std::replace(name.begin(), name.end(), '\0', ' ');
-  return name;
+// The name with every NUL byte written as a blank, made where it is
+// written: a name holds no more than the record's bytes for it.
+void writeName(Channel& out, std::string_view name) {
+  std::array<char, record::kPilotName.width> shown{};
+  const std::size_t size = std::min(name.size(), shown.size());
+  std::replace_copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(size), shown.begin(), '\0', ' ');
+  out.writeRosterText(std::string_view(shown.data(), size));
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ void writeShortReport(const PilotView& v, Channel& out, ShortReportHeaderMark& h
     header.written = true;
     writeHeader(out);
   }
-  out.writeRosterText(printableName(v.pilotName));
+  writeName(out, v.pilotName);
   out.moveToColumn(20);
   out.writeMasked("#####", v.points);
   out.moveToColumn(29);

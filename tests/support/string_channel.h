@@ -10,13 +10,12 @@ namespace rr::test {
 
 class StringChannel : public Channel {
  public:
-  StringChannel() : Channel(0) {}
+  StringChannel() : Channel(0, column_) {}
 
   void endLine() override {
     text += '\n';
     column_ = 0;
   }
-  int column() const override { return column_; }
 
   std::string text;
 
