@@ -40,35 +40,47 @@ instructions() {  # program, folder, answers file, [callgrind options]
 millions() { awk -v n="$1" 'BEGIN { printf "%.2f M", n / 1e6 }'; }
 ratio() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.0f", n / d }'; }
 
-# The file path above the write: the output file channel's calls, less the
-# C library's write (write(), or the syscall() that the program's own write
-# call makes on Linux), over the items written.
-file_path() {  # program
-  local total writes items
-  total=$(instructions "$1" "$work/drawn" "$work/long" '--toggle-collect=rr::FileChannel::*')
-  writes=$(callgrind_annotate --inclusive=yes "$work/profile" | awk '/sysv\/linux\/write.c:write |x86_64\/syscall.S:syscall / { gsub(",", "", $1); s += $1 } END { print s + 0 }')
-  items=$(cd "$work/drawn" && "$build/bench/count-items" "$(cat "$work/long")")
-  ratio $((total - ${writes:-0})) "$items"
-}
-
-# The screen model's calls from the rest of the program, with everything
-# they call (its display, the transcript and its stream): the inclusive
-# instructions of each call into rr::ScreenModel from a function outside
-# it, read off the whole profile. A toggle on the model's functions would
-# stop counting inside a call that one of them makes to another.
-screen_model() {  # program
-  instructions "$1" "$work/drawn" "$work/long" >/dev/null
-  callgrind_annotate --tree=caller --threshold=100 "$work/profile" | awk '
+# The inclusive instructions of every call into the functions that match
+# PATTERN from a function that does not, read off the last profile: a
+# toggle on those functions would stop counting inside a call that one of
+# them makes to another.
+calls_into() {  # pattern
+  callgrind_annotate --tree=caller --threshold=100 "$work/profile" | awk -v pattern="$1" '
     / < / { callers[++n] = $0; next }
     / \* / {
-      if ($0 ~ /rr::ScreenModel::/)
+      if ($0 ~ pattern)
         for (i = 1; i <= n; i++)
-          if (callers[i] !~ /rr::ScreenModel::/) { split(callers[i], f, " "); gsub(",", "", f[1]); sum += f[1] }
+          if (callers[i] !~ pattern) { split(callers[i], f, " "); gsub(",", "", f[1]); sum += f[1] }
       n = 0
       next
     }
     { n = 0 }
     END { print sum + 0 }'
+}
+
+# The file path above the write: the output file channel's calls with all
+# they call, less the system call of each of the output file's writes (the
+# C library's write(), or the syscall() that the program's own write call
+# makes on Linux, at its cost a call), over the items written.
+file_path() {  # program
+  local total calls items
+  instructions "$1" "$work/drawn" "$work/long" >/dev/null
+  total=$(calls_into 'rr::FileChannel::')
+  calls=$(callgrind_annotate --tree=caller --threshold=100 "$work/profile" | awk '
+    /\* .*(sysv\/linux\/write.c:write |x86_64\/syscall.S:syscall)/ { gsub(",", "", $1); cost += $1; calls += each; each = 0; next }
+    / < / { c = $0; sub(/.*\(/, "", c); sub(/x\).*/, "", c); gsub(",", "", c); each += c; if ($0 ~ /PosixOutputFile::append/) file = c; next }
+    / \* .*rr::writeCall/ { fileWrites = file; file = 0; each = 0; next }
+    { each = 0; file = 0 }
+    END { printf "%.0f", (calls ? cost / calls : 0) * fileWrites }')
+  items=$(cd "$work/drawn" && "$build/bench/count-items" "$(cat "$work/long")")
+  ratio $((total - calls)) "$items"
+}
+
+# The screen model's calls from the rest of the program, with everything
+# they call (its display, the transcript and its stream).
+screen_model() {  # program
+  instructions "$1" "$work/drawn" "$work/long" >/dev/null
+  calls_into 'rr::ScreenModel::'
 }
 
 waits() {  # program: pselect6 and rt_sigprocmask calls of a short run onto /dev/null
@@ -101,7 +113,8 @@ measure() {  # label, program
     n=$(instructions "$p" "$work/$roster" "$work/long")
     verdict "255 stats sheets to a file ($roster roster)" "$(millions "$n")" "at most 6.0 M" "$(within_count "$n" 6000000)"
   done
-  n=$(instructions "$p" "$work/drawn" "$work/long" '--toggle-collect=rr::formatMask*')
+  instructions "$p" "$work/drawn" "$work/long" >/dev/null
+  n=$(calls_into 'rr::formatMask')
   verdict "the masks of a long run (drawn roster)" "$(millions "$n")" "at most 0.9 M" "$(within_count "$n" 900000)"
   n=$(screen_model "$p")
   verdict "the screen model of a long run, standard output no terminal" "$(millions "$n")" "at most 1.0 M" \

@@ -279,22 +279,13 @@ class PosixOutputFile final : public OutputFile {
     if (S_ISREG(look_.file.st_mode) && retried([&] { return ::ftruncate(fd_, 0); }) != 0) failWithErrno();
   }
 
-  // A write cut short by a signal, or one the file takes nothing of now,
-  // is made again once the signal's mark has been looked at.
+  // An item is one write, which takes it whole unless a signal cuts it
+  // short, the disk fills or a FIFO's reader is slow: the rest goes on
+  // from what that write left.
   void append(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      giveWayToEndingSignal();
-      const ssize_t written = writeCall(fd_, bytes.data(), bytes.size());
-      if (written > 0) {
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-      } else if (written == 0) {
-        throw FileError{FileFailure::DiskFull};
-      } else if (errno == EAGAIN) {
-        waitForDescriptor(fd_, Direction::Write);
-      } else if (errno != EINTR) {
-        failWithErrno();
-      }
-    }
+    if (bytes.empty()) return;
+    const ssize_t written = writeNext(bytes);
+    if (written != static_cast<ssize_t>(bytes.size())) appendRest(bytes, written);
   }
 
   void close() override {
@@ -307,6 +298,31 @@ class PosixOutputFile final : public OutputFile {
   std::string path() const override { return path_; }
 
  private:
+  // What an item's write left: a write cut short by a signal, or one the
+  // file takes nothing of now, is made again once the signal's mark has
+  // been looked at.
+  [[gnu::noinline]] void appendRest(std::string_view bytes, ssize_t written) {
+    for (;;) {
+      if (written > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (bytes.empty()) return;
+      } else if (written == 0) {
+        throw FileError{FileFailure::DiskFull};
+      } else if (errno == EAGAIN) {
+        waitForDescriptor(fd_, Direction::Write);
+      } else if (errno != EINTR) {
+        failWithErrno();
+      }
+      written = writeNext(bytes);
+    }
+  }
+
+  // A write that an ending signal comes before is not made: the run ends.
+  ssize_t writeNext(std::string_view bytes) {
+    giveWayToEndingSignal();
+    return writeCall(fd_, bytes.data(), bytes.size());
+  }
+
   // The open file description is this file's own, made by its open (a
   // FIFO's or a device's too), so its flags are the run's to set.
   void writeWithoutWaiting() {
