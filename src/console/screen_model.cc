@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/cp437.h"
+#include "console/text_characters.h"
 
 namespace rr {
 namespace {
@@ -50,34 +51,39 @@ void ScreenModel::writeToLineEnd(AsciiText text) {
   writeAscii(text.after(room));
 }
 
-// Every byte is looked at: the bytes before a control byte, up to the
-// line's end, show as glyphs and are told to the display at once; a
-// control byte acts; what it or the line's end adds to the run of text is
-// told after them.
+// Every byte is looked at: printable ASCII is text like the program's own
+// and joins the run of text; a control byte acts; the bytes of any other
+// glyph, up to the line's end, are told to the display at once, after the
+// run before them.
 void ScreenModel::write(std::string_view bytes) {
-  passRun();
   while (!bytes.empty()) {
-    bytes.remove_prefix(showGlyphs(bytes));
-    if (cursorColumn_ == kColumns) {
-      newLine();
-    } else if (!bytes.empty()) {
-      act(static_cast<std::uint8_t>(bytes.front()));
+    const auto plain = static_cast<std::size_t>(
+        std::find_if_not(bytes.begin(), bytes.end(),
+                         [](char byte) { return isPrintableAscii(static_cast<std::uint8_t>(byte)); }) -
+        bytes.begin());
+    if (plain > 0) {
+      writeAscii(AsciiText::vouched(bytes.substr(0, plain)));
+      bytes.remove_prefix(plain);
+    } else if (const auto byte = static_cast<std::uint8_t>(bytes.front()); acts(byte)) {
+      act(byte);
       bytes.remove_prefix(1);
+    } else {
+      bytes.remove_prefix(showGlyphs(bytes));
+      if (cursorColumn_ == kColumns) newLine();
     }
-    passRun();
   }
 }
 
 std::size_t ScreenModel::showGlyphs(std::string_view bytes) {
+  passRun();
   std::uint8_t* const cells = &cells_[index(row_, cursorColumn_)];
   const std::size_t room = std::min(bytes.size(), static_cast<std::size_t>(kColumns - cursorColumn_));
   std::size_t count = 0;
   for (; count < room; ++count) {
     const auto byte = static_cast<std::uint8_t>(bytes[count]);
-    if (acts(byte)) break;
+    if (acts(byte) || isPrintableAscii(byte)) break;
     cells[count] = byte;
   }
-  if (count == 0) return 0;
   cursorColumn_ += static_cast<int>(count);
   changedRows_ |= rowBit(row_);
   sink_->glyphs(std::string_view(reinterpret_cast<const char*>(cells), count));

@@ -50,8 +50,8 @@ class ScreenModel : public Screen {
     return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
   void writeToLineEnd(AsciiText text);
-  // Shows the bytes before the first control byte that acts, up to the
-  // line's end, and tells them to the display as glyphs; how many.
+  // Shows the bytes before the first that acts or is printable ASCII, up
+  // to the line's end, and tells them to the display as glyphs; how many.
   std::size_t showGlyphs(std::string_view bytes);
   void act(std::uint8_t control);
   // Tells the display the run of text, as it stands in the cells, and
@@ -63,7 +63,7 @@ class ScreenModel : public Screen {
   // cursor on the cursor's line.
   int runLineEnd(int row) const;
   // The text that stands on the row from column `from` to `to`, in the
-  // run: its cells hold the program's own text alone.
+  // run: its cells hold printable ASCII alone.
   AsciiText textOf(int row, int from, int to) const;
   void tab();
   void scroll();
