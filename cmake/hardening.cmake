@@ -23,4 +23,7 @@ endif()
 add_link_options("$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:ROSTER_STATIC_LINK>>>>:-pie>")
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   add_link_options(LINKER:-z,relro LINKER:-z,now)
+  # Every symbol is bound at start, so a call into a shared library goes
+  # through its GOT entry at once rather than through a PLT stub's jump.
+  add_compile_options(-fno-plt)
 endif()

@@ -24,7 +24,7 @@ class AsciiText {
   // Implicit, so that a text is written as it is: writeText("Status: ").
   // A text known only at run time does not compile here.
   consteval AsciiText(const char* text) : AsciiText(std::string_view(text)) {}
-  consteval AsciiText(std::string_view text) : data_(text.data()), size_(text.size()) {
+  consteval AsciiText(std::string_view text) : size_(text.size()), data_(text.data()) {
     if (!holdsPrintableAscii(text)) aTextOfTheProgramMustBePrintableAscii();
   }
 
@@ -50,7 +50,7 @@ class AsciiText {
 
  private:
   struct Vouched {};
-  constexpr AsciiText(std::string_view text, Vouched) : data_(text.data()), size_(text.size()) {}
+  constexpr AsciiText(std::string_view text, Vouched) : size_(text.size()), data_(text.data()) {}
 
   // Printable ASCII alone, in bytes that are there (a view of no bytes at
   // all, null, is no text).
@@ -62,10 +62,11 @@ class AsciiText {
     return true;
   }
 
-  // The bytes in the order that a copy takes them; never null, so that
-  // even the empty text can be copied.
-  const char* data_ = "";
+  // Held as the C++ library holds a string view, its size first, so that
+  // a text handed on as bytes is passed on as it came. The bytes are never
+  // null, so that even the empty text can be copied.
   std::size_t size_ = 0;
+  const char* data_ = "";
 };
 
 }  // namespace rr

@@ -112,13 +112,16 @@ extern "C" long syscall(long number, ...) {
   static const auto real = next<long (*)(long, ...)>("syscall");
   va_list arguments;
   va_start(arguments, number);
+  if (number == SYS_write) {
+    const auto fd = static_cast<int>(va_arg(arguments, long));
+    const void* bytes = va_arg(arguments, const void*);
+    const auto count = va_arg(arguments, size_t);
+    va_end(arguments);
+    return write(fd, bytes, count);
+  }
   long argument[6];
   for (long& each : argument) each = va_arg(arguments, long);
   va_end(arguments);
-  if (number == SYS_write) {
-    return write(static_cast<int>(argument[0]), reinterpret_cast<const void*>(argument[1]),
-                 static_cast<size_t>(argument[2]));
-  }
   return real(number, argument[0], argument[1], argument[2], argument[3], argument[4], argument[5]);
 }
 
