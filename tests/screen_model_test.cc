@@ -123,6 +123,18 @@ class EventSink : public DisplaySink {
   std::string events;
 };
 
+// Two screens written the same text two ways, presented: the same cells,
+// the same cursor and the same display events.
+void expectTheSame(ScreenModel& whole, const EventSink& atOnce, ScreenModel& oneByOne,
+                   const EventSink& byByte) {
+  oneByOne.present();
+  whole.present();
+  EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
+  EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
+  EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
+  EXPECT_EQ(atOnce.events, byByte.events);
+}
+
 // Writing a text at once leaves the screen and tells the display exactly
 // what writing it byte by byte does: runs cut at the line's end, control
 // bytes acting wherever they fall.
@@ -152,12 +164,7 @@ TEST(ScreenModel, WritingATextIsWritingItsBytes) {
     whole.write(std::string(3, 'x'));
     whole.write(bytes);
     // The display hears of the last run before the next event at the latest.
-    oneByOne.present();
-    whole.present();
-    EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
-    EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
-    EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
-    EXPECT_EQ(atOnce.events, byByte.events);
+    expectTheSame(whole, atOnce, oneByOne, byByte);
   }
 }
 
@@ -176,11 +183,7 @@ TEST(ScreenModel, AShortItemWithOneOtherByteIsWritingItsBytes) {
         EventSink atOnce;
         ScreenModel whole(&atOnce);
         whole.write(item);
-        oneByOne.present();
-        whole.present();
-        EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
-        EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
-        EXPECT_EQ(atOnce.events, byByte.events);
+        expectTheSame(whole, atOnce, oneByOne, byByte);
       }
     }
   }
@@ -222,12 +225,7 @@ TEST(ScreenModel, TheProgramsOwnTextIsWritingItsBytes) {
         }
       }
       EXPECT_EQ(whole.changedRows(), oneByOne.changedRows());
-      oneByOne.present();
-      whole.present();
-      EXPECT_EQ(shownRows(whole), shownRows(oneByOne));
-      EXPECT_EQ(whole.cursorRow(), oneByOne.cursorRow());
-      EXPECT_EQ(whole.cursorColumn(), oneByOne.cursorColumn());
-      EXPECT_EQ(asText.events, byByte.events);
+      expectTheSame(whole, asText, oneByOne, byByte);
     }
   }
 }
