@@ -238,7 +238,8 @@ std::optional<Stop> stopShown(const std::string& transcript) {
   int error = 0;
   int location = 0;
   if (std::sscanf(tail.c_str(), "\nError %d  at pgm-ctr: %d \n", &error, &location) != 2) return std::nullopt;
-  const std::string exact = "\nError" + printStyle(error) + " at pgm-ctr:" + printStyle(location) + "\n";
+  const std::string exact = "\nError" + printStyle(static_cast<long long>(error)) +
+                            " at pgm-ctr:" + printStyle(static_cast<long long>(location)) + "\n";
   if (tail != exact) return std::nullopt;
   return Stop{error, location};
 }
