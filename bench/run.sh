@@ -5,10 +5,13 @@
 # (replay-file-calls), the two run by turns; prints the ratio of their
 # median times with the smallest and largest ratio of a pair, the peak
 # memory and the system-call counts, each against its target.
-#   bench/run.sh [RUNS]   (default 41)
+#   bench/run.sh [RUNS] [PROGRAM]   (default 41; PROGRAM: another build of
+#                                    the program to measure, such as an
+#                                    earlier commit's)
 set -euo pipefail
 runs="${1:-41}"
 source "$(dirname "$0")/common.sh"
+program="${2:-$program}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/roster-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
