@@ -588,12 +588,6 @@ TEST(ProgramFlow, ASignalDuringAFileCallOrAPrinterWaitEndsTheRun) {
   }
 }
 
-}  // namespace
-}  // namespace rr::test
-
-namespace rr::test {
-namespace {
-
 TEST(ProgramFlow, APrinterFailureNamesThePrinterAndWhy) {
   ProgramRun run;
   run.writeRoster(kTwoPilots);

@@ -72,9 +72,10 @@ class ScreenModel : public Screen {
 
   std::array<std::uint8_t, kCells> cells_{};
   int row_ = 0;
-  // The run of text not yet told to the display: the program's own text
-  // and the line breaks among it, from runFrom_ on line runRow_ to the
-  // cursor. Bytes from outside never join it: they are told at once.
+  // The run of text not yet told to the display: printable ASCII (the
+  // program's own text, and such bytes of a name or a key) and the line
+  // breaks among it, from runFrom_ on line runRow_ to the cursor. Every
+  // other byte shown is told at once.
   int runRow_ = 0;
   int runFrom_ = 0;
   // Where each line that the run went past ended: the column of its line

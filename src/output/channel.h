@@ -59,9 +59,9 @@ class Channel {
   Channel(int lineWidth, const int& column) : lineWidth_(lineWidth), currentColumn_(column) {}
   // Writes the bytes as they are, with the channel's wrap but no fit check.
   virtual void writeBytes(std::string_view bytes) = 0;
-  // The program's own text, as writeBytes() writes; every channel but the
-  // screen takes it as any bytes.
-  virtual void writeAscii(AsciiText text) { writeBytes(text.view()); }
+  // The program's own text, with the channel's wrap but no fit check:
+  // every channel but the screen takes it as any bytes.
+  virtual void writeAscii(AsciiText text) = 0;
   // The form feed's byte, after the fit check; as a text by default.
   virtual void writeFormFeedByte() { writeBytes(kFormFeed); }
 
@@ -69,9 +69,9 @@ class Channel {
 
  private:
   // On a channel with a line width: ends the line first when an item of
-  // `size` bytes does not fit on it.
-  // An item longer than a whole line that starts a line runs on from
-  // there: ending the line first would only add an empty line.
+  // `size` bytes does not fit on it. An item longer than a whole line that
+  // starts a line runs on from there: ending the line first would only add
+  // an empty line.
   void fit(std::size_t size) {
     const int at = currentColumn_;
     if (lineWidth_ > 0 && at > 0 && at + static_cast<long long>(size) > lineWidth_) endLine();

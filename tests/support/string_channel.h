@@ -24,6 +24,7 @@ class StringChannel : public Channel {
     text += bytes;
     column_ += static_cast<int>(bytes.size());
   }
+  void writeAscii(AsciiText ascii) override { writeBytes(ascii.view()); }
 
  private:
   int column_ = 0;
